@@ -1,0 +1,34 @@
+// CMP pictures: a bare LZW code stream (GIF's, minimum code size 8, no blocks).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Result of a decode into memory.
+struct CmpResult {
+    int status;        // CMP_OK, or why it stopped early
+    size_t written;    // bytes written into the destination
+    size_t consumed;   // source bytes the codes took
+};
+enum CmpStatus {
+    CMP_OK = 0,          // end code (or maxOut reached before a code)
+    CMP_TRUNCATED = 1,   // the source ended before the end code
+    CMP_BAD_CODE = 2,    // a code beyond the table, or data before the first clear
+    CMP_FULL = 3,        // the destination is full
+    CMP_OVERFLOW = 4     // a string longer than 4,096 bytes
+};
+
+// Decodes src into dest (never more than destSize bytes). Stops at the end code, or when
+// before reading a code maxOut or more bytes are written. With map, byte b is written as
+// map[b], or as 33 where map[b] is 0.
+CmpResult cmpDecode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,
+                    size_t maxOut, const uint8_t* map = nullptr);
+
+// The game's loaders (DriveString + path; failures end the game).
+int loadCmp(uint8_t* dest, const char* path);                    // decodes up to the end code
+int loadCmpLimited(uint8_t* dest, size_t destSize, const char* path);
+size_t loadRawFile(const char* path, uint8_t* dest, size_t maxBytes);
+int decodeCmp(uint8_t* dest, const uint8_t* src, size_t maxOut);
+int decodeCmpMapped(uint8_t* dest, const uint8_t* src, size_t maxOut);
+void drawCmpToScreen(uint8_t* buffer, const char* path);
+void showMenuBackdrop(const char* cmpPath, const char* palPath);

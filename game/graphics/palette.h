@@ -1,0 +1,22 @@
+// Palette buffers, palette files and fades of the hardware colour table.
+#pragma once
+
+#include <cstdint>
+
+constexpr int PaletteBytes = 768;
+
+extern uint8_t GamePalette[PaletteBytes];
+extern uint8_t ClubPalette[PaletteBytes];
+extern uint8_t MenuPalette[PaletteBytes];
+extern int FadeLevel;
+
+uint8_t* loadPalette(uint8_t* dest, const char* path, int first, int count);
+void blackPalette();
+void setPaletteRange(uint8_t* dest, const uint8_t* src, int first, int count);
+void writePaletteScaled(const uint8_t* palette, int level);
+void waitRetrace();
+void fadeIn(const uint8_t* palette);
+void fadeOut(const uint8_t* palette);
+void fadeOutStep(const uint8_t* palette);
+void fadeInMenu(const uint8_t* palette);
+void fadeOutMenu(const uint8_t* palette);

@@ -1,0 +1,8 @@
+// The game's single exit path, for errors and the normal end alike.
+#pragma once
+
+// Restores vectors, removes the sound driver, sets text mode, closes every stream, prints
+// the message and ends the process with exit code 1. Never returns.
+[[noreturn]] void fatalExit(const char* message);
+// The same with a printf-style message (fixed-size; longer texts are cut).
+[[noreturn]] void fatalExitf(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,2 @@
+// The game program.
+int main() { return 0; }

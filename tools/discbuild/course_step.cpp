@@ -1,0 +1,3 @@
+#include "tools/discbuild/steps.h"
+
+int buildCourseData(const BuildContext&) { return 0; }

@@ -1,0 +1,3 @@
+#include "tools/discbuild/steps.h"
+
+int buildGameFolder(const BuildContext&) { return 0; }

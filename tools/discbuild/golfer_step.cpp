@@ -1,0 +1,3 @@
+#include "tools/discbuild/steps.h"
+
+int buildGolferData(const BuildContext&) { return 0; }

@@ -1,0 +1,3 @@
+#include "tools/discbuild/steps.h"
+
+int buildSoundData(const BuildContext&) { return 0; }
