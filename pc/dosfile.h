@@ -24,7 +24,8 @@ int dosClose(DosFile* file);
 int dosCloseAll();            // every stream the program opened
 
 int dosRemove(const char* path);
-int dosRename(const char* from, const char* to);
+int dosRename(const char* from, const char* to);           // fails if `to` exists, as DOS does
+int dosReplace(const char* from, const char* to);          // renames over `to` in one step
 int dosMkdir(const char* path);
 long dosFileSize(const char* path);  // -1 when missing
 
