@@ -5,8 +5,8 @@
 
 struct PcBackend {
     const char* name;
-    bool realTime;                       // false: virtual time
-    bool (*open)();                      // false: not available here (no display)
+    bool realTime;  // false: virtual time
+    bool (*open)(); // false: not available here (no display)
     void (*close)();
     void (*present)();                   // shows the display (at each retrace)
     void (*pump)();                      // host events in: keys, mouse, controller, close
@@ -16,19 +16,19 @@ struct PcBackend {
 const PcBackend* pcHeadlessBackend();
 
 // Host input, in PC terms.
-void pcKeyboardByte(uint8_t setOneByte);       // delivered through INT 9 (port 60h)
+void pcKeyboardByte(uint8_t setOneByte); // delivered through INT 9 (port 60h)
 void pcKeyboardScancode(uint8_t code, bool down, bool extended); // the bytes of one key event
-void pcBiosKeyPush(uint16_t biosKey);          // into the BIOS key buffer (INT 16h)
-void pcMouseMoveTo(int pixelX, int pixelY);    // display pixels (text mode: 8 per cell)
-void pcMouseButtons(int mask);                 // bit 0 left, bit 1 right
-void pcJoystickState(bool present, int axisA, int axisB, int buttons);  // axes -32768..32767
+void pcBiosKeyPush(uint16_t biosKey);       // into the BIOS key buffer (INT 16h)
+void pcMouseMoveTo(int pixelX, int pixelY); // display pixels (text mode: 8 per cell)
+void pcMouseButtons(int mask);              // bit 0 left, bit 1 right
+void pcJoystickState(bool present, int axisA, int axisB, int buttons); // axes -32768..32767
 void pcRequestClose();
 
 // The display as the backends show it.
 struct PcDisplay {
-    int mode;            // 3 or 7 text, 0x100 640x400, 0x101 640x480
-    int width, height;   // pixels (text: columns, rows)
-    const uint8_t* pixels;  // width x height palette indexes (graphics modes)
-    const uint8_t* dac;     // 768 six-bit components
+    int mode;              // 3 or 7 text, 0x100 640x400, 0x101 640x480
+    int width, height;     // pixels (text: columns, rows)
+    const uint8_t* pixels; // width x height palette indexes (graphics modes)
+    const uint8_t* dac;    // 768 six-bit components
 };
 PcDisplay pcDisplay();

@@ -7,4 +7,6 @@ int crtRand() {
     return int((RandNext / 65536UL) % 32768UL);
 }
 
-void crtSrand(unsigned seed) { RandNext = seed; }
+void crtSrand(unsigned seed) {
+    RandNext = seed;
+}

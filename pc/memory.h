@@ -17,10 +17,10 @@ void pcPoke8(uint32_t address, uint8_t value);
 void pcPoke16(uint32_t address, uint16_t value);
 
 // BIOS data area bytes the programs read.
-constexpr uint32_t BiosMotorByte = 0x440;   // 0040h:0040h, counts down once per tick
-constexpr uint32_t BiosTicks = 0x46C;       // 0040h:006Ch, 18.2 ticks a second
-constexpr uint32_t BiosColumns = 0x44A;     // 0040h:004Ah
-constexpr uint32_t BiosRowsLess1 = 0x484;   // 0040h:0084h
+constexpr uint32_t BiosMotorByte = 0x440; // 0040h:0040h, counts down once per tick
+constexpr uint32_t BiosTicks = 0x46C;     // 0040h:006Ch, 18.2 ticks a second
+constexpr uint32_t BiosColumns = 0x44A;   // 0040h:004Ah
+constexpr uint32_t BiosRowsLess1 = 0x484; // 0040h:0084h
 
 // DPMI (INT 31h) 0100h allocate: BX paragraphs -> AX real-mode segment, DX selector;
 // 0101h free: DX selector; 0200h/0201h real-mode vector get/set (BL number, CX:DX).

@@ -8,9 +8,15 @@ struct PcRegs {
     bool carry = false;
 };
 
-inline uint8_t regHi(uint16_t r) { return uint8_t(r >> 8); }
-inline uint8_t regLo(uint16_t r) { return uint8_t(r & 0xFF); }
-inline uint16_t regWord(uint8_t hi, uint8_t lo) { return uint16_t(hi << 8 | lo); }
+inline uint8_t regHi(uint16_t r) {
+    return uint8_t(r >> 8);
+}
+inline uint8_t regLo(uint16_t r) {
+    return uint8_t(r & 0xFF);
+}
+inline uint16_t regWord(uint8_t hi, uint8_t lo) {
+    return uint16_t(hi << 8 | lo);
+}
 
 // A handler installed on a vector. Hardware interrupts (INT 9) get the registers unused;
 // the critical-error handler (INT 24h) gets AH = allowed answers and leaves its answer in AL.

@@ -6,7 +6,9 @@
 
 void pcTextModeSet(int) {}
 void pcTextInt10(PcRegs&) {}
-void pcTextInt16(PcRegs& regs) { regs.ax = 0; }
+void pcTextInt16(PcRegs& regs) {
+    regs.ax = 0;
+}
 void pcTextInt28(PcRegs&) {}
 void pcBiosKeyboardByte(uint8_t) {}
 void pcBiosKeyPush(uint16_t) {}

@@ -6,8 +6,8 @@
 
 struct PcRegs;
 
-void pcTextModeSet(int mode);     // INT 10h AH=0 with a text mode
-void pcTextInt10(PcRegs& regs);   // every INT 10h function but 4Fxxh and AH=0
+void pcTextModeSet(int mode);   // INT 10h AH=0 with a text mode
+void pcTextInt10(PcRegs& regs); // every INT 10h function but 4Fxxh and AH=0
 void pcTextInt16(PcRegs& regs);
 void pcTextInt28(PcRegs& regs);
 // A set-1 byte when no program handler is on INT 9: the BIOS keeps its key code.

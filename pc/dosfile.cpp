@@ -1,0 +1,534 @@
+// DOS files over host folders.
+#include "pc/dosfile.h"
+
+#include "pc/clock.h"
+#include "pc/internal.h"
+#include "pc/regs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+struct DosDrive {
+    std::string host; // "" = not mapped
+    std::string cwd;  // "" = root, else "\A\B" (upper case)
+    std::string label;
+    bool ready = true;
+};
+static DosDrive Drives[26];
+static int CurrentDrive = 2;
+
+struct DosFile {
+    FILE* fp;
+    bool text;
+    bool eof;
+    int unget; // pending character for text mode, -1 none
+};
+constexpr int MaxOpenFiles = 40;
+static DosFile* OpenFiles[MaxOpenFiles];
+
+void pcResetFiles() {
+    dosCloseAll();
+    for (auto& d : Drives) d = DosDrive{};
+    CurrentDrive = 2;
+}
+
+void dosMapDrive(int drive, const char* hostFolder) {
+    if (drive < 0 || drive >= 26) return;
+    Drives[drive].host = hostFolder ? hostFolder : "";
+    while (Drives[drive].host.size() > 1 && Drives[drive].host.back() == '/')
+        Drives[drive].host.pop_back();
+    Drives[drive].cwd.clear();
+}
+
+bool pcMapDriveFromConfig(char letter, const std::string& hostFolder) {
+    int d = std::toupper(uint8_t(letter)) - 'A';
+    if (d < 0 || d >= 26) return false;
+    dosMapDrive(d, hostFolder.c_str());
+    return true;
+}
+
+bool dosDriveMapped(int drive) {
+    return drive >= 0 && drive < 26 && !Drives[drive].host.empty();
+}
+void dosSetDriveReady(int drive, bool ready) {
+    if (drive >= 0 && drive < 26) Drives[drive].ready = ready;
+}
+void dosSetVolumeLabel(int drive, const char* label) {
+    if (drive >= 0 && drive < 26) Drives[drive].label = label ? label : "";
+}
+const char* dosVolumeLabel(int drive) {
+    if (drive < 0 || drive >= 26) return "";
+    return Drives[drive].label.c_str();
+}
+
+// One path component as DOS keeps it: trailing blanks gone, name cut to 8, extension to 3.
+static std::string dosName(const std::string& part) {
+    std::string s = part;
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    if (s == "." || s == "..") return s;
+    size_t dot = s.find('.');
+    std::string base = dot == std::string::npos ? s : s.substr(0, dot);
+    std::string ext = dot == std::string::npos ? "" : s.substr(dot + 1);
+    size_t dot2 = ext.find('.');
+    if (dot2 != std::string::npos) ext = ext.substr(0, dot2);
+    if (base.size() > 8) base.resize(8);
+    if (ext.size() > 3) ext.resize(3);
+    return ext.empty() ? base : base + "." + ext;
+}
+
+static std::string upper(std::string s) {
+    for (auto& c : s) c = char(std::toupper(uint8_t(c)));
+    return s;
+}
+
+// Splits a DOS path into drive and the components below the drive's root.
+static bool splitPath(const char* path, int* drive, std::vector<std::string>* parts) {
+    if (!path) return false;
+    std::string p = path;
+    *drive = CurrentDrive;
+    if (p.size() >= 2 && p[1] == ':' && std::isalpha(uint8_t(p[0]))) {
+        *drive = std::toupper(uint8_t(p[0])) - 'A';
+        p = p.substr(2);
+    }
+    if (*drive < 0 || *drive >= 26) return false;
+    std::vector<std::string> out;
+    bool absolute = !p.empty() && (p[0] == '\\' || p[0] == '/');
+    if (!absolute) {
+        const std::string& cwd = Drives[*drive].cwd;
+        size_t i = 0;
+        while (i < cwd.size()) {
+            size_t j = cwd.find('\\', i + 1);
+            std::string comp =
+                cwd.substr(i + 1, j == std::string::npos ? std::string::npos : j - i - 1);
+            if (!comp.empty()) out.push_back(comp);
+            if (j == std::string::npos) break;
+            i = j;
+        }
+    }
+    size_t i = 0;
+    while (i <= p.size()) {
+        size_t j = p.find_first_of("\\/", i);
+        if (j == std::string::npos) j = p.size();
+        std::string comp = dosName(p.substr(i, j - i));
+        i = j + 1;
+        if (comp.empty() || comp == ".") continue;
+        if (comp == "..") {
+            if (out.empty()) return false; // would leave the drive's folder
+            out.pop_back();
+            continue;
+        }
+        out.push_back(comp);
+    }
+    *parts = out;
+    return true;
+}
+
+// The entry of a host folder whose DOS name is `name`, without regard to case.
+static bool findEntry(const std::string& folder, const std::string& name, std::string* found) {
+    DIR* d = opendir(folder.c_str());
+    if (!d) return false;
+    std::string want = upper(name);
+    std::string best;
+    bool exact = false;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        if (upper(n) == want) {
+            if (!exact || n < best) best = n;
+            exact = true;
+        } else if (!exact && upper(dosName(n)) == want) {
+            if (best.empty() || n < best) best = n;
+        }
+    }
+    closedir(d);
+    if (best.empty()) return false;
+    *found = best;
+    return true;
+}
+
+static bool resolve(const char* path, std::string* host, int* driveOut) {
+    int drive;
+    std::vector<std::string> parts;
+    if (!splitPath(path, &drive, &parts)) return false;
+    if (!dosDriveMapped(drive)) return false;
+    if (driveOut) *driveOut = drive;
+    std::string h = Drives[drive].host;
+    for (size_t k = 0; k < parts.size(); k++) {
+        std::string entry;
+        if (findEntry(h, parts[k], &entry)) {
+            h += "/" + entry;
+        } else if (k + 1 == parts.size()) {
+            h += "/" + parts[k]; // a new file keeps the name as given, cut to 8.3
+        } else {
+            return false;
+        }
+    }
+    *host = h;
+    return true;
+}
+
+bool dosHostPath(const char* path, char* out, size_t outSize) {
+    std::string h;
+    if (!resolve(path, &h, nullptr) || h.size() + 1 > outSize) return false;
+    std::memcpy(out, h.c_str(), h.size() + 1);
+    return true;
+}
+
+bool dosPathForHost(const char* hostPath, char* out, size_t outSize) {
+    char real[4096];
+    if (!realpath(hostPath, real)) return false;
+    std::string r = real;
+    for (int d = 0; d < 26; d++) {
+        if (Drives[d].host.empty()) continue;
+        char base[4096];
+        if (!realpath(Drives[d].host.c_str(), base)) continue;
+        std::string b = base;
+        if (b == "/") b = "";
+        if (r.compare(0, b.size(), b) != 0 || (r.size() > b.size() && r[b.size()] != '/')) continue;
+        std::string rest = r.substr(b.size());
+        std::string dos = std::string(1, char('A' + d)) + ":";
+        dos += rest.empty() ? "\\" : rest;
+        std::replace(dos.begin(), dos.end(), '/', '\\');
+        if (dos.size() + 1 > outSize) return false;
+        std::memcpy(out, upper(dos).c_str(), dos.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+// Asks the critical-error handler about a drive that is not ready; true: try again.
+static bool askCriticalError(int drive, int attempt) {
+    PcVector handler = pcGetVector(0x24);
+    if (!handler || attempt >= 3) return false;
+    PcRegs r;
+    r.ax = regWord(0x38, uint8_t(drive)); // retry, ignore and fail allowed
+    r.di = 2;                             // drive not ready
+    handler(r);
+    if (regLo(r.ax) != 1) return false;
+    pcDelayMs(100);
+    return true;
+}
+
+static bool driveReady(int drive) {
+    for (int attempt = 0;; attempt++) {
+        if (Drives[drive].ready) return true;
+        if (!askCriticalError(drive, attempt)) return false;
+    }
+}
+
+DosFile* dosOpen(const char* path, const char* mode) {
+    std::string host;
+    int drive = 0;
+    if (!resolve(path, &host, &drive) || !driveReady(drive)) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    int slot = -1;
+    for (int i = 0; i < MaxOpenFiles; i++)
+        if (!OpenFiles[i]) {
+            slot = i;
+            break;
+        }
+    if (slot < 0) {
+        errno = EMFILE;
+        return nullptr;
+    }
+    bool text = !std::strchr(mode, 'b');
+    char m[8] = {0};
+    int k = 0;
+    m[k++] = mode[0];
+    if (std::strchr(mode, '+')) m[k++] = '+';
+    m[k++] = 'b';
+    struct stat st;
+    if (stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EACCES;
+        return nullptr;
+    }
+    FILE* fp = std::fopen(host.c_str(), m);
+    if (!fp) return nullptr;
+    DosFile* f = new DosFile{fp, text, false, -1};
+    OpenFiles[slot] = f;
+    return f;
+}
+
+int dosGetc(DosFile* f) {
+    if (!f) return EOF;
+    if (f->unget >= 0) {
+        int c = f->unget;
+        f->unget = -1;
+        return c;
+    }
+    if (f->eof) return EOF;
+    int c = std::fgetc(f->fp);
+    if (c == EOF) {
+        f->eof = true;
+        return EOF;
+    }
+    if (!f->text) return c;
+    if (c == 0x1A) {
+        f->eof = true;
+        return EOF;
+    }
+    if (c == '\r') {
+        int n = std::fgetc(f->fp);
+        if (n == '\n') return '\n';
+        if (n != EOF) std::ungetc(n, f->fp);
+    }
+    return c;
+}
+
+size_t dosRead(void* buffer, size_t size, size_t count, DosFile* f) {
+    if (!f || size == 0) return 0;
+    if (!f->text) {
+        size_t n = std::fread(buffer, size, count, f->fp);
+        if (n < count) f->eof = true;
+        return n;
+    }
+    uint8_t* out = static_cast<uint8_t*>(buffer);
+    size_t total = size * count, got = 0;
+    while (got < total) {
+        int c = dosGetc(f);
+        if (c == EOF) break;
+        out[got++] = uint8_t(c);
+    }
+    return got / size;
+}
+
+size_t dosWrite(const void* buffer, size_t size, size_t count, DosFile* f) {
+    if (!f || size == 0) return 0;
+    if (!f->text) return std::fwrite(buffer, size, count, f->fp);
+    const uint8_t* in = static_cast<const uint8_t*>(buffer);
+    size_t total = size * count;
+    for (size_t i = 0; i < total; i++) {
+        if (in[i] == '\n' && std::fputc('\r', f->fp) == EOF) return i / size;
+        if (std::fputc(in[i], f->fp) == EOF) return i / size;
+    }
+    return count;
+}
+
+char* dosGets(char* buffer, int size, DosFile* f) {
+    if (!f || size <= 0) return nullptr;
+    int n = 0;
+    while (n < size - 1) {
+        int c = dosGetc(f);
+        if (c == EOF) break;
+        buffer[n++] = char(c);
+        if (c == '\n') break;
+    }
+    buffer[n] = 0;
+    return n ? buffer : nullptr;
+}
+
+int dosPuts(const char* text, DosFile* f) {
+    size_t len = std::strlen(text);
+    return dosWrite(text, 1, len, f) == len ? 0 : EOF;
+}
+
+int dosSeek(DosFile* f, long offset, int whence) {
+    if (!f) return -1;
+    f->eof = false;
+    f->unget = -1;
+    return std::fseek(f->fp, offset, whence);
+}
+
+long dosTell(DosFile* f) {
+    return f ? std::ftell(f->fp) : -1;
+}
+int dosEof(DosFile* f) {
+    return f && f->eof && f->unget < 0;
+}
+
+int dosFlush(DosFile* f) {
+    if (!f) return EOF;
+    if (std::fflush(f->fp) != 0) return EOF;
+    return fsync(fileno(f->fp)) == 0 ? 0 : EOF;
+}
+
+int dosClose(DosFile* f) {
+    if (!f) return EOF;
+    for (auto& slot : OpenFiles)
+        if (slot == f) slot = nullptr;
+    int rc = std::fclose(f->fp);
+    delete f;
+    return rc;
+}
+
+int dosCloseAll() {
+    int n = 0;
+    for (auto& slot : OpenFiles)
+        if (slot) {
+            std::fclose(slot->fp);
+            delete slot;
+            slot = nullptr;
+            n++;
+        }
+    return n;
+}
+
+int dosRemove(const char* path) {
+    std::string h;
+    if (!resolve(path, &h, nullptr)) return -1;
+    return std::remove(h.c_str());
+}
+
+int dosRename(const char* from, const char* to) {
+    std::string a, b;
+    if (!resolve(from, &a, nullptr) || !resolve(to, &b, nullptr)) return -1;
+    struct stat st;
+    if (stat(b.c_str(), &st) == 0) return -1;
+    return std::rename(a.c_str(), b.c_str());
+}
+
+int dosReplace(const char* from, const char* to) {
+    std::string a, b;
+    if (!resolve(from, &a, nullptr) || !resolve(to, &b, nullptr)) return -1;
+    if (std::rename(a.c_str(), b.c_str()) != 0) return -1;
+    // make the new name durable
+    std::string dir = b.substr(0, b.find_last_of('/'));
+    if (FILE* d = std::fopen(dir.c_str(), "r")) {
+        fsync(fileno(d));
+        std::fclose(d);
+    }
+    return 0;
+}
+
+int dosMkdir(const char* path) {
+    std::string h;
+    if (!resolve(path, &h, nullptr)) return -1;
+    return mkdir(h.c_str(), 0777);
+}
+
+long dosFileSize(const char* path) {
+    std::string h;
+    struct stat st;
+    if (!resolve(path, &h, nullptr) || stat(h.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+    return long(st.st_size);
+}
+
+static bool wildMatch(const char* p, const char* s) {
+    if (!*p) return !*s;
+    if (*p == '*') return wildMatch(p + 1, s) || (*s && wildMatch(p, s + 1));
+    if (*s && (*p == '?' || *p == *s)) return wildMatch(p + 1, s + 1);
+    return false;
+}
+
+// DOS matching: "*.*" is every name; a pattern without "." matches names without extension.
+static bool dosMatch(const std::string& pattern, const std::string& name) {
+    std::string pat = upper(pattern), n = upper(name);
+    if (pat == "*.*") return true;
+    if (pat.find('.') == std::string::npos)
+        return n.find('.') == std::string::npos && wildMatch(pat.c_str(), n.c_str());
+    if (n.find('.') == std::string::npos) n += ".";
+    return wildMatch(pat.c_str(), n.c_str());
+}
+
+static int findFrom(DosFind* f) {
+    DIR* d = opendir(f->folder);
+    if (!d) return -1;
+    std::vector<std::string> names;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        names.push_back(n);
+    }
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    for (int i = f->index; i < int(names.size()); i++) {
+        std::string dn = upper(dosName(names[i]));
+        if (!dosMatch(f->pattern, dn)) continue;
+        std::string full = std::string(f->folder) + "/" + names[i];
+        struct stat st;
+        if (stat(full.c_str(), &st) != 0) continue;
+        bool dir = S_ISDIR(st.st_mode);
+        if (dir && !(f->wanted & DOS_DIRECTORY)) continue;
+        std::snprintf(f->name, sizeof f->name, "%s", dn.c_str());
+        f->attrib = dir ? DOS_DIRECTORY : DOS_ARCHIVE;
+        f->size = dir ? 0 : uint32_t(st.st_size);
+        f->index = i + 1;
+        return 0;
+    }
+    return -1;
+}
+
+int dosFindFirst(const char* pattern, uint8_t attrib, DosFind* f) {
+    int drive;
+    std::vector<std::string> parts;
+    if (!f || !splitPath(pattern, &drive, &parts) || !dosDriveMapped(drive)) return -1;
+    if (!driveReady(drive)) return -1;
+    if (attrib & DOS_VOLUME) {
+        std::string label = Drives[drive].label;
+        if (label.empty()) return -1;
+        std::snprintf(f->name, sizeof f->name, "%s", upper(label).c_str());
+        f->attrib = DOS_VOLUME;
+        f->size = 0;
+        f->index = -1;
+        return 0;
+    }
+    std::string pat = parts.empty() ? "*.*" : parts.back();
+    if (!parts.empty()) parts.pop_back();
+    std::string folder = Drives[drive].host;
+    for (auto& comp : parts) {
+        std::string entry;
+        if (!findEntry(folder, comp, &entry)) return -1;
+        folder += "/" + entry;
+    }
+    if (folder.size() + 1 > sizeof f->folder) return -1;
+    std::snprintf(f->folder, sizeof f->folder, "%s", folder.c_str());
+    std::snprintf(f->pattern, sizeof f->pattern, "%s", pat.c_str());
+    f->wanted = attrib;
+    f->index = 0;
+    return findFrom(f);
+}
+
+int dosFindNext(DosFind* f) {
+    if (!f || f->index < 0) return -1;
+    return findFrom(f);
+}
+
+int dosGetDrive() {
+    return CurrentDrive;
+}
+int dosSetDrive(int drive) {
+    if (!dosDriveMapped(drive)) return -1;
+    CurrentDrive = drive;
+    return 0;
+}
+
+int dosGetCwd(char* buffer, int size) {
+    std::string s = std::string(1, char('A' + CurrentDrive)) + ":" +
+                    (Drives[CurrentDrive].cwd.empty() ? "\\" : Drives[CurrentDrive].cwd);
+    if (int(s.size()) + 1 > size) return -1;
+    std::memcpy(buffer, s.c_str(), s.size() + 1);
+    return 0;
+}
+
+int dosChdir(const char* path) {
+    int drive;
+    std::vector<std::string> parts;
+    if (!splitPath(path, &drive, &parts) || !dosDriveMapped(drive)) return -1;
+    std::string folder = Drives[drive].host, cwd;
+    for (auto& comp : parts) {
+        std::string entry;
+        if (!findEntry(folder, comp, &entry)) return -1;
+        folder += "/" + entry;
+        cwd += "\\" + upper(comp);
+    }
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
+    Drives[drive].cwd = cwd;
+    return 0;
+}
+
+void pcSetCurrentFromConfig(const std::string& dosPath) {
+    if (dosPath.size() >= 2 && dosPath[1] == ':')
+        dosSetDrive(std::toupper(uint8_t(dosPath[0])) - 'A');
+    dosChdir(dosPath.c_str());
+}

@@ -1,0 +1,283 @@
+// Starting and ending the machine; machine.cfg; the console.
+#include "pc/machine.h"
+
+#include "pc/backend.h"
+#include "pc/clock.h"
+#include "pc/cp437.h"
+#include "pc/dosfile.h"
+#include "pc/internal.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+PcMachineConfig PcConfig;
+const PcBackend* PcActive = nullptr;
+static void (*CloseHandler)() = nullptr;
+static bool CloseRequested = false;
+static bool InCloseHandler = false;
+static bool Started = false;
+
+void pcSetCloseHandler(void (*handler)()) {
+    CloseHandler = handler;
+}
+void pcRequestClose() {
+    CloseRequested = true;
+}
+bool pcMachineStarted() {
+    return Started;
+}
+
+void pcCallCloseHandler() {
+    if (!CloseRequested || InCloseHandler) return;
+    CloseRequested = false;
+    InCloseHandler = true;
+    if (CloseHandler)
+        CloseHandler();
+    else
+        pcExit(1);
+    InCloseHandler = false;
+}
+
+bool pcIsHeadless() {
+    return !PcActive || !PcActive->realTime;
+}
+
+static std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+static std::string lower(std::string s) {
+    for (auto& c : s) c = char(std::tolower(uint8_t(c)));
+    return s;
+}
+
+static std::string hostFolderOf(const std::string& base, const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    return base.empty() ? path : base + "/" + path;
+}
+
+static bool onOff(const std::string& v) {
+    std::string l = lower(v);
+    return l == "on" || l == "yes" || l == "1" || l == "true";
+}
+
+static std::string baseName(const std::string& folder) {
+    std::string f = folder;
+    while (f.size() > 1 && f.back() == '/') f.pop_back();
+    size_t slash = f.find_last_of('/');
+    return slash == std::string::npos ? f : f.substr(slash + 1);
+}
+
+// machine.cfg: "key = value" lines, '#' comments.
+//   drive C = FOLDER        a drive is a host folder (relative to machine.cfg's folder)
+//   cdrom D = FOLDER ...    the CD changer's drive and its discs, the first one in the drive
+//   current = C:\GOLF       the current drive and directory
+//   scale = N, fullscreen = on, aspect = 4:3, granularity = 64, audio = NAME, controller = NAME
+static int readMachineConfig(const std::string& path, bool required) {
+    std::ifstream in(path);
+    if (!in) {
+        if (required) {
+            std::fprintf(stderr, "machine: cannot read %s\n", path.c_str());
+            return PC_BAD_MACHINE_CFG;
+        }
+        return PC_OK;
+    }
+    size_t slash = path.find_last_of('/');
+    std::string base = slash == std::string::npos ? "." : path.substr(0, slash);
+    PcConfig.folder = base;
+    std::string line, current;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        lineNo++;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line = line.substr(0, hash);
+        line = trim(line);
+        if (line.empty()) continue;
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) {
+            std::fprintf(stderr, "machine: %s:%d: expected key = value\n", path.c_str(), lineNo);
+            return PC_BAD_MACHINE_CFG;
+        }
+        std::string key = lower(trim(line.substr(0, eq))), value = trim(line.substr(eq + 1));
+        std::istringstream ks(key);
+        std::string word, letter;
+        ks >> word >> letter;
+        if ((word == "drive" || word == "cdrom") && letter.size() == 1 &&
+            std::isalpha(uint8_t(letter[0]))) {
+            int d = std::toupper(uint8_t(letter[0])) - 'A';
+            std::istringstream vs(value);
+            std::string folder;
+            std::vector<std::string> folders;
+            while (vs >> folder) folders.push_back(hostFolderOf(base, folder));
+            if (folders.empty()) return PC_BAD_MACHINE_CFG;
+            dosMapDrive(d, folders[0].c_str());
+            if (word == "cdrom") {
+                PcConfig.cdDrive = d;
+                PcConfig.discs = folders;
+                PcConfig.discLabels.clear();
+                for (auto& f : folders) PcConfig.discLabels.push_back(baseName(f));
+                PcConfig.discInDrive = 0;
+                dosSetVolumeLabel(d, PcConfig.discLabels[0].c_str());
+            } else {
+                dosSetVolumeLabel(d, baseName(folders[0]).c_str());
+            }
+        } else if (word == "current") {
+            current = value;
+        } else if (word == "scale") {
+            PcConfig.scale = std::atoi(value.c_str());
+        } else if (word == "fullscreen") {
+            PcConfig.fullscreen = onOff(value);
+        } else if (word == "aspect") {
+            PcConfig.aspect43 = value == "4:3";
+        } else if (word == "granularity") {
+            int g = std::atoi(value.c_str());
+            if (g != 4 && g != 8 && g != 16 && g != 32 && g != 64) return PC_BAD_MACHINE_CFG;
+            PcConfig.granularityKb = g;
+        } else if (word == "audio") {
+            PcConfig.audioDevice = value;
+        } else if (word == "controller") {
+            PcConfig.controller = value;
+        } else {
+            std::fprintf(stderr, "machine: %s:%d: unknown key %s\n", path.c_str(), lineNo,
+                         key.c_str());
+            return PC_BAD_MACHINE_CFG;
+        }
+    }
+    if (!current.empty()) pcSetCurrentFromConfig(current);
+    return PC_OK;
+}
+
+static void resetMachine() {
+    PcConfig = PcMachineConfig{};
+    pcResetFiles();
+    pcResetMemory();
+    pcResetVideo();
+    pcResetKeyboard();
+    pcResetMouse();
+    pcResetGamePort();
+    pcResetVectors();
+    pcHeadlessReset();
+    CloseHandler = nullptr;
+    CloseRequested = false;
+}
+
+int pcStart(int& argc, char** argv, const PcBackend* windowed) {
+    resetMachine();
+    bool headless = windowed == nullptr;
+    std::string machinePath, script, frames;
+    long long maxMs = -1;
+    int out = 1;
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        auto value = [&](std::string& dest) {
+            if (i + 1 >= argc) return false;
+            dest = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless")
+            headless = true;
+        else if (a == "--script") {
+            if (!value(script)) return PC_BAD_OPTION;
+        } else if (a == "--frames") {
+            if (!value(frames)) return PC_BAD_OPTION;
+        } else if (a == "--machine") {
+            if (!value(machinePath)) return PC_BAD_OPTION;
+        } else if (a == "--max-ms") {
+            if (!value(v)) return PC_BAD_OPTION;
+            maxMs = std::atoll(v.c_str());
+        } else
+            argv[out++] = argv[i];
+    }
+    argc = out;
+    argv[argc] = nullptr;
+
+    dosMapDrive(2, ".");
+    dosSetVolumeLabel(2, "");
+    if (int rc = readMachineConfig(machinePath.empty() ? "machine.cfg" : machinePath,
+                                   !machinePath.empty()))
+        return rc;
+
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!headless && !(display && *display) && !(wayland && *wayland)) headless = true;
+    PcActive = nullptr;
+    if (!headless && windowed->open && windowed->open()) PcActive = windowed;
+    if (!PcActive) {
+        PcActive = pcHeadlessBackend();
+        PcActive->open();
+    }
+    pcSetVirtualTime(!PcActive->realTime);
+    if (PcActive->realTime) pcStartBiosClockFromWallClock();
+    if (PcActive == pcHeadlessBackend()) {
+        if (!frames.empty()) {
+            mkdir(frames.c_str(), 0777);
+            pcHeadlessSetFramesDir(frames.c_str());
+        }
+        if (!script.empty()) pcHeadlessSetScript(script.c_str());
+        if (maxMs >= 0) pcHeadlessSetMaxMs(uint64_t(maxMs));
+    }
+    pcUpdateBiosClock();
+    Started = true;
+    return PC_OK;
+}
+
+void pcExit(int code) {
+    if (PcActive) {
+        if (PcActive == pcHeadlessBackend()) pcHeadlessWriteFrame("exit");
+        if (PcActive->close) PcActive->close();
+    }
+    PcActive = nullptr;
+    Started = false;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(code);
+}
+
+void pcPrint(const char* text) {
+    char buf[8];
+    for (const uint8_t* p = reinterpret_cast<const uint8_t*>(text); *p; p++) {
+        if (*p < 0x80) {
+            std::fputc(*p, stdout);
+        } else {
+            int n = utf8Encode(cp437ToUnicode(*p, false), buf);
+            std::fwrite(buf, 1, size_t(n), stdout);
+        }
+    }
+    std::fflush(stdout);
+}
+
+void pcPrintf(const char* format, ...) {
+    char buf[1024];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    pcPrint(buf);
+}
+
+int pcScreenshot() {
+    PcDisplay d = pcDisplay();
+    if (!d.pixels) return -1;
+    mkdir("screenshots", 0777);
+    char path[64];
+    for (int n = 1; n < 100000; n++) {
+        std::snprintf(path, sizeof path, "screenshots/screen%04d.png", n);
+        struct stat st;
+        if (stat(path, &st) != 0) {
+            int rc = pcWritePng(path, d.pixels, d.width, d.height, d.dac);
+            if (rc == 0) pcPrintf("Screenshot written to %s\n", path);
+            return rc;
+        }
+    }
+    return -1;
+}

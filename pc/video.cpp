@@ -1,0 +1,156 @@
+// The video card: VESA modes 100h/101h, two 64 KB windows on the video memory, the DAC,
+// and the input status port with its retrace bit at 70 Hz.
+#include "pc/backend.h"
+#include "pc/clock.h"
+#include "pc/internal.h"
+#include "pc/regs.h"
+#include "pc/textscreen.h"
+
+#include <cstring>
+
+constexpr uint32_t VramBytes = 1024 * 1024;
+static uint8_t Vram[VramBytes + 0x10000];
+static uint8_t WindowSink[0x10000 + 16];
+static uint16_t WindowPos[2];
+static uint8_t Dac[768];
+static int DacWrite = 0, DacRead = 0;
+static int Mode = 3;
+static uint64_t LastFrame = 0;
+
+constexpr uint64_t FrameMicros = 1000000 / 70;
+constexpr uint64_t RetraceMicros = 1100;
+
+uint8_t* pcVram() {
+    return Vram;
+}
+uint32_t pcVramSize() {
+    return VramBytes;
+}
+int pcVideoMode() {
+    return Mode;
+}
+
+uint8_t* pcVideoWindow(uint32_t offset) {
+    uint32_t base = uint32_t(WindowPos[0]) * uint32_t(PcConfig.granularityKb) * 1024;
+    if (base >= VramBytes) return WindowSink + offset;
+    return Vram + base + offset;
+}
+
+static void setGraphicsMode(int mode) {
+    Mode = mode;
+    WindowPos[0] = WindowPos[1] = 0;
+    std::memset(Vram, 0, sizeof Vram);
+}
+
+void pcVideoBiosInt(PcRegs& r) {
+    if (r.ax == 0x4F02) {
+        int mode = r.bx & 0x1FF;
+        if (mode == 0x100 || mode == 0x101) {
+            setGraphicsMode(mode);
+            r.ax = 0x004F;
+        } else {
+            r.ax = 0x014F;
+        }
+        return;
+    }
+    if (r.ax == 0x4F05) {
+        int window = regLo(r.bx) & 1;
+        if (regHi(r.bx) == 0)
+            WindowPos[window] = r.dx;
+        else
+            r.dx = WindowPos[window];
+        r.ax = 0x004F;
+        return;
+    }
+    if (regHi(r.ax) == 0x4F) {
+        r.ax = 0x014F;
+        return;
+    }
+    if (regHi(r.ax) == 0x00) {
+        int mode = regLo(r.ax) & 0x7F;
+        if (mode == 7)
+            Mode = 7;
+        else
+            Mode = 3;
+        pcTextModeSet(Mode);
+        return;
+    }
+    pcTextInt10(r);
+}
+
+static bool inRetrace(uint64_t t) {
+    return t % FrameMicros < RetraceMicros;
+}
+
+uint8_t pcVideoIn(uint16_t port) {
+    switch (port) {
+    case 0x3C9: {
+        uint8_t v = Dac[DacRead];
+        DacRead = (DacRead + 1) % 768;
+        return v;
+    }
+    case 0x3DA: {
+        // Each read tells the truth for its moment, then the machine moves to the next change,
+        // so a loop on the bit takes one frame and almost no processor time.
+        uint64_t now = pcMicros();
+        uint64_t frameStart = now / FrameMicros * FrameMicros;
+        if (inRetrace(now)) {
+            pcAdvanceTo(frameStart + RetraceMicros);
+            return 0x09;
+        }
+        pcAdvanceTo(frameStart + FrameMicros);
+        return 0x00;
+    }
+    default:
+        return 0xFF;
+    }
+}
+
+void pcVideoOut(uint16_t port, uint8_t value) {
+    switch (port) {
+    case 0x3C7:
+        DacRead = value * 3;
+        break;
+    case 0x3C8:
+        DacWrite = value * 3;
+        break;
+    case 0x3C9:
+        Dac[DacWrite] = value & 63;
+        DacWrite = (DacWrite + 1) % 768;
+        break;
+    default:
+        break;
+    }
+}
+
+void pcVideoRetraceTick() {
+    uint64_t frame = pcMicros() / FrameMicros;
+    if (frame == LastFrame) return;
+    LastFrame = frame;
+    if (PcActive && PcActive->present) PcActive->present();
+}
+
+void pcResetVideo() {
+    Mode = 3;
+    WindowPos[0] = WindowPos[1] = 0;
+    DacWrite = DacRead = 0;
+    std::memset(Dac, 0, sizeof Dac);
+    std::memset(Vram, 0, sizeof Vram);
+    LastFrame = 0;
+}
+
+PcDisplay pcDisplay() {
+    PcDisplay d{};
+    d.mode = Mode;
+    d.dac = Dac;
+    if (Mode == 0x100 || Mode == 0x101) {
+        d.width = 640;
+        d.height = Mode == 0x101 ? 480 : 400;
+        d.pixels = Vram;
+    } else {
+        d.width = 80;
+        d.height = 25;
+        d.pixels = nullptr;
+    }
+    return d;
+}
