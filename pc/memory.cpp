@@ -11,11 +11,11 @@
 #include <vector>
 
 static uint8_t* Memory = nullptr;
-static uint8_t OutOfRange[0x10000 + 16];
+static uint8_t OutOfRange[0x20000];
 static uint32_t TickBase = 0; // ticks at machine start (time of day with a window)
 
 uint8_t* pcMemory() {
-    if (!Memory) Memory = new uint8_t[PcMemoryTop + 0x10000]();
+    if (!Memory) Memory = new uint8_t[PcMemoryTop + 0x20000]();
     return Memory;
 }
 

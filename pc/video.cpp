@@ -9,8 +9,8 @@
 #include <cstring>
 
 constexpr uint32_t VramBytes = 1024 * 1024;
-static uint8_t Vram[VramBytes + 0x10000];
-static uint8_t WindowSink[0x10000 + 16];
+static uint8_t Vram[VramBytes + 0x20000];
+static uint8_t WindowSink[0x20000];
 static uint16_t WindowPos[2];
 static uint8_t Dac[768];
 static int DacWrite = 0, DacRead = 0;

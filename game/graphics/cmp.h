@@ -24,11 +24,16 @@ enum CmpStatus {
 CmpResult cmpDecode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,
                     size_t maxOut, const uint8_t* map = nullptr);
 
-// The game's loaders (DriveString + path; failures end the game).
-int loadCmp(uint8_t* dest, const char* path);                    // decodes up to the end code
-int loadCmpLimited(uint8_t* dest, size_t destSize, const char* path);
+// The game's loaders (DriveString + path; a missing file ends the game). None writes more
+// than destSize bytes, whatever the file holds.
+int loadCmp(uint8_t* dest, size_t destSize, const char* path);  // decodes up to the end code
 size_t loadRawFile(const char* path, uint8_t* dest, size_t maxBytes);
-int decodeCmp(uint8_t* dest, const uint8_t* src, size_t maxOut);
-int decodeCmpMapped(uint8_t* dest, const uint8_t* src, size_t maxOut);
+int decodeCmp(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize, size_t maxOut);
+int decodeCmpMapped(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,
+                    size_t maxOut);
 void drawCmpToScreen(uint8_t* buffer, const char* path);
 void showMenuBackdrop(const char* cmpPath, const char* palPath);
+
+constexpr size_t CmpFileLimit = 1 << 20;     // the largest picture file the loaders read
+constexpr size_t DrawCmpFileBytes = 20000;   // drawCmpToScreen reads at most this much
+constexpr int ColourMapOffset = 256576;      // ColourMap inside ScreenArray

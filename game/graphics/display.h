@@ -22,9 +22,9 @@ inline void mapBankFor(uint32_t offset) {
 }
 // One pixel at display offset through WriteWindow / read back through ReadWindow or WriteWindow.
 void putPixel(uint32_t offset, uint8_t colour);
-uint8_t readPixel(uint32_t offset);        // through ReadWindow
-uint8_t readPixelWrite(uint32_t offset);   // through WriteWindow
+uint8_t readPixel(uint32_t offset);      // through ReadWindow
+uint8_t readPixelWrite(uint32_t offset); // through WriteWindow
 // A run of bytes at display offset (crossing banks as needed); 0 transparent in the Masked form.
 void writeRun(uint32_t offset, const uint8_t* src, int count);
 void writeRunMasked(uint32_t offset, const uint8_t* src, int count);
-void readRun(uint32_t offset, uint8_t* dest, int count);  // through ReadWindow
+void readRun(uint32_t offset, uint8_t* dest, int count); // through ReadWindow

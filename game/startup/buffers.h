@@ -12,8 +12,8 @@ constexpr int GrabBufferSize = 256000;
 extern uint8_t* WorkBuffer;
 extern uint8_t* ScreenArray;
 extern uint8_t* GroundMap;
-extern uint8_t* FlybyBuffer;  // null without the "flyby" key
-extern uint8_t* GrabBuffer;   // null without the "grab" key
+extern uint8_t* FlybyBuffer; // null without the "flyby" key
+extern uint8_t* GrabBuffer;  // null without the "grab" key
 
 // Allocates WorkBuffer, ScreenArray and GroundMap where start-up has not (tests, tools).
 void ensureWorkBuffers();

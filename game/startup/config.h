@@ -7,7 +7,7 @@ extern int VideoMode;
 extern int BankFactor;
 extern uint32_t ReadWindow;
 extern uint32_t WriteWindow;
-extern int SoundCard;  // 0 none, 1 Sound Blaster, 2 Gravis Ultrasound
+extern int SoundCard; // 0 none, 1 Sound Blaster, 2 Gravis Ultrasound
 extern uint16_t SbPort;
 extern uint16_t SbIrq;
 extern uint16_t SbDma;

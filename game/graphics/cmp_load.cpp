@@ -1,0 +1,86 @@
+// Loading CMP pictures and raw files from the disc.
+#include "game/graphics/cmp.h"
+
+#include "game/graphics/display.h"
+#include "game/graphics/palette.h"
+#include "game/startup/buffers.h"
+#include "game/startup/cd_audio.h"
+#include "game/startup/config.h"
+#include "game/startup/exit.h"
+#include "game/startup/input.h"
+#include "pc/dosfile.h"
+
+#include <cstdio>
+
+static uint8_t* CmpFileBuffer = nullptr; // one compressed file at a time
+static uint8_t* ScreenDecodeBuffer = nullptr;
+
+static void fullPath(char* out, size_t size, const char* path) {
+    std::snprintf(out, size, "%s%s", DriveString, path);
+}
+
+// Reads at most maxBytes of a file; -1 when it cannot be opened.
+static long readFile(const char* full, uint8_t* dest, size_t maxBytes) {
+    DosFile* f = dosOpen(full, "rb");
+    if (!f) return -1;
+    size_t n = dosRead(dest, 1, maxBytes, f);
+    dosClose(f);
+    return long(n);
+}
+
+static void checkOverflow(const CmpResult& r) {
+    if (r.status == CMP_OVERFLOW) fatalExit("overflow\n");
+}
+
+int loadCmp(uint8_t* dest, size_t destSize, const char* path) {
+    char full[160];
+    fullPath(full, sizeof full, path);
+    if (!CmpFileBuffer) CmpFileBuffer = new uint8_t[CmpFileLimit];
+    long n = readFile(full, CmpFileBuffer, CmpFileLimit);
+    if (n < 0) fatalExitf("Could not open file %s\n", full);
+    CmpResult r = cmpDecode(dest, destSize, CmpFileBuffer, size_t(n), destSize);
+    checkOverflow(r);
+    return 0;
+}
+
+size_t loadRawFile(const char* path, uint8_t* dest, size_t maxBytes) {
+    char full[160];
+    fullPath(full, sizeof full, path);
+    long n = readFile(full, dest, maxBytes);
+    if (n < 0) fatalExitf("%s - no file to open\n", full);
+    return size_t(n);
+}
+
+int decodeCmp(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize, size_t maxOut) {
+    CmpResult r = cmpDecode(dest, destSize, src, srcSize, maxOut);
+    checkOverflow(r);
+    return r.status;
+}
+
+int decodeCmpMapped(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,
+                    size_t maxOut) {
+    CmpResult r = cmpDecode(dest, destSize, src, srcSize, maxOut, ScreenArray + ColourMapOffset);
+    checkOverflow(r);
+    return r.status;
+}
+
+void drawCmpToScreen(uint8_t* buffer, const char* path) {
+    stopCdAudio();
+    char full[160];
+    fullPath(full, sizeof full, path);
+    long n = readFile(full, buffer, DrawCmpFileBytes);
+    if (n < 0) fatalExit("Can not load file.");
+    constexpr size_t DisplayBytes = 640 * 480;
+    if (!ScreenDecodeBuffer) ScreenDecodeBuffer = new uint8_t[DisplayBytes];
+    CmpResult r = cmpDecode(ScreenDecodeBuffer, DisplayBytes, buffer, size_t(n), DisplayBytes);
+    checkOverflow(r);
+    writeRunMasked(0, ScreenDecodeBuffer, int(r.written));
+}
+
+void showMenuBackdrop(const char* cmpPath, const char* palPath) {
+    showScreen(ScreenArray);
+    drawCmpToScreen(WorkBuffer, cmpPath);
+    loadPalette(MenuPalette, palPath, 0, 64);
+    setPointerRange(10, 10, 626, 390);
+    clampPointer(10, 10, 626, 390);
+}

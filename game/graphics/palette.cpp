@@ -1,0 +1,104 @@
+// Palette buffers, palette files and the fades.
+#include "game/graphics/palette.h"
+
+#include "game/graphics/display.h"
+#include "game/startup/config.h"
+#include "game/startup/exit.h"
+#include "pc/dosfile.h"
+#include "pc/ports.h"
+
+#include <cstdio>
+#include <cstring>
+
+uint8_t GamePalette[PaletteBytes];
+uint8_t ClubPalette[PaletteBytes];
+uint8_t MenuPalette[PaletteBytes];
+int FadeLevel = 64;
+
+uint8_t* loadPalette(uint8_t* dest, const char* path, int first, int count) {
+    char full[160];
+    std::snprintf(full, sizeof full, "%s%s", DriveString, path);
+    DosFile* f = dosOpen(full, "rb");
+    if (!f) fatalExit("cannot palette file\n");
+    if (first < 0) first = 0;
+    if (first > 256) first = 256;
+    if (count < 0) count = 0;
+    if (first + count > 256) count = 256 - first;
+    dosSeek(f, long(first) * 3, SEEK_SET);
+    dosRead(dest + first * 3, 1, size_t(count) * 3, f);
+    dosClose(f);
+    dest[0] = dest[1] = dest[2] = 0;
+    return dest;
+}
+
+void blackPalette() {
+    pcOut(0x3C8, 0);
+    for (int i = 0; i < PaletteBytes; i++) pcOut(0x3C9, 0);
+}
+
+void setPaletteRange(uint8_t* dest, const uint8_t* src, int first, int count) {
+    pcOut(0x3C8, uint8_t(first));
+    for (int i = 0; i < count * 3; i++) pcOut(0x3C9, src[i]);
+    if (dest != src) std::memmove(dest + first * 3, src, size_t(count) * 3);
+}
+
+void writePaletteScaled(const uint8_t* palette, int level) {
+    pcOut(0x3C8, 0);
+    for (int i = 0; i < PaletteBytes; i++) {
+        int v = palette[i] * level / 64;
+        pcOut(0x3C9, uint8_t(v < 0 ? 0 : v));
+    }
+}
+
+void waitRetrace() {
+    while (!(pcIn(0x3DA) & 8)) {
+    }
+    while (pcIn(0x3DA) & 8) {
+    }
+}
+
+static void writeMenuScaled(const uint8_t* palette, int level) {
+    pcOut(0x3C8, 0);
+    for (int i = 0; i < PaletteBytes; i++) {
+        int product = palette[i] * level;
+        int v = i >= 195 && product < 100 ? 0 : product / 64;
+        pcOut(0x3C9, uint8_t(v));
+    }
+}
+
+void fadeIn(const uint8_t* palette) {
+    for (int level = 0; level <= 64; level += 2) {
+        waitRetrace();
+        writePaletteScaled(palette, level);
+    }
+}
+
+void fadeOut(const uint8_t* palette) {
+    for (int level = 64; level >= 0; level -= 2) {
+        waitRetrace();
+        writePaletteScaled(palette, level);
+    }
+    clearBottomStrip();
+}
+
+void fadeOutStep(const uint8_t* palette) {
+    if (FadeLevel <= -4) return;
+    FadeLevel = FadeLevel - 4 < 0 ? 0 : FadeLevel - 4;
+    writePaletteScaled(palette, FadeLevel);
+    clearBottomStrip();
+}
+
+void fadeInMenu(const uint8_t* palette) {
+    for (int level = 0; level <= 64; level += 2) {
+        waitRetrace();
+        writeMenuScaled(palette, level);
+    }
+}
+
+void fadeOutMenu(const uint8_t* palette) {
+    for (int level = 64; level >= 0; level -= 2) {
+        waitRetrace();
+        writeMenuScaled(palette, level);
+    }
+    clearBottomStrip();
+}

@@ -1,0 +1,4 @@
+// CD audio behind the menus.
+#pragma once
+
+void stopCdAudio();

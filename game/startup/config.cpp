@@ -1,0 +1,166 @@
+// golf.cfg, the command line and the configuration values they set.
+#include "game/startup/config.h"
+
+#include "game/sound/blaster_env.h"
+#include "game/startup/buffers.h"
+#include "pc/dosfile.h"
+#include "pc/machine.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+int VideoMode = 0;
+int BankFactor = 0;
+uint32_t ReadWindow = 0;
+uint32_t WriteWindow = 0;
+int SoundCard = 0;
+uint16_t SbPort = 0x220;
+uint16_t SbIrq = 5;
+uint16_t SbDma = 1;
+char DriveString[3] = "";
+int CdDriveIndex = 0;
+int DiscSettleSeconds = 15;
+bool FlybyAvailable = false;
+bool GrabEnabled = false;
+bool FlybyOn = false;
+bool LandingViewOn = true;
+bool EffectsOn = false;
+bool CommentaryOn = false;
+
+void resetConfig() {
+    VideoMode = 0;
+    BankFactor = 0;
+    ReadWindow = WriteWindow = 0;
+    SoundCard = 0;
+    SbPort = 0x220;
+    SbIrq = 5;
+    SbDma = 1;
+    DriveString[0] = 0;
+    CdDriveIndex = 0;
+    DiscSettleSeconds = 15;
+    FlybyAvailable = false;
+    GrabEnabled = false;
+    FlybyOn = false;
+    LandingViewOn = true;
+    EffectsOn = false;
+    CommentaryOn = false;
+}
+
+int configNumber(const char* text) {
+    const char* p = text;
+    while (*p == ' ' || *p == '\t') p++;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    long value = 0;
+    while (*p >= '0' && *p <= '9') {
+        value = value * 10 + (*p++ - '0');
+        if (value > 0x7FFFFFFFL) value = 0x7FFFFFFFL;
+    }
+    return int(negative ? -value : value);
+}
+
+uint16_t configPort(int n) {
+    return uint16_t((n / 100) * 256 + ((n % 100) / 10) * 16 + n % 10);
+}
+
+void applyCommandLine(int argc, char** argv) {
+    if (argc < 2) return;
+    int seconds = configNumber(argv[1]);
+    if (seconds > 5 && seconds < 200) DiscSettleSeconds = seconds;
+}
+
+static bool startsWith(const char* line, const char* key) {
+    return !std::strncmp(line, key, std::strlen(key));
+}
+
+static const char* valueAt(const char* line, size_t column) {
+    size_t len = std::strlen(line);
+    return column <= len ? line + column : line + len;
+}
+
+static void chooseCard(int card) {
+    SoundCard = card;
+    EffectsOn = CommentaryOn = true;
+    readSoundEnvironment(card);
+}
+
+// Returns false when the line ends the reading.
+static bool configLine(const char* line) {
+    if (startsWith(line, "sound")) {
+        chooseCard(1);
+    } else if (startsWith(line, "gravis")) {
+        chooseCard(2);
+    } else if (startsWith(line, "flyby")) {
+        FlybyAvailable = true;
+        if (!FlybyBuffer) FlybyBuffer = static_cast<uint8_t*>(std::malloc(FlybyBufferSize));
+        if (!FlybyBuffer) {
+            pcPrint("not enough memory for flyby\n");
+            pcPrint("\n");
+            FlybyAvailable = false;
+        }
+        FlybyOn = true;
+    } else if (startsWith(line, "grab")) {
+        GrabEnabled = true;
+        if (!GrabBuffer) GrabBuffer = static_cast<uint8_t*>(std::malloc(GrabBufferSize));
+        if (!GrabBuffer) {
+            pcPrint("not enough memory for screengrab\n");
+            pcPrint("\n");
+        }
+    } else if (startsWith(line, "mode")) {
+        VideoMode = configNumber(valueAt(line, 4));
+    } else if (startsWith(line, "page")) {
+        BankFactor = configNumber(valueAt(line, 4));
+    } else if (startsWith(line, "read")) {
+        ReadWindow = uint32_t(configNumber(valueAt(line, 4))) * 16;
+    } else if (startsWith(line, "write")) {
+        WriteWindow = uint32_t(configNumber(valueAt(line, 5))) * 16;
+    } else if (startsWith(line, "SBIrq")) {
+        SbIrq = uint16_t(configNumber(valueAt(line, 5)));
+    } else if (startsWith(line, "SBDma")) {
+        SbDma = uint16_t(configNumber(valueAt(line, 5)));
+    } else if (startsWith(line, "SBPort")) {
+        SbPort = configPort(configNumber(valueAt(line, 7))); // one separator after the key
+    } else if (startsWith(line, "drive")) {
+        const char* v = valueAt(line, 6);
+        DriveString[0] = v[0];
+        DriveString[1] = v[0] ? v[1] : 0;
+        DriveString[2] = 0;
+        for (int i = 0; i < 2; i++)
+            if (DriveString[i] == '\n' || DriveString[i] == '\r') DriveString[i] = 0;
+        if (CdDriveIndex == 0 && v[0]) CdDriveIndex = std::toupper(uint8_t(v[0])) - 'A';
+    } else {
+        return false; // "end", or a line that matches no key
+    }
+    return true;
+}
+
+void readConfigLines(DosFile* file) {
+    char line[128];
+    while (dosGets(line, sizeof line, file)) {
+        if (!configLine(line)) break;
+    }
+}
+
+void printConfigReport() {
+    pcPrintf("VideoMode         %d (0x%X)\n", VideoMode, unsigned(VideoMode));
+    pcPrintf("BankFactor        %d\n", BankFactor);
+    pcPrintf("ReadWindow        0x%05X\n", unsigned(ReadWindow));
+    pcPrintf("WriteWindow       0x%05X\n", unsigned(WriteWindow));
+    pcPrintf("SoundCard         %d (%s)\n", SoundCard,
+             SoundCard == 1   ? "Sound Blaster"
+             : SoundCard == 2 ? "Gravis Ultrasound"
+                              : "none");
+    pcPrintf("SbPort            0x%X\n", unsigned(SbPort));
+    pcPrintf("SbIrq             %u\n", unsigned(SbIrq));
+    pcPrintf("SbDma             %u\n", unsigned(SbDma));
+    pcPrintf("DriveString       \"%s\"\n", DriveString);
+    pcPrintf("CdDriveIndex      %d\n", CdDriveIndex);
+    pcPrintf("DiscSettleSeconds %d\n", DiscSettleSeconds);
+    pcPrintf("FlybyAvailable    %s\n", FlybyAvailable ? "on" : "off");
+    pcPrintf("GrabEnabled       %s\n", GrabEnabled ? "on" : "off");
+    pcPrintf("FlybyOn           %s\n", FlybyOn ? "on" : "off");
+    pcPrintf("LandingViewOn     %s\n", LandingViewOn ? "on" : "off");
+    pcPrintf("EffectsOn         %s\n", EffectsOn ? "on" : "off");
+    pcPrintf("CommentaryOn      %s\n", CommentaryOn ? "on" : "off");
+}

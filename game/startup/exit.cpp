@@ -1,0 +1,35 @@
+// The single exit path.
+#include "game/startup/exit.h"
+
+#include "game/sound/driver.h"
+#include "game/startup/config.h"
+#include "game/startup/vectors.h"
+#include "pc/dosfile.h"
+#include "pc/machine.h"
+#include "pc/regs.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+void fatalExit(const char* message) {
+    restoreSavedVectors();
+    if (SoundCard != 0 && soundDriverLoaded()) {
+        if (removeSoundDriver() != 0) message = "\nError occurred removing sound driver.";
+        releaseSoundDriver();
+    }
+    PcRegs r;
+    r.ax = 0x0002;
+    pcInt(0x10, r);
+    dosCloseAll();
+    pcPrint(message);
+    pcExit(1);
+}
+
+void fatalExitf(const char* format, ...) {
+    static char text[512];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    fatalExit(text);
+}

@@ -1,0 +1,43 @@
+// Keyboard, mouse, joystick and timing input.
+#pragma once
+
+#include <cstdint>
+
+struct PcRegs;
+
+extern uint8_t KeyState[128];
+extern int PointerX, PointerY;
+extern int ButtonState;
+extern int HeldButtons;
+extern int ButtonsReleased;
+extern int PointerInside;
+extern bool MousePresent;
+extern int JoystickButtons;
+extern int JoystickCentreA, JoystickCentreB;
+extern int DragMinX, DragMinY, DragMaxX, DragMaxY;
+
+// Scan codes the game reads.
+enum ScanCode : uint8_t {
+    SC_ESC = 0x01,
+    SC_ENTER = 0x1C,
+    SC_CTRL = 0x1D,
+    SC_SPACE = 0x39,
+    SC_UP = 0x48,
+    SC_LEFT = 0x4B,
+    SC_RIGHT = 0x4D,
+    SC_DOWN = 0x50
+};
+
+void keyboardHandler(PcRegs& regs); // on INT 9
+void detectInput();
+// One read of the game port: buttons (255 when no joystick answered) and the axis counts.
+int readJoystick(int* countA, int* countB);
+void calibrateJoystick();
+int pollInput(int ms);
+void setPointerRange(int x0, int y0, int x1, int y1);
+void setPointerPos(int x, int y);
+void clampPointer(int x0, int y0, int x1, int y1);
+void waitMs(int ms);
+
+// Back to the start values (tests).
+void resetInput();

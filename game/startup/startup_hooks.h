@@ -1,0 +1,10 @@
+// Calls of start-up into subsystems built elsewhere (the roster, the splash, the menus).
+#pragma once
+
+void startupRosterInit();     // the roster's start-up values
+void startupRosterLoad();     // PLAYERS.DAT, or the default roster
+void startupClearShotState(); // the shot interface's state flag
+void startupPlayConditions(); // ground firmness 0, wind strength 100
+void startupWireSprites();    // descriptors whose pixels live in the work buffers
+void showSplash();
+[[noreturn]] void runMenus(int firstScreen);
