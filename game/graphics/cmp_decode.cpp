@@ -1,0 +1,212 @@
+// LZW decoding of CMP streams in one pass.
+//
+// Every string the decoder emits is a copy of bytes it has already written: an entry is the
+// previous code's string followed by the first byte of the next one, and the two lie side by
+// side in the output. So the table keeps, per code, where its string was written and how long
+// it is, and a string is one forward copy, never walked through prefixes or reversed. The
+// colour map applies per byte, so the mapped variant copies mapped bytes the same way.
+// An entry is at most one byte longer than the entry before it, so no string can exceed
+// 4,096 - 257 bytes and CMP_OVERFLOW never arises here.
+#include "game/graphics/cmp.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+
+constexpr unsigned ClearCode = 256;
+constexpr unsigned EndCode = 257;
+constexpr unsigned FirstEntry = 258;
+constexpr unsigned TableSize = 4096;
+constexpr unsigned MaxWidth = 12;
+constexpr unsigned MapZeroColour = 33;
+
+// One decode runs at a time, so one table serves every decoder.
+struct StringTable {
+    uint32_t pos[TableSize]; // where the entry's string was written
+    uint16_t len[TableSize]; // its length
+};
+StringTable CmpStrings;
+
+// Least significant bit first. The register holds `count` valid bits; bytes past the end of
+// the source are never read and count as missing.
+struct BitReader {
+    const uint8_t* src;
+    size_t size;
+    size_t next;
+    uint64_t bits;
+    unsigned count;
+};
+
+inline void refill(BitReader& r) {
+    if (r.size - r.next >= 8) {
+        uint64_t v;
+        std::memcpy(&v, r.src + r.next, 8);
+        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+        r.bits |= v << r.count;
+        r.next += (63 - r.count) >> 3;
+        r.count |= 56;
+    } else {
+        while (r.count <= 56 && r.next < r.size) {
+            r.bits |= uint64_t(r.src[r.next++]) << r.count;
+            r.count += 8;
+        }
+    }
+}
+
+// Copies n >= 1 bytes from s to d; [s, s + n) lies wholly before d. Writes exactly n bytes.
+inline void copyString(uint8_t* d, const uint8_t* s, size_t n) {
+    if (n <= 16) {
+        if (n >= 8) {
+            std::memcpy(d, s, 8);
+            std::memcpy(d + n - 8, s + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(d, s, 4);
+            std::memcpy(d + n - 4, s + n - 4, 4);
+        } else if (n >= 2) {
+            std::memcpy(d, s, 2);
+            std::memcpy(d + n - 2, s + n - 2, 2);
+        } else {
+            *d = *s;
+        }
+        return;
+    }
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) std::memcpy(d + i, s + i, 16);
+    if (i < n) std::memcpy(d + n - 16, s + n - 16, 16);
+}
+
+template <bool Mapped>
+CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize, size_t maxOut,
+                 const uint8_t* map) {
+    uint8_t colour[256];
+    if constexpr (Mapped) {
+        for (int b = 0; b < 256; b++) colour[b] = map[b] ? map[b] : MapZeroColour;
+    }
+    if (destSize > 0xFFFFFFFFu) destSize = 0xFFFFFFFFu; // positions are 32-bit
+
+    StringTable& t = CmpStrings;
+    BitReader r{src, srcSize, 0, 0, 0};
+    size_t out = 0;
+    unsigned nextCode = FirstEntry;
+    unsigned width = 9;
+    unsigned limit = 512;
+    bool cleared = false;
+    size_t prevPos = 0; // where the previous code's string was written
+    size_t prevLen = 0; // its length; 0 right after a clear
+    int status;
+
+    for (;;) {
+        if (out >= maxOut) {
+            status = CMP_OK;
+            break;
+        }
+        if (r.count < MaxWidth) refill(r);
+        if (r.count < width) {
+            status = CMP_TRUNCATED;
+            break;
+        }
+        unsigned code = unsigned(r.bits) & ((1u << width) - 1);
+        r.bits >>= width;
+        r.count -= width;
+
+        if (code < 256 && prevLen != 0) {
+            // A literal: the commonest code in busy pictures.
+            if (out >= destSize) {
+                status = CMP_FULL;
+                break;
+            }
+            dest[out] = Mapped ? colour[code] : uint8_t(code);
+            if (nextCode < TableSize) {
+                t.pos[nextCode] = uint32_t(prevPos);
+                t.len[nextCode] = uint16_t(prevLen + 1);
+                if (++nextCode >= limit && width < MaxWidth) {
+                    width++;
+                    limit <<= 1;
+                }
+            }
+            prevPos = out;
+            prevLen = 1;
+            out++;
+            continue;
+        }
+        if (code == EndCode) {
+            status = CMP_OK;
+            break;
+        }
+        if (code == ClearCode) {
+            nextCode = FirstEntry;
+            width = 9;
+            limit = 512;
+            prevLen = 0;
+            cleared = true;
+            continue;
+        }
+        if (prevLen == 0) {
+            // The first code after a clear is a byte; before any clear nothing is defined.
+            if (!cleared || code > 255) {
+                status = CMP_BAD_CODE;
+                break;
+            }
+            if (out >= destSize) {
+                status = CMP_FULL;
+                break;
+            }
+            dest[out] = Mapped ? colour[code] : uint8_t(code);
+            prevPos = out;
+            prevLen = 1;
+            out++;
+            continue;
+        }
+
+        size_t room = destSize - out;
+        size_t len;
+        if (code < nextCode) {
+            len = t.len[code];
+            if (len > room) {
+                if (room) copyString(dest + out, dest + t.pos[code], room);
+                out = destSize;
+                status = CMP_FULL;
+                break;
+            }
+            copyString(dest + out, dest + t.pos[code], len);
+        } else if (code == nextCode) {
+            // Not yet defined: the previous string followed by its own first byte.
+            len = prevLen + 1;
+            if (len > room) {
+                size_t n = room < prevLen ? room : prevLen;
+                if (n) copyString(dest + out, dest + prevPos, n);
+                out = destSize;
+                status = CMP_FULL;
+                break;
+            }
+            copyString(dest + out, dest + prevPos, prevLen);
+            dest[out + prevLen] = dest[prevPos];
+        } else {
+            status = CMP_BAD_CODE;
+            break;
+        }
+        if (nextCode < TableSize) {
+            t.pos[nextCode] = uint32_t(prevPos);
+            t.len[nextCode] = uint16_t(prevLen + 1);
+            if (++nextCode >= limit && width < MaxWidth) {
+                width++;
+                limit <<= 1;
+            }
+        }
+        prevPos = out;
+        prevLen = len;
+        out += len;
+    }
+
+    size_t bitsUsed = r.next * 8 - r.count;
+    return CmpResult{status, out, (bitsUsed + 7) / 8};
+}
+
+} // namespace
+
+CmpResult cmpDecode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,
+                    size_t maxOut, const uint8_t* map) {
+    if (map) return decode<true>(dest, destSize, src, srcSize, maxOut, map);
+    return decode<false>(dest, destSize, src, srcSize, maxOut, nullptr);
+}
