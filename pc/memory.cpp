@@ -49,8 +49,8 @@ void pcPoke16(uint32_t a, uint16_t v) {
 
 void pcUpdateBiosClock() {
     uint8_t* m = pcMemory();
-    uint64_t ticks = TickBase + pcMicros() * 182065 / 10000000; // 18.2065 Hz
-    uint32_t t = uint32_t(ticks % 1573040);                     // ticks in a day
+    uint64_t ticks = TickBase + pcMicros() * 182065 / 10000000000ULL; // 18.2065 Hz
+    uint32_t t = uint32_t(ticks % 1573040);                           // ticks in a day
     std::memcpy(m + BiosTicks, &t, 4);
     m[BiosMotorByte] = uint8_t(0xFF - (t & 0xFF));
 }

@@ -1,0 +1,119 @@
+#include "machine_fixture.h"
+#include "pc/dosfile.h"
+#include "pc/regs.h"
+
+#include <cstring>
+
+namespace {
+
+class DosFileTest : public MachineTest {
+  protected:
+    void SetUp() override {
+        MachineTest::SetUp();
+        dosMapDrive(2, root.c_str());
+        dosSetDrive(2);
+        write("golf/DATA/mapfiles/MAPVROUG.CMP", "map");
+        write("golf/DATA/Hole1/hole.dat", "hole");
+        write("Golf.Cfg", "mode256\r\nend\r\n\x1Atrailing");
+    }
+    std::string readAll(const char* path, const char* mode) {
+        DosFile* f = dosOpen(path, mode);
+        if (!f) return "<missing>";
+        std::string s;
+        for (int c; (c = dosGetc(f)) != EOF;) s += char(c);
+        dosClose(f);
+        return s;
+    }
+};
+
+TEST_F(DosFileTest, PathsResolveAsDosWould) {
+    struct Case {
+        const char* path;
+        const char* expect;
+    } cases[] = {
+        {"\\golf\\data\\mapfiles\\mapvrough.cmp", "map"}, // cut to 8.3, any case
+        {"C:\\GOLF\\DATA\\MAPFILES\\MAPVROUG.CMP", "map"},
+        {"/golf/data/hole1/HOLE.DAT", "hole"},
+        {"golf\\data\\hole1\\.\\hole.dat", "hole"},
+        {"golf\\data\\mapfiles\\..\\hole1\\hole.dat", "hole"},
+        {"\\..\\etc\\passwd", "<missing>"}, // never leaves the drive's folder
+        {"golf\\..\\..\\Golf.Cfg", "<missing>"},
+        {"D:\\golf.cfg", "<missing>"}, // drive not mapped
+        {"golf\\data\\nothere\\hole.dat", "<missing>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readAll(c.path, "rb"), c.expect) << c.path;
+}
+
+TEST_F(DosFileTest, TextModeTranslatesLineEndsAndStopsAtCtrlZ) {
+    EXPECT_EQ(readAll("golf.cfg", "r"), "mode256\nend\n");
+    EXPECT_EQ(readAll("golf.cfg", "rb"), "mode256\r\nend\r\n\x1Atrailing");
+    DosFile* f = dosOpen("new.txt", "w");
+    ASSERT_TRUE(f);
+    dosPuts("a\nb\n", f);
+    dosClose(f);
+    EXPECT_EQ(readAll("NEW.TXT", "rb"), "a\r\nb\r\n");
+}
+
+TEST_F(DosFileTest, NewFilesTakeTheCutNameAndReplaceIsWhole) {
+    DosFile* f = dosOpen("longfilename.datafile", "wb");
+    ASSERT_TRUE(f);
+    dosClose(f);
+    EXPECT_TRUE(std::filesystem::exists(root / "longfile.dat"));
+    write("PLAYERS.DAT", "old");
+    write("players.tmp", "new");
+    EXPECT_NE(dosRename("players.tmp", "players.dat"), 0); // DOS rename refuses an existing name
+    EXPECT_EQ(dosReplace("players.tmp", "players.dat"), 0);
+    EXPECT_EQ(readAll("PLAYERS.DAT", "rb"), "new");
+    EXPECT_FALSE(std::filesystem::exists(root / "players.tmp"));
+}
+
+TEST_F(DosFileTest, FindFirstListsFilesAndTheVolumeLabel) {
+    write("SAVE01.GAM", "1");
+    write("save03.gam", "3");
+    write("other.txt", "x");
+    DosFind f;
+    std::vector<std::string> names;
+    for (int rc = dosFindFirst("*.GAM", 0, &f); rc == 0; rc = dosFindNext(&f))
+        names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"SAVE01.GAM", "SAVE03.GAM"}));
+    EXPECT_NE(dosFindFirst("C:\\*.*", DOS_VOLUME, &f), 0); // no label set
+    dosSetVolumeLabel(2, "disc1");
+    ASSERT_EQ(dosFindFirst("C:\\*.*", DOS_VOLUME, &f), 0);
+    EXPECT_STREQ(f.name, "DISC1");
+    EXPECT_EQ(f.attrib, DOS_VOLUME);
+}
+
+TEST_F(DosFileTest, CurrentDirectoryAndHostPaths) {
+    ASSERT_EQ(dosChdir("\\golf\\data"), 0);
+    char cwd[64];
+    dosGetCwd(cwd, sizeof cwd);
+    EXPECT_STREQ(cwd, "C:\\GOLF\\DATA");
+    EXPECT_EQ(readAll("hole1\\hole.dat", "rb"), "hole");
+    EXPECT_NE(dosChdir("\\nothere"), 0);
+    char dos[256];
+    ASSERT_TRUE(dosPathForHost((root / "golf" / "DATA").c_str(), dos, sizeof dos));
+    EXPECT_STREQ(dos, "C:\\GOLF\\DATA");
+}
+
+// A drive whose disc is out asks the critical-error handler, retries, and then fails.
+int CriticalCalls = 0;
+void retryHandler(PcRegs& r) {
+    CriticalCalls++;
+    EXPECT_EQ(regHi(r.ax) & 0x38, 0x38);
+    r.ax = regWord(regHi(r.ax), 1);
+}
+
+TEST_F(DosFileTest, NotReadyDriveAsksTheCriticalErrorHandler) {
+    dosSetDriveReady(2, false);
+    EXPECT_EQ(dosOpen("golf.cfg", "r"), nullptr); // no handler: fails at once
+    CriticalCalls = 0;
+    pcSetVector(0x24, retryHandler);
+    EXPECT_EQ(dosOpen("golf.cfg", "r"), nullptr);
+    EXPECT_EQ(CriticalCalls, 3);
+    dosSetDriveReady(2, true);
+    DosFile* f = dosOpen("golf.cfg", "r");
+    EXPECT_NE(f, nullptr);
+    dosClose(f);
+}
+
+} // namespace

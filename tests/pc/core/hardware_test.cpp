@@ -1,0 +1,154 @@
+#include "machine_fixture.h"
+#include "pc/backend.h"
+#include "pc/clock.h"
+#include "pc/memory.h"
+#include "pc/ports.h"
+#include "pc/regs.h"
+
+namespace {
+
+using HardwareTest = MachineTest;
+
+TEST_F(HardwareTest, RetraceBitComesAt70HzAndWaitsCostOneFrame) {
+    // the fades' wait: while bit 3 is 0, then while it is 1
+    uint64_t start = pcMicros();
+    for (int frame = 0; frame < 70; frame++) {
+        while (!(pcIn(0x3DA) & 8)) {
+        }
+        while (pcIn(0x3DA) & 8) {
+        }
+    }
+    uint64_t took = pcMicros() - start;
+    EXPECT_GE(took, 985000u);
+    EXPECT_LE(took, 1015000u);
+}
+
+TEST_F(HardwareTest, VesaWindowsMapBanksOfVideoMemory) {
+    PcRegs r;
+    r.ax = 0x4F02;
+    r.bx = 0x100;
+    pcInt(0x10, r);
+    EXPECT_EQ(r.ax, 0x004F);
+    for (uint16_t bank = 0; bank < 4; bank++) {
+        r = PcRegs{};
+        r.ax = 0x4F05;
+        r.dx = bank;
+        pcInt(0x10, r);
+        pcPoke8(0xA0000 + 5, uint8_t(10 + bank));
+    }
+    PcDisplay d = pcDisplay();
+    ASSERT_TRUE(d.pixels);
+    EXPECT_EQ(d.width, 640);
+    EXPECT_EQ(d.height, 400);
+    for (int bank = 0; bank < 4; bank++) EXPECT_EQ(d.pixels[bank * 65536 + 5], 10 + bank);
+}
+
+TEST_F(HardwareTest, DacIndexAndDataPorts) {
+    pcOut(0x3C8, 2);
+    for (uint8_t v : {1, 2, 63, 64 + 5}) pcOut(0x3C9, v);
+    pcOut(0x3C7, 2);
+    EXPECT_EQ(pcIn(0x3C9), 1);
+    EXPECT_EQ(pcIn(0x3C9), 2);
+    EXPECT_EQ(pcIn(0x3C9), 63);
+    EXPECT_EQ(pcIn(0x3C9), 5); // six bits kept
+}
+
+uint8_t Seen[8];
+int SeenCount = 0;
+void recordKey(PcRegs&) {
+    if (SeenCount < 8) Seen[SeenCount++] = pcIn(0x60);
+    pcOut(0x20, 0x20);
+}
+
+TEST_F(HardwareTest, KeyboardBytesArriveOneInterruptEach) {
+    SeenCount = 0;
+    pcSetVector(0x09, recordKey);
+    pcKeyboardScancode(0x4B, true, true); // grey cursor left
+    pcKeyboardScancode(0x4B, false, true);
+    pcDelayMs(1);
+    ASSERT_EQ(SeenCount, 4);
+    EXPECT_EQ(Seen[0], 0xE0);
+    EXPECT_EQ(Seen[1], 0x4B);
+    EXPECT_EQ(Seen[2], 0xE0);
+    EXPECT_EQ(Seen[3], 0xCB);
+}
+
+TEST_F(HardwareTest, MouseDriverHalvesTheVerticalInGraphicsModes) {
+    PcRegs r;
+    r.ax = 0x4F02;
+    r.bx = 0x100;
+    pcInt(0x10, r);
+    r = PcRegs{};
+    pcInt(0x33, r);
+    EXPECT_EQ(r.ax, 0xFFFF);
+    pcMouseMoveTo(100, 300);
+    pcMouseButtons(3);
+    r = PcRegs{};
+    r.ax = 3;
+    pcInt(0x33, r);
+    EXPECT_EQ(r.cx, 100);
+    EXPECT_EQ(r.dx, 150);
+    EXPECT_EQ(r.bx, 3);
+    r = PcRegs{};
+    r.ax = 8;
+    r.cx = 5;
+    r.dx = 195;
+    pcInt(0x33, r);
+    pcMouseMoveTo(0, 399);
+    r = PcRegs{};
+    r.ax = 3;
+    pcInt(0x33, r);
+    EXPECT_EQ(r.dx, 195); // held inside the range
+}
+
+TEST_F(HardwareTest, GamePortWithoutJoystickNeverFalls) {
+    pcOut(0x201, 0);
+    for (int i = 0; i < 5000; i++) ASSERT_EQ(pcIn(0x201) & 3, 3);
+    pcJoystickState(true, 0, 0, 1);
+    pcOut(0x201, 0);
+    int reads = 0;
+    uint8_t v;
+    while (((v = pcIn(0x201)) & 3) == 3) reads++;
+    EXPECT_GT(reads, 400);
+    EXPECT_LT(reads, 700);
+    EXPECT_EQ(v & 0x10, 0); // button 1 pressed reads as 0
+}
+
+TEST_F(HardwareTest, BiosClockBytesFollowMachineTime) {
+    uint32_t t0 = pcPeek32(BiosTicks);
+    uint8_t m0 = pcPeek8(BiosMotorByte);
+    pcDelayMs(1000);
+    uint32_t t1 = pcPeek32(BiosTicks);
+    EXPECT_GE(t1 - t0, 18u);
+    EXPECT_LE(t1 - t0, 19u);
+    EXPECT_NE(pcPeek8(BiosMotorByte), m0);
+    EXPECT_EQ(pcClockCs(), 100u);
+}
+
+TEST_F(HardwareTest, DpmiBlocksAreConventionalMemory) {
+    PcRegs r;
+    r.ax = 0x0100;
+    r.bx = 0x100; // 4 KB
+    pcInt(0x31, r);
+    ASSERT_FALSE(r.carry);
+    uint16_t seg = r.ax, sel = r.dx;
+    EXPECT_EQ(pcSelectorBase(sel), uint32_t(seg) * 16);
+    EXPECT_LT(uint32_t(seg) * 16 + 4096, 0xA0000u);
+    PcRegs r2;
+    r2.ax = 0x0100;
+    r2.bx = 0x100;
+    pcInt(0x31, r2);
+    EXPECT_NE(r2.ax, seg);
+    r = PcRegs{};
+    r.ax = 0x0100;
+    r.bx = 0xF000; // more than there is
+    pcInt(0x31, r);
+    EXPECT_TRUE(r.carry);
+    r = PcRegs{};
+    r.ax = 0x0101;
+    r.dx = sel;
+    pcInt(0x31, r);
+    EXPECT_FALSE(r.carry);
+}
+
+} // namespace
