@@ -1,0 +1,361 @@
+#include "game/menus/menu_areas.h"
+
+// Label helpers (constant-initialised: no code runs at start-up).
+static constexpr AreaLabel button(const char* text) {
+    return {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, text, nullptr};
+}
+static constexpr AreaLabel toggle(const char* text) {
+    return {LOOK_TOGGLE, ColourToggleFace, CAPTION_LEFT, text, nullptr};
+}
+static constexpr AreaLabel field(uint8_t bg, const char* caption = nullptr,
+                                 uint8_t place = CAPTION_LEFT) {
+    return {LOOK_FIELD, bg, place, nullptr, caption};
+}
+static constexpr AreaLabel look(uint8_t l, uint8_t bg = 35) {
+    return {l, bg, CAPTION_LEFT, nullptr, nullptr};
+}
+static constexpr AreaLabel label(const char* text) {
+    return {LOOK_LABEL, 36, CAPTION_LEFT, text, nullptr};
+}
+static constexpr AreaLabel none() {
+    return {LOOK_NONE, 0, CAPTION_LEFT, nullptr, nullptr};
+}
+
+#define BACK_AREA                                                                                  \
+    { 8, 352, 65, 40 }
+#define HELP_AREA                                                                                  \
+    { 560, 352, 72, 40 }
+#define CONFIRM_AREA                                                                               \
+    { 288, 352, 65, 40 }
+static constexpr AreaLabel Back = button("Zur\x81"
+                                         "ck");
+static constexpr AreaLabel Help = button("Hilfe");
+
+#define COUNT(a) int(sizeof(a) / sizeof(a[0]))
+#define SCREEN(name, backdrop, palette, help, title, areas, labels)                                \
+    static_assert(COUNT(areas) == COUNT(labels), "labels for every area");                         \
+    const MenuScreen name = {backdrop, palette, help, title, areas, labels, COUNT(areas)}
+
+// Main menu (0).
+const MenuArea MainMenuAreas[7] = {BACK_AREA,
+                                   {208, 184, 224, 24},
+                                   {208, 248, 224, 24},
+                                   {208, 224, 224, 24},
+                                   {208, 273, 224, 24},
+                                   {168, 312, 304, 24},
+                                   HELP_AREA};
+static const AreaLabel MainMenuLabels[7] = {button("Ende"),
+                                            button("Team-Wettbewerb"),
+                                            button("Training"),
+                                            button("Weitere Turniere"),
+                                            button("Schnelle Runde"),
+                                            button("Gespeichertes Spiel laden"),
+                                            Help};
+SCREEN(MainMenuScreen, "menu01.cmp", "menu.pal", "ORVALLE", "Hauptmen\x81", MainMenuAreas,
+       MainMenuLabels);
+
+// Quit (entered from the main menu; a picture of its own).
+const MenuArea QuitAreas[2] = {{536, 352, 96, 40}, {8, 352, 120, 40}};
+static const AreaLabel QuitLabels[2] = {button("Weiter"), button("Beenden")};
+SCREEN(QuitScreen, "quit.cmp", "menu.pal", nullptr, "Spiel beenden?", QuitAreas, QuitLabels);
+
+// Player menu (2).
+const MenuArea PlayerMenuAreas[6] = {BACK_AREA,           {200, 168, 254, 24}, {200, 200, 254, 24},
+                                     {200, 240, 254, 24}, {200, 144, 254, 24}, HELP_AREA};
+static const AreaLabel PlayerMenuLabels[6] = {Back,
+                                              button("Spieler \x84"
+                                                     "ndern"),
+                                              button("Spieler l\x94"
+                                                     "schen"),
+                                              button("Statistik"),
+                                              button("Neuer Spieler"),
+                                              Help};
+SCREEN(PlayerMenuScreen, "menu03.cmp", "menu.pal", "SPIELERWAHL", "Spieler", PlayerMenuAreas,
+       PlayerMenuLabels);
+
+// The club buttons of a bag, clubs 0-15.
+#define CLUB_LABELS                                                                                \
+    toggle("DR"), toggle("2W"), toggle("3W"), toggle("4W"), toggle("5W"), toggle("1I"),            \
+        toggle("2I"), toggle("3I"), toggle("4I"), toggle("5I"), toggle("6I"), toggle("7I"),        \
+        toggle("8I"), toggle("9I"), toggle("PW"), toggle("SW")
+
+// New player (7).
+const MenuArea NewPlayerAreas[26] = {
+    BACK_AREA,          {128, 184, 152, 24}, {176, 217, 40, 24}, {66, 250, 80, 24},
+    {154, 250, 80, 24}, {170, 282, 96, 24},  {66, 282, 96, 24},  {378, 186, 32, 24},
+    {442, 186, 32, 24}, {474, 186, 32, 24},  {506, 186, 32, 24}, {538, 186, 32, 24},
+    {378, 218, 32, 24}, {410, 218, 32, 24},  {442, 218, 32, 24}, {474, 218, 32, 24},
+    {506, 218, 32, 24}, {538, 218, 32, 24},  {378, 250, 32, 24}, {410, 250, 32, 24},
+    {442, 250, 32, 24}, {506, 250, 32, 24},  {538, 250, 32, 24}, {488, 289, 41, 24},
+    HELP_AREA,          CONFIRM_AREA};
+static const AreaLabel NewPlayerLabels[26] = {Back,
+                                              field(63, "Name"),
+                                              field(63, "Handicap"),
+                                              toggle("Mann"),
+                                              toggle("Frau"),
+                                              toggle("Rechts"),
+                                              toggle("Links"),
+                                              CLUB_LABELS,
+                                              field(63, "Schl\x84"
+                                                        "ger"),
+                                              Help,
+                                              button("OK")};
+SCREEN(NewPlayerScreen, "menu04.cmp", "menu.pal", "DAS MEN\x9a NEUER SPIELER", "Neuer Spieler",
+       NewPlayerAreas, NewPlayerLabels);
+
+// Edit player (10).
+const MenuArea EditPlayerAreas[32] = {
+    BACK_AREA,          {88, 168, 104, 17}, {88, 184, 104, 17}, {88, 200, 104, 17},
+    {88, 216, 104, 17}, {88, 232, 104, 17}, {40, 152, 16, 16},  {40, 232, 16, 16},
+    {44, 172, 8, 56},   {136, 272, 32, 24}, {176, 272, 32, 24}, {208, 272, 32, 24},
+    {240, 272, 32, 24}, {272, 272, 32, 24}, {312, 272, 32, 24}, {344, 272, 32, 24},
+    {376, 272, 32, 24}, {136, 304, 32, 24}, {168, 304, 32, 24}, {200, 304, 32, 24},
+    {232, 304, 32, 24}, {264, 304, 32, 24}, {296, 304, 32, 24}, {344, 304, 32, 24},
+    {376, 304, 32, 24}, {288, 192, 96, 16}, {288, 208, 64, 16}, {288, 224, 56, 16},
+    {552, 217, 40, 24}, {440, 304, 40, 24}, {288, 352, 65, 40}, HELP_AREA};
+static const AreaLabel EditPlayerLabels[32] = {Back,
+                                               field(41, "Spieler", CAPTION_ABOVE),
+                                               field(41),
+                                               field(41),
+                                               field(41),
+                                               field(41),
+                                               look(LOOK_ARROW_UP),
+                                               look(LOOK_ARROW_DOWN),
+                                               look(LOOK_TRACK, 35),
+                                               CLUB_LABELS,
+                                               field(35, "Name"),
+                                               field(35, "Geschlecht"),
+                                               field(35, "Hand"),
+                                               field(63, "Handicap"),
+                                               field(63, "Schl\x84"
+                                                         "ger"),
+                                               button("Sichern"),
+                                               Help};
+SCREEN(EditPlayerScreen, "menu04a.cmp", "menu.pal",
+       "DAS MEN\x9a SPIELER \x9a"
+       "BERPR\x9a"
+       "FEN",
+       "Spieler \x84"
+       "ndern",
+       EditPlayerAreas, EditPlayerLabels);
+
+// Delete player (11).
+const MenuArea DeletePlayerAreas[13] = {BACK_AREA,
+                                        {272, 169, 136, 24},
+                                        {272, 193, 136, 24},
+                                        {272, 217, 136, 24},
+                                        {272, 241, 136, 24},
+                                        {272, 265, 136, 24},
+                                        {272, 289, 136, 24},
+                                        {272, 313, 136, 24},
+                                        {224, 152, 16, 24},
+                                        {224, 320, 16, 24},
+                                        {228, 172, 8, 144},
+                                        {280, 352, 80, 40},
+                                        HELP_AREA};
+static const AreaLabel DeletePlayerLabels[13] = {Back,
+                                                 field(63),
+                                                 field(63),
+                                                 field(63),
+                                                 field(63),
+                                                 field(63),
+                                                 field(63),
+                                                 field(63),
+                                                 look(LOOK_ARROW_UP),
+                                                 look(LOOK_ARROW_DOWN),
+                                                 look(LOOK_TRACK, 35),
+                                                 button("L\x94"
+                                                        "schen"),
+                                                 Help};
+SCREEN(DeletePlayerScreen, "menu05a.cmp", "menu.pal",
+       "DAS MEN\x9a SPIELER L\x99"
+       "SCHEN",
+       "Spieler l\x94"
+       "schen",
+       DeletePlayerAreas, DeletePlayerLabels);
+
+// Player statistics (9).
+const MenuArea StatisticsAreas[23] = {BACK_AREA,
+                                      {144, 160, 104, 16},
+                                      {144, 176, 104, 16},
+                                      {144, 192, 104, 16},
+                                      {144, 208, 104, 16},
+                                      {144, 224, 104, 16},
+                                      {128, 160, 16, 16},
+                                      {128, 224, 16, 16},
+                                      {132, 180, 8, 40},
+                                      {168, 264, 102, 16},
+                                      {168, 288, 64, 16},
+                                      {168, 312, 64, 16},
+                                      {496, 152, 40, 16},
+                                      {496, 168, 40, 16},
+                                      {496, 184, 40, 16},
+                                      {496, 200, 40, 16},
+                                      {496, 216, 40, 16},
+                                      {496, 232, 40, 16},
+                                      {496, 248, 40, 16},
+                                      {496, 280, 40, 16},
+                                      {496, 296, 40, 16},
+                                      {496, 312, 40, 16},
+                                      HELP_AREA};
+static const AreaLabel StatisticsLabels[23] = {Back,
+                                               field(41, "Spieler", CAPTION_ABOVE),
+                                               field(41),
+                                               field(41),
+                                               field(41),
+                                               field(41),
+                                               look(LOOK_ARROW_UP),
+                                               look(LOOK_ARROW_DOWN),
+                                               look(LOOK_TRACK, 35),
+                                               field(35, "Name"),
+                                               field(35, "Geschlecht"),
+                                               field(35, "Hand"),
+                                               field(35, "Schnitt Runde"),
+                                               field(34, "Beste Runde"),
+                                               field(35, "L\x84"
+                                                         "ngster Drive"),
+                                               field(34, "Schnitt Drive"),
+                                               field(35, "Fairways"),
+                                               field(34, "Fairway-Quote"),
+                                               field(35, "Greens"),
+                                               field(35, "Schnitt Par 3"),
+                                               field(34, "Schnitt Par 4"),
+                                               field(35, "Schnitt Par 5"),
+                                               Help};
+SCREEN(StatisticsScreen, "menu08.cmp", "menu.pal", "DAS STATUS DES SPIELERS EINSEHEN MENU",
+       "Statistik", StatisticsAreas, StatisticsLabels);
+
+// Options (12).
+const MenuArea OptionsAreas[5] = {
+    BACK_AREA, {200, 176, 233, 24}, {200, 208, 233, 24}, {224, 264, 185, 24}, HELP_AREA};
+static const AreaLabel OptionsLabels[5] = {Back,
+                                           button("L\x84"
+                                                  "nder"),
+                                           button("Spielbedingungen"), button("Spieler"), Help};
+SCREEN(OptionsScreen, "menu09.cmp", "menu.pal",
+       "OPTIONEN \x8e"
+       "NDERN",
+       "Optionen", OptionsAreas, OptionsLabels);
+
+// Playing conditions (3).
+const MenuArea ConditionsAreas[13] = {BACK_AREA,          {296, 184, 48, 16},  {344, 184, 48, 16},
+                                      {392, 184, 24, 24}, {416, 184, 24, 24},  {296, 304, 48, 16},
+                                      {344, 304, 48, 16}, {392, 304, 24, 24},  {416, 304, 24, 24},
+                                      {448, 152, 48, 24}, {256, 160, 160, 16}, {256, 320, 160, 16},
+                                      HELP_AREA};
+static const AreaLabel ConditionsLabels[13] = {Back,
+                                               button("Norm"),
+                                               button("Null"),
+                                               button("+"),
+                                               button("-"),
+                                               button("Weich"),
+                                               button("Hart"),
+                                               button("+"),
+                                               button("-"),
+                                               field(63, "St\x84"
+                                                         "rke"),
+                                               {LOOK_TRACK, 30, CAPTION_LEFT, nullptr, "Wind"},
+                                               label("Boden"),
+                                               Help};
+SCREEN(ConditionsScreen, "menu06.cmp", "menu06.pal", "DAS MEN\x9a SPIELBEDINGUNGEN EINSTELLEN",
+       "Spielbedingungen", ConditionsAreas, ConditionsLabels);
+
+// Other game formats (6).
+const MenuArea FormatsAreas[19] = {BACK_AREA,
+                                   {72, 160, 152, 24},
+                                   {72, 184, 152, 24},
+                                   {72, 208, 152, 24},
+                                   {72, 232, 152, 24},
+                                   {72, 256, 152, 24},
+                                   {256, 160, 152, 24},
+                                   {256, 184, 152, 24},
+                                   {256, 208, 152, 24},
+                                   {256, 232, 152, 24},
+                                   {256, 256, 152, 24},
+                                   {440, 160, 152, 24},
+                                   {440, 184, 152, 24},
+                                   {440, 208, 152, 24},
+                                   {440, 232, 152, 24},
+                                   {440, 256, 152, 24},
+                                   {128, 312, 168, 24},
+                                   {328, 312, 184, 24},
+                                   HELP_AREA};
+static const AreaLabel FormatsLabels[19] = {
+    Back,
+    {LOOK_BUTTON, 41, CAPTION_ABOVE,
+     "Z\x84"
+     "hlspiel",
+     "Einzel"},
+    button("Stableford"),
+    button("Turnier"),
+    button("Lochspiel"),
+    button("Skins"),
+    {LOOK_BUTTON, 41, CAPTION_ABOVE,
+     "Vierball Z\x84"
+     "hl",
+     "Paare"},
+    button("Vierball Loch"),
+    button("Vierball Stbl"),
+    button("Vierer Z\x84"
+           "hl"),
+    button("Vierer Loch"),
+    {LOOK_BUTTON, 41, CAPTION_ABOVE, "Vierer Stbl", "Paare"},
+    button("Greensome Z."),
+    button("Greensome L."),
+    button("Greensome S."),
+    button("1 Schl\x84"
+           "ger"),
+    button("Bedingungen"),
+    button("Spieler"),
+    Help};
+SCREEN(FormatsScreen, "menu10.cmp", "menu10.pal", "DAS MEN\x9a SONSTIGE TOURNIERE",
+       "Weitere Turniere", FormatsAreas, FormatsLabels);
+
+// Practice menu (14).
+#define HOLE_ROW(y)                                                                                \
+    {504, y, 16, 16}, {520, y, 16, 16}, {536, y, 16, 16}, {552, y, 16, 16}, {568, y, 16, 16}, {    \
+        584, y, 16, 16                                                                             \
+    }
+const MenuArea PracticeAreas[46] = {
+    BACK_AREA,         HOLE_ROW(160),      HOLE_ROW(179),      HOLE_ROW(198),
+    HOLE_ROW(257),     HOLE_ROW(276),      HOLE_ROW(295),      {47, 305, 30, 15},
+    {78, 305, 30, 15}, {110, 305, 30, 15}, {142, 305, 30, 15}, {47, 321, 30, 15},
+    {78, 321, 30, 15}, {110, 321, 62, 15}, {32, 232, 153, 25}, HELP_AREA};
+#define HOLE_LABELS(first)                                                                         \
+    {LOOK_BUTTON, 41, CAPTION_LEFT, "1", first}, button("2"), button("3"), button("4"),            \
+        button("5"), button("6"), button("7"), button("8"), button("9"), button("10"),             \
+        button("11"), button("12"), button("13"), button("14"), button("15"), button("16"),        \
+        button("17"), button("18")
+static const AreaLabel PracticeLabels[46] = {
+    {LOOK_BUTTON, 41, CAPTION_LEFT, "Men\x81", nullptr},
+    HOLE_LABELS("Loch spielen"),
+    HOLE_LABELS("Ann\x84"
+                "herung"),
+    {LOOK_BUTTON, 41, CAPTION_ABOVE, "50", "Chippen (Fu\xe1)"},
+    button("75"),
+    button("100"),
+    button("125"),
+    button("150"),
+    button("175"),
+    button("Zufall"),
+    button("Driving Range"),
+    Help};
+SCREEN(PracticeScreen, "menu11.cmp", "menu11.pal",
+       "DAS \x9a"
+       "BUNGSMEN\x9a",
+       "Training", PracticeAreas, PracticeLabels);
+
+// Help pages: one page (or the last), and a page with more to follow.
+const MenuArea HelpPageAreas[1] = {{284, 344, 72, 40}};
+static const AreaLabel HelpPageLabels[1] = {button("Ende")};
+SCREEN(HelpPageScreen, "helpback.cmp", "menu.pal", nullptr, nullptr, HelpPageAreas, HelpPageLabels);
+const MenuArea HelpMoreAreas[2] = {{112, 343, 72, 40}, {456, 343, 72, 40}};
+static const AreaLabel HelpMoreLabels[2] = {button("Ende"), button("Weiter")};
+SCREEN(HelpMoreScreen, "helpmore.cmp", "menu.pal", nullptr, nullptr, HelpMoreAreas, HelpMoreLabels);
+
+const MenuScreen* const MenuScreens[] = {
+    &MainMenuScreen,   &QuitScreen,         &PlayerMenuScreen, &NewPlayerScreen,
+    &EditPlayerScreen, &DeletePlayerScreen, &StatisticsScreen, &OptionsScreen,
+    &ConditionsScreen, &FormatsScreen,      &PracticeScreen,   &TeamScreen,
+    &CountryScreen,    &GreensomeScreen,    &HelpPageScreen,   &HelpMoreScreen};
+const int MenuScreenCount = COUNT(MenuScreens);

@@ -1,0 +1,299 @@
+#include "game/results/results_areas.h"
+
+#define COUNT(a) int(sizeof(a) / sizeof(a[0]))
+
+static constexpr AreaLabel button(const char* text) {
+    return {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, text, nullptr};
+}
+static constexpr AreaLabel field(uint8_t bg, const char* caption = nullptr,
+                                 uint8_t place = CAPTION_LEFT) {
+    return {LOOK_FIELD, bg, place, nullptr, caption};
+}
+static constexpr AreaLabel look(uint8_t l, uint8_t bg = 35) {
+    return {l, bg, CAPTION_LEFT, nullptr, nullptr};
+}
+static constexpr AreaLabel None = {LOOK_NONE, 0, CAPTION_LEFT, nullptr, nullptr};
+
+#define E                                                                                          \
+    { 0, 0, 0, 0 }
+#define ROWS(x, w, n)                                                                              \
+    {x, 177, w, 24}, {x, 201, w, 24}, {x, 225, w, 24}, {                                           \
+        x, 249, w, 24                                                                              \
+    }
+#define CANDIDATES                                                                                 \
+    {400, 177, 136, 24}, {400, 201, 136, 24}, {400, 225, 136, 24}, {400, 249, 136, 24}, {          \
+        400, 273, 136, 24                                                                          \
+    }
+#define MARKS(x)                                                                                   \
+    {x, 177, 24, 16}, {x, 201, 24, 16}, {x, 225, 24, 16}, {                                        \
+        x, 249, 24, 16                                                                             \
+    }
+#define HMCM                                                                                       \
+    {368, 177, 24, 16}, {368, 201, 24, 16}, {368, 225, 24, 16}, {368, 249, 24, 16}, {              \
+        368, 273, 24, 16                                                                           \
+    }
+
+const MenuArea LineUpSinglesAreas[32] = {{8, 352, 65, 40},    ROWS(152, 136, 4),
+                                         CANDIDATES,          E,
+                                         {288, 328, 64, 24},  E,
+                                         {352, 160, 16, 16},  {356, 180, 8, 96},
+                                         {352, 280, 16, 16},  {128, 280, 136, 24},
+                                         MARKS(120),          HMCM,
+                                         {104, 160, 16, 16},  {104, 256, 16, 16},
+                                         {108, 180, 8, 72},   {360, 328, 176, 24},
+                                         {104, 328, 176, 24}, {560, 352, 72, 40}};
+const MenuArea LineUpTournamentAreas[36] = {{8, 352, 65, 40},
+                                            {152, 177, 136, 24},
+                                            {152, 201, 136, 24},
+                                            {152, 225, 136, 24},
+                                            E,
+                                            CANDIDATES,
+                                            E,
+                                            {288, 328, 64, 24},
+                                            E,
+                                            {352, 160, 16, 16},
+                                            {356, 180, 8, 96},
+                                            {352, 280, 16, 16},
+                                            {128, 248, 135, 24},
+                                            {120, 177, 24, 16},
+                                            {120, 201, 24, 16},
+                                            {120, 225, 24, 16},
+                                            E,
+                                            HMCM,
+                                            {104, 160, 16, 16},
+                                            {104, 232, 16, 16},
+                                            {108, 180, 8, 48},
+                                            {360, 328, 176, 24},
+                                            {104, 328, 176, 24},
+                                            {152, 272, 80, 24},
+                                            {240, 272, 24, 24},
+                                            {264, 272, 24, 24},
+                                            {104, 272, 41, 24},
+                                            {560, 352, 72, 40}};
+const MenuArea LineUpOneClubAreas[36] = {{8, 352, 65, 40},    ROWS(144, 120, 4),
+                                         CANDIDATES,          E,
+                                         {288, 328, 64, 24},  E,
+                                         {352, 160, 16, 16},  {356, 180, 8, 96},
+                                         {352, 280, 16, 16},  {128, 280, 136, 24},
+                                         MARKS(112),          HMCM,
+                                         {96, 160, 16, 16},   {96, 256, 16, 16},
+                                         {100, 180, 8, 72},   {360, 328, 176, 24},
+                                         {104, 328, 176, 24}, {264, 177, 32, 24},
+                                         {264, 201, 32, 24},  {264, 225, 32, 24},
+                                         {264, 249, 32, 24},  {560, 352, 72, 40}};
+const MenuArea LineUpPairsAreas[33] = {{8, 352, 65, 40},
+                                       {152, 177, 136, 24},
+                                       {152, 201, 136, 24},
+                                       E,
+                                       E,
+                                       CANDIDATES,
+                                       {104, 336, 176, 24},
+                                       {288, 328, 64, 24},
+                                       {360, 366, 176, 24},
+                                       {352, 160, 16, 16},
+                                       {356, 180, 8, 96},
+                                       {352, 280, 16, 16},
+                                       {128, 232, 136, 24},
+                                       {120, 177, 24, 16},
+                                       {120, 201, 24, 16},
+                                       E,
+                                       E,
+                                       HMCM,
+                                       {104, 160, 16, 16},
+                                       {104, 208, 16, 16},
+                                       {108, 180, 8, 24},
+                                       {360, 328, 176, 24},
+                                       {104, 328, 176, 24},
+                                       {176, 264, 80, 24},
+                                       {560, 352, 72, 40}};
+
+static constexpr AreaLabel Back = button("Zur\x81"
+                                         "ck");
+static constexpr AreaLabel Help = button("Hilfe");
+#define CANDIDATE_LABELS                                                                           \
+    field(63, "Spieler", CAPTION_ABOVE), field(63), field(63), field(63), field(63)
+#define HMCM_LABELS field(36), field(36), field(36), field(36), field(36)
+
+static const AreaLabel LineUpSinglesLabels[32] = {Back,
+                                                  field(63, "Teilnehmer", CAPTION_ABOVE),
+                                                  field(63),
+                                                  field(63),
+                                                  field(63),
+                                                  CANDIDATE_LABELS,
+                                                  None,
+                                                  button("Start"),
+                                                  None,
+                                                  look(LOOK_ARROW_UP),
+                                                  look(LOOK_TRACK),
+                                                  look(LOOK_ARROW_DOWN),
+                                                  button("Entfernen"),
+                                                  field(36),
+                                                  field(36),
+                                                  field(36),
+                                                  field(36),
+                                                  HMCM_LABELS,
+                                                  look(LOOK_ARROW_UP),
+                                                  look(LOOK_ARROW_DOWN),
+                                                  look(LOOK_TRACK),
+                                                  button("Spieler"),
+                                                  button("Optionen"),
+                                                  Help};
+static const AreaLabel LineUpTournamentLabels[36] = {
+    Back,
+    field(63, "Teilnehmer", CAPTION_ABOVE),
+    field(63),
+    field(63),
+    None,
+    CANDIDATE_LABELS,
+    None,
+    button("Start"),
+    None,
+    look(LOOK_ARROW_UP),
+    look(LOOK_TRACK),
+    look(LOOK_ARROW_DOWN),
+    button("Entfernen"),
+    field(36),
+    field(36),
+    field(36),
+    None,
+    HMCM_LABELS,
+    look(LOOK_ARROW_UP),
+    look(LOOK_ARROW_DOWN),
+    look(LOOK_TRACK),
+    button("Spieler"),
+    button("Optionen"),
+    field(63),
+    button("+"),
+    button("-"),
+    {LOOK_LABEL, 36, CAPTION_LEFT, "Loch", nullptr},
+    Help};
+static const AreaLabel LineUpOneClubLabels[36] = {Back,
+                                                  field(63, "Teilnehmer", CAPTION_ABOVE),
+                                                  field(63),
+                                                  field(63),
+                                                  field(63),
+                                                  CANDIDATE_LABELS,
+                                                  None,
+                                                  button("Start"),
+                                                  None,
+                                                  look(LOOK_ARROW_UP),
+                                                  look(LOOK_TRACK),
+                                                  look(LOOK_ARROW_DOWN),
+                                                  button("Entfernen"),
+                                                  field(36),
+                                                  field(36),
+                                                  field(36),
+                                                  field(36),
+                                                  HMCM_LABELS,
+                                                  look(LOOK_ARROW_UP),
+                                                  look(LOOK_ARROW_DOWN),
+                                                  look(LOOK_TRACK),
+                                                  button("Spieler"),
+                                                  button("Optionen"),
+                                                  field(63, "Club", CAPTION_ABOVE),
+                                                  field(63),
+                                                  field(63),
+                                                  field(63),
+                                                  Help};
+static const AreaLabel LineUpPairsLabels[33] = {Back,
+                                                field(63, "Paar", CAPTION_ABOVE),
+                                                field(63),
+                                                None,
+                                                None,
+                                                CANDIDATE_LABELS,
+                                                None,
+                                                button("Start"),
+                                                None,
+                                                look(LOOK_ARROW_UP),
+                                                look(LOOK_TRACK),
+                                                look(LOOK_ARROW_DOWN),
+                                                button("Entfernen"),
+                                                field(36),
+                                                field(36),
+                                                None,
+                                                None,
+                                                HMCM_LABELS,
+                                                look(LOOK_ARROW_UP),
+                                                look(LOOK_ARROW_DOWN),
+                                                look(LOOK_TRACK),
+                                                button("Spieler"),
+                                                button("Optionen"),
+                                                field(62),
+                                                Help};
+static_assert(COUNT(LineUpSinglesAreas) == COUNT(LineUpSinglesLabels));
+static_assert(COUNT(LineUpTournamentAreas) == COUNT(LineUpTournamentLabels));
+static_assert(COUNT(LineUpOneClubAreas) == COUNT(LineUpOneClubLabels));
+static_assert(COUNT(LineUpPairsAreas) == COUNT(LineUpPairsLabels));
+
+#define SINGLES(name, file, help, title)                                                           \
+    static const MenuScreen name = {                                                               \
+        file, "menu11.pal", help, title, LineUpSinglesAreas, LineUpSinglesLabels, 32}
+#define PAIRS(name, file, help, title)                                                             \
+    static const MenuScreen name = {                                                               \
+        file, "menu11.pal", help, title, LineUpPairsAreas, LineUpPairsLabels, 33}
+SINGLES(MedalLineUp, "1Medal.cmp", "DAS MEDAILLEN-TOURNIER",
+        "Z\x84"
+        "hlspiel");
+SINGLES(MatchLineUp, "1match.cmp", "MATCHSPIEL", "Lochspiel");
+SINGLES(StablefordLineUp, "1stable.cmp", "DAS STABLEFORD-TOURNIER", "Stableford");
+SINGLES(SkinsLineUp, "1skins.cmp", "SKINS", "Skins");
+static const MenuScreen TournamentLineUp = {
+    "1torn.cmp",           "menu11.pal",           "TOURNIER", "Turnier",
+    LineUpTournamentAreas, LineUpTournamentLabels, 36};
+static const MenuScreen OneClubLineUp = {"1ocap.cmp",
+                                         "menu11.pal",
+                                         "EIN SCHL\x8e"
+                                         "GER + PUTTER",
+                                         "Ein Schl\x84"
+                                         "ger",
+                                         LineUpOneClubAreas,
+                                         LineUpOneClubLabels,
+                                         36};
+PAIRS(GreensomeMedalLineUp, "14gmedal.cmp", "GREENSOME MEDAILLE",
+      "Greensome Z\x84"
+      "hlspiel");
+PAIRS(GreensomeMatchLineUp, "14gmatch.cmp", "GREENSOME MATCHSPIEL", "Greensome Lochspiel");
+PAIRS(GreensomeStablefordLineUp, "14gstabl.cmp", "GREENSOME STABLEFORD", "Greensome Stableford");
+PAIRS(FourBallMedalLineUp, "14pmedal.cmp", "VIERBALL-MEDAILLE",
+      "Vierball Z\x84"
+      "hlspiel");
+PAIRS(FourBallMatchLineUp, "14pmatch.cmp", "VIERBALL-MATCHSPIEL", "Vierball Lochspiel");
+PAIRS(FourBallStablefordLineUp, "14pstabl.cmp", "VIERBALL-STABLEFORD", "Vierball Stableford");
+PAIRS(FoursomesMedalLineUp, "14smedal.cmp", "VIERER-STABLEFORD",
+      "Vierer Z\x84"
+      "hlspiel");
+PAIRS(FoursomesMatchLineUp, "14smatch.cmp", "VIERBALL-MATCHSPIEL", "Vierer Lochspiel");
+PAIRS(FoursomesStablefordLineUp, "14sstabl.cmp", "VIERER-STABLEFORD", "Vierer Stableford");
+
+const LineUpScreen LineUpScreens[15] = {
+    {19, &MedalLineUp},          {35, &MatchLineUp},          {29, &StablefordLineUp},
+    {56, &SkinsLineUp},          {22, &TournamentLineUp},     {24, &OneClubLineUp},
+    {41, &GreensomeMedalLineUp}, {45, &GreensomeMatchLineUp}, {43, &GreensomeStablefordLineUp},
+    {25, &FourBallMedalLineUp},  {37, &FourBallMatchLineUp},  {31, &FourBallStablefordLineUp},
+    {27, &FoursomesMedalLineUp}, {39, &FoursomesMatchLineUp}, {33, &FoursomesStablefordLineUp}};
+
+const MenuScreen* const ResultsScreens[] = {&MedalLineUp,
+                                            &MatchLineUp,
+                                            &StablefordLineUp,
+                                            &SkinsLineUp,
+                                            &TournamentLineUp,
+                                            &OneClubLineUp,
+                                            &GreensomeMedalLineUp,
+                                            &GreensomeMatchLineUp,
+                                            &GreensomeStablefordLineUp,
+                                            &FourBallMedalLineUp,
+                                            &FourBallMatchLineUp,
+                                            &FourBallStablefordLineUp,
+                                            &FoursomesMedalLineUp,
+                                            &FoursomesMatchLineUp,
+                                            &FoursomesStablefordLineUp,
+                                            &BoardGolfer,
+                                            &BoardCountry,
+                                            &BoardMan,
+                                            &BoardMed,
+                                            &BoardMat,
+                                            &BoardSkins,
+                                            &SaveScreen,
+                                            &LoadScreen,
+                                            &PauseScreen};
+const int ResultsScreenCount = int(sizeof(ResultsScreens) / sizeof(ResultsScreens[0]));
