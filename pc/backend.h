@@ -21,7 +21,8 @@ void pcKeyboardScancode(uint8_t code, bool down, bool extended); // the bytes of
 void pcBiosKeyPush(uint16_t biosKey);       // into the BIOS key buffer (INT 16h)
 void pcMouseMoveTo(int pixelX, int pixelY); // display pixels (text mode: 8 per cell)
 void pcMouseButtons(int mask);              // bit 0 left, bit 1 right
-void pcJoystickState(bool present, int axisA, int axisB, int buttons); // axes -32768..32767
+// Axes -32768..32767: x times bit 0 of port 201h, y bit 1; buttons: bit 0 the first.
+void pcJoystickState(bool present, int axisX, int axisY, int buttons);
 void pcRequestClose();
 
 // The display as the backends show it.
