@@ -57,7 +57,7 @@ void waitRetrace() {
     }
 }
 
-static void writeMenuScaled(const uint8_t* palette, int level) {
+void writeMenuPaletteScaled(const uint8_t* palette, int level) {
     pcOut(0x3C8, 0);
     for (int i = 0; i < PaletteBytes; i++) {
         int product = palette[i] * level;
@@ -91,14 +91,14 @@ void fadeOutStep(const uint8_t* palette) {
 void fadeInMenu(const uint8_t* palette) {
     for (int level = 0; level <= 64; level += 2) {
         waitRetrace();
-        writeMenuScaled(palette, level);
+        writeMenuPaletteScaled(palette, level);
     }
 }
 
 void fadeOutMenu(const uint8_t* palette) {
     for (int level = 64; level >= 0; level -= 2) {
         waitRetrace();
-        writeMenuScaled(palette, level);
+        writeMenuPaletteScaled(palette, level);
     }
     clearBottomStrip();
 }

@@ -14,6 +14,8 @@ uint8_t* loadPalette(uint8_t* dest, const char* path, int first, int count);
 void blackPalette();
 void setPaletteRange(uint8_t* dest, const uint8_t* src, int first, int count);
 void writePaletteScaled(const uint8_t* palette, int level);
+// The menu fades' scaling: from byte 195 on, a product below 100 is sent as 0.
+void writeMenuPaletteScaled(const uint8_t* palette, int level);
 void waitRetrace();
 void fadeIn(const uint8_t* palette);
 void fadeOut(const uint8_t* palette);

@@ -1,0 +1,210 @@
+#include "game/graphics/display.h"
+#include "game/graphics/grab.h"
+#include "game/graphics/palette.h"
+#include "game/startup/buffers.h"
+#include "game/startup/config.h"
+#include "pc/backend.h"
+#include "pc/clock.h"
+#include "pc/dosfile.h"
+#include "pc/internal.h"
+#include "pc/ports.h"
+#include "pc/regs.h"
+#include "tests/support/machine_fixture.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+int BankCalls = 0;
+void countingVideoBios(PcRegs& r) {
+    if (r.ax == 0x4F05) BankCalls++;
+    pcVideoBiosInt(r);
+}
+
+class DisplayTest : public MachineTest {
+  protected:
+    void SetUp() override {
+        MachineTest::SetUp();
+        dosMapDrive(2, root.c_str());
+        resetConfig();
+        WriteWindow = ReadWindow = 0xA0000;
+        BankFactor = 1;
+        VideoMode = 256;
+        setVideoMode(VideoMode);
+    }
+    void TearDown() override {
+        pcSetVector(0x10, nullptr);
+        MachineTest::TearDown();
+    }
+    std::vector<uint8_t> dac() {
+        std::vector<uint8_t> d(768);
+        pcOut(0x3C7, 0);
+        for (auto& c : d) c = pcIn(0x3C9);
+        return d;
+    }
+};
+
+TEST_F(DisplayTest, ARunAcrossOffset65536SwitchesBankMidLine) {
+    std::vector<uint8_t> run(100, 7);
+    BankCalls = 0;
+    pcSetVector(0x10, countingVideoBios);
+    uint32_t start = 102 * 640 + 200; // crosses 65,536 at line 102, column 256
+    writeRun(start, run.data(), int(run.size()));
+    EXPECT_EQ(BankCalls, 4); // banks 0 and 1, windows A and B each
+    EXPECT_EQ(CurrentBank, 1);
+    putPixel(65536 + 100, 9); // same bank: no call
+    EXPECT_EQ(BankCalls, 4);
+    const uint8_t* px = pcDisplay().pixels;
+    for (uint32_t o = start; o < start + 100; o++) ASSERT_EQ(px[o], 7) << o;
+    EXPECT_EQ(px[start - 1], 0);
+    EXPECT_EQ(px[start + 100], 0);
+    EXPECT_EQ(readPixel(65535), 7);
+}
+
+TEST_F(DisplayTest, BankFactorScalesTheWindowPosition) {
+    PcConfig.granularityKb = 4;
+    BankFactor = 16;
+    putPixel(3 * 65536 + 10, 42);
+    EXPECT_EQ(pcDisplay().pixels[3 * 65536 + 10], 42);
+    PcConfig.granularityKb = 64;
+}
+
+TEST_F(DisplayTest, ShowScreenCopiesTheWholePicture) {
+    std::vector<uint8_t> pic(ScreenBytes);
+    for (size_t i = 0; i < pic.size(); i++) pic[i] = uint8_t(i * 7 / 640);
+    showScreen(pic.data());
+    EXPECT_EQ(std::memcmp(pcDisplay().pixels, pic.data(), pic.size()), 0);
+}
+
+TEST_F(DisplayTest, LoadPaletteReadsOnlyItsRangeAndBlacksColourZero) {
+    std::vector<uint8_t> file(768);
+    for (int i = 0; i < 768; i++) file[size_t(i)] = uint8_t(i % 64);
+    write("golf/data/palettes/clubsel.pal", std::string(file.begin(), file.end()));
+    uint8_t dest[768];
+    std::memset(dest, 99, sizeof dest);
+    loadPalette(dest, "\\golf\\data\\palettes\\clubsel.pal", 48, 16);
+    for (int i = 0; i < 768; i++) {
+        if (i < 3)
+            EXPECT_EQ(dest[i], 0);
+        else if (i >= 144 && i < 192)
+            EXPECT_EQ(dest[i], i % 64) << i;
+        else
+            EXPECT_EQ(dest[i], 99) << i;
+    }
+}
+
+TEST_F(DisplayTest, MissingPaletteEndsTheGame) {
+    uint8_t dest[768];
+    EXPECT_EXIT(loadPalette(dest, "\\nothere.pal", 0, 64), ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(DisplayTest, FadesTakeOneFramePerStep) {
+    uint8_t pal[768];
+    for (int i = 0; i < 768; i++) pal[i] = uint8_t(i % 64);
+    uint64_t t0 = pcMicros();
+    fadeIn(pal);
+    uint64_t took = pcMicros() - t0;
+    EXPECT_GE(took, 32u * 1000000 / 70);
+    EXPECT_LE(took, 34u * 1000000 / 70);
+    EXPECT_EQ(dac(), std::vector<uint8_t>(pal, pal + 768));
+    fadeOut(pal);
+    EXPECT_EQ(dac(), std::vector<uint8_t>(768, 0));
+}
+
+TEST_F(DisplayTest, FadeOutClearsTheBottomStripIn640x480) {
+    VideoMode = 257;
+    setVideoMode(VideoMode);
+    putPixel(450 * 640 + 3, 5);
+    uint8_t pal[768] = {};
+    fadeOut(pal);
+    const uint8_t* px = pcDisplay().pixels;
+    for (int o = 256000; o < 307200; o++) ASSERT_EQ(px[o], 0);
+}
+
+TEST_F(DisplayTest, FadeOutStepReachesBlackAndStays) {
+    uint8_t pal[768];
+    std::memset(pal, 63, sizeof pal);
+    FadeLevel = 64;
+    fadeOutStep(pal);
+    EXPECT_EQ(FadeLevel, 60);
+    EXPECT_EQ(dac()[5], 63 * 60 / 64);
+    FadeLevel = 2;
+    fadeOutStep(pal);
+    EXPECT_EQ(FadeLevel, 0);
+    EXPECT_EQ(dac(), std::vector<uint8_t>(768, 0));
+    fadeOutStep(pal);
+    EXPECT_EQ(FadeLevel, 0);
+    EXPECT_EQ(dac(), std::vector<uint8_t>(768, 0));
+}
+
+TEST_F(DisplayTest, MenuFadeDropsDimColoursAboveColour64) {
+    uint8_t pal[768] = {};
+    pal[64 * 3] = 63; // colour 64: scaled as usual
+    pal[64 * 3 + 1] = 40;
+    pal[65 * 3] = 63;     // colour 65: product 126 -> 1
+    pal[65 * 3 + 1] = 40; // product 80 -> 0
+    writeMenuPaletteScaled(pal, 2);
+    std::vector<uint8_t> d = dac();
+    EXPECT_EQ(d[64 * 3], 1);
+    EXPECT_EQ(d[64 * 3 + 1], 1);
+    EXPECT_EQ(d[65 * 3], 1);
+    EXPECT_EQ(d[65 * 3 + 1], 0);
+}
+
+TEST_F(DisplayTest, GrabWritesAnIffPictureOfDisplayAndHardwarePalette) {
+    std::filesystem::create_directories(root / "golf" / "program");
+    GrabBuffer = new uint8_t[GrabBufferSize];
+    for (int o = 0; o < 256000; o += 997) putPixel(uint32_t(o), uint8_t(o % 251));
+    uint8_t pal[768];
+    for (int i = 0; i < 768; i++) pal[i] = uint8_t(i % 64);
+    writePaletteScaled(pal, 64);
+    ASSERT_EQ(grabScreen(), 0);
+    std::ifstream in(root / "golf" / "program" / "screen.LBM", std::ios::binary);
+    std::vector<uint8_t> f((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(f.size(), 256824u);
+    auto be32 = [&](size_t o) {
+        return uint32_t(f[o] << 24 | f[o + 1] << 16 | f[o + 2] << 8 | f[o + 3]);
+    };
+    auto be16 = [&](size_t o) { return unsigned(f[o] << 8 | f[o + 1]); };
+    EXPECT_EQ(std::string(f.begin(), f.begin() + 4), "FORM");
+    EXPECT_EQ(be32(4), 256816u);
+    EXPECT_EQ(std::string(f.begin() + 8, f.begin() + 16), "PBM BMHD");
+    EXPECT_EQ(be32(16), 20u);
+    EXPECT_EQ(be16(20), 640u);
+    EXPECT_EQ(be16(22), 400u);
+    EXPECT_EQ(f[28], 8);
+    EXPECT_EQ(be16(32), 255u);
+    EXPECT_EQ(f[34], 5);
+    EXPECT_EQ(f[35], 6);
+    EXPECT_EQ(be16(36), 320u);
+    EXPECT_EQ(be16(38), 200u);
+    EXPECT_EQ(std::string(f.begin() + 40, f.begin() + 44), "CMAP");
+    EXPECT_EQ(be32(44), 768u);
+    EXPECT_EQ(f[48 + 63], 252); // 63 << 2
+    EXPECT_EQ(std::string(f.begin() + 816, f.begin() + 820), "BODY");
+    EXPECT_EQ(be32(820), 256000u);
+    EXPECT_EQ(std::memcmp(f.data() + 824, pcDisplay().pixels, 256000), 0);
+    delete[] GrabBuffer;
+    GrabBuffer = nullptr;
+}
+
+TEST_F(DisplayTest, GrabWithoutItsFolderOrBufferDoesNothing) {
+    GrabBuffer = new uint8_t[GrabBufferSize];
+    EXPECT_EQ(grabScreen(), -1); // \golf\program does not exist
+    delete[] GrabBuffer;
+    GrabBuffer = nullptr;
+    EXPECT_EQ(grabScreen(), -1);
+}
+
+TEST(GrabName, ExtensionReplacedByLbm) {
+    char out[64];
+    grabFileName("\\golf\\program\\screen.lbm", out, sizeof out);
+    EXPECT_STREQ(out, "\\golf\\program\\screen.LBM");
+    grabFileName("\\a.b\\name", out, sizeof out);
+    EXPECT_STREQ(out, "\\a.b\\name.LBM");
+}
+
+} // namespace
