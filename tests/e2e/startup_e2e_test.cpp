@@ -1,0 +1,125 @@
+// The real program, headless, on the fixture disc.
+#include "game/graphics/cmp.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode;
+    std::string output;
+};
+
+std::vector<uint8_t> readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+}
+
+class StartupE2E : public ::testing::Test {
+  protected:
+    fs::path root, game;
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("e2e-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        ASSERT_EQ(
+            std::system(
+                (std::string(FIXTUREDISC_PATH) + " " + root.string() + " >/dev/null").c_str()),
+            0);
+        game = root / "game";
+    }
+    void TearDown() override { fs::remove_all(root); }
+    ProgramRun tarnek(const std::string& args, const std::string& script = "") {
+        std::string cmd = "cd " + game.string() + " && " + TARNEK_PATH + " --headless";
+        if (!script.empty()) {
+            std::ofstream(game / "test.script") << script;
+            cmd += " --script test.script --frames " + (root / "frames").string();
+        }
+        cmd += " " + args + " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        ProgramRun r{-1, ""};
+        char buf[512];
+        while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+        int status = pclose(p);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+};
+
+TEST_F(StartupE2E, TitleFadesInEscGrabsAndTheEndIsFatalExit) {
+    ProgramRun r =
+        tarnek("", "800 mark title\n900 key Esc down\n1100 key Esc up\n1400 click 320 200\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
+    EXPECT_TRUE(fs::exists(root / "frames" / "title.png"));
+
+    std::vector<uint8_t> grab = readBytes(game / "golf" / "program" / "screen.LBM");
+    ASSERT_EQ(grab.size(), 256824u);
+    EXPECT_EQ(std::string(grab.begin(), grab.begin() + 12),
+              std::string("FORM\x00\x03\xEB\x30PBM ", 12));
+    // the palette on the hardware is the title's, fully faded in
+    std::vector<uint8_t> pal =
+        readBytes(root / "disc" / "golf" / "data" / "palettes" / "palette1.pal");
+    ASSERT_EQ(pal.size(), 768u);
+    for (int i = 3; i < 768; i++) ASSERT_EQ(grab[48 + size_t(i)], pal[size_t(i)] << 2) << i;
+    // the picture is the title with its frame of colour 255
+    std::vector<uint8_t> stream =
+        readBytes(root / "disc" / "golf" / "data" / "menus" / "title.cmp");
+    std::vector<uint8_t> title(256000);
+    cmpDecode(title.data(), title.size(), stream.data(), stream.size(), title.size());
+    for (int y = 0; y < 400; y++)
+        for (int x = 0; x < 640; x++) {
+            bool frame = y == 0 || y == 399 || x == 0 || x == 639;
+            ASSERT_EQ(grab[824 + size_t(y) * 640 + size_t(x)],
+                      frame ? 255 : title[size_t(y) * 640 + size_t(x)])
+                << x << "," << y;
+        }
+}
+
+TEST_F(StartupE2E, ClosingTheWindowIsTheNormalEnd) {
+    ProgramRun r = tarnek("", "700 close\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
+}
+
+TEST_F(StartupE2E, MissingGolfCfg) {
+    fs::remove(game / "golf.cfg");
+    ProgramRun r = tarnek("");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "cannot open config file\n");
+}
+
+TEST_F(StartupE2E, MissingDiscAndMissingPicture) {
+    fs::remove(root / "disc" / "LABEL.TXT");
+    ProgramRun r = tarnek("");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "Orvalle CD-ROM missing from drive.\n");
+    std::ofstream(root / "disc" / "LABEL.TXT") << "Orvalle CD-ROM\nDisc number : 1\n";
+    fs::remove(root / "disc" / "golf" / "data" / "graphics" / "mouse2.cmp");
+    r = tarnek("");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "Could not open file D:\\golf\\data\\graphics\\mouse2.cmp\n");
+}
+
+TEST_F(StartupE2E, ConfigReportShowsWhatGolfCfgSays) {
+    std::ofstream(game / "golf.cfg") << "mode257\npage1\nSBPort 330\ndrive e:\nflyby\nend\n";
+    ProgramRun r = tarnek("--config-report 30");
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* line :
+         {"VideoMode         257 (0x101)", "SbPort            0x330", "DriveString       \"e:\"",
+          "CdDriveIndex      4", "DiscSettleSeconds 30", "FlybyAvailable    on"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+}
+
+} // namespace
