@@ -6,17 +6,17 @@
 // One animation: 0..11 male, 12..23 female; within a half 0..2 swing, 3..5 chip, 6..8 putt
 // away from the viewer, 9..11 putt towards the viewer, each (straight, direction 2, direction 3).
 struct GolferAnimation {
-    int32_t frameCount;      // frames in the set
-    int32_t impactFrame;     // the frame at which the club meets the ball
-    int32_t anchorX;         // point of the full-size frame that stands on the ball
+    int32_t frameCount;  // frames in the set
+    int32_t impactFrame; // the frame at which the club meets the ball
+    int32_t anchorX;     // point of the full-size frame that stands on the ball
     int32_t anchorY;
-    int32_t shadowDropBase;  // vertical offset of the shadow at full size
+    int32_t shadowDropBase; // vertical offset of the shadow at full size
 };
 
 constexpr int GolferAnimationCount = 24;
 extern const GolferAnimation GolferAnimations[GolferAnimationCount];
 
-constexpr int GolferSizeCount = 10;  // size classes 1..10
+constexpr int GolferSizeCount = 10; // size classes 1..10
 // Scale in percent of size class k + 1.
 extern const int32_t GolferSizeScale[GolferSizeCount];
 // Eye distance (DepthUnits) above which size class k + 1 applies (k >= 1; entry 0 unused).

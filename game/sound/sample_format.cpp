@@ -32,7 +32,8 @@ void writeSampleHeader(uint8_t* header, uint32_t length, uint32_t rate) {
 
 int driverFileCard(const uint8_t* data, size_t size) {
     if (size < DriverFileMinBytes) return 0;
-    if (std::memcmp(data + DriverSignatureOffset, DriverSignature, sizeof DriverSignature)) return 0;
+    if (std::memcmp(data + DriverSignatureOffset, DriverSignature, sizeof DriverSignature))
+        return 0;
     uint8_t card = data[DriverSignatureOffset + sizeof DriverSignature];
     return card == DRIVER_CARD_SB || card == DRIVER_CARD_GUS ? card : 0;
 }

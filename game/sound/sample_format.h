@@ -18,14 +18,14 @@ constexpr uint16_t SampleDefaultRate = 11025;
 enum SampleFormat : uint8_t { SAMPLE_FORMAT_U8MONO = 1 };
 
 struct SampleInfo {
-    uint32_t length;  // sample bytes after the header
-    uint32_t rate;    // Hz
+    uint32_t length; // sample bytes after the header
+    uint32_t rate;   // Hz
     uint8_t format;
 };
 
 enum SampleParseResult {
     SAMPLE_OK = 0,
-    SAMPLE_SHORT = 1,      // fewer than 32 bytes
+    SAMPLE_SHORT = 1, // fewer than 32 bytes
     SAMPLE_BAD_MAGIC = 2,
     SAMPLE_BAD_FORMAT = 3, // unknown format byte or a rate of 0
     SAMPLE_BAD_LENGTH = 4  // the length field promises more bytes than there are
