@@ -1,0 +1,116 @@
+#include "game/course/composite.h"
+
+#include <cstring>
+
+#include "game/course/ground.h"
+#include "game/course/hole.h"
+#include "game/graphics/display.h"
+#include "game/startup/buffers.h"
+#include "game/startup/config.h"
+
+const uint8_t* BallSheet = nullptr;
+const uint8_t* BallShadowSheet = nullptr;
+GolferPlacement GolferShown;
+CompositeState Scene;
+
+void resetComposite() {
+    std::memset(&Scene, 0, sizeof Scene);
+    Scene.ballDrawnAt = Scene.shadowDrawnAt = {-1000, -1000};
+    GolferShown = {0, 0, 0, 0, 31};
+}
+
+int32_t depthAt(int32_t x, int32_t y) {
+    if (x < 0 || x > 639 || y < 2 || y > 400 || !ScreenArray) return 0;
+    int32_t at = (200 - (y >> 1)) * 320 + (x >> 1);
+    int32_t v = ScreenArray[DepthPlaneHigh + at] * 256 + ScreenArray[DepthPlaneLow + at];
+    return (65543 - v) * 976 / 1000;
+}
+
+uint16_t depthCodeFor(int32_t distance) {
+    // The largest code whose distance is still at least `distance`.
+    if (distance <= 7) return 65535;
+    if (distance >= 63969) return 0;
+    int32_t v = 65543 - (distance * 1000 + 975) / 976;
+    while (v > 0 && (65543 - v) * 976 / 1000 < distance) v--;
+    while (v < 65535 && (65543 - (v + 1)) * 976 / 1000 >= distance) v++;
+    return uint16_t(v);
+}
+
+static bool inFlybyWindow(int32_t x, int32_t y) {
+    return x >= FlybyWindowLeft && x <= FlybyWindowRight && y >= FlybyWindowTop &&
+           y <= FlybyWindowBottom;
+}
+
+void drawBallCell(int sheet, int32_t x, int32_t y, int mode, int size) {
+    if (x < 0 || x > 640 || y < 0 || y > 400) return;
+    if (FlybyAvailable && inFlybyWindow(x, y)) return;
+    if (size < 0) size = 0;
+    if (size > 9) size = 9;
+    const bool ball = sheet == SHEET_BALL;
+    const uint8_t* cells = ball ? BallSheet : BallShadowSheet;
+    uint8_t* save = ball ? Scene.ballSaveUnder : Scene.shadowSaveUnder;
+    (ball ? Scene.ballDrawnAt : Scene.shadowDrawnAt) = {x, y};
+    if (!cells) return;
+    const uint8_t* cell =
+        ball ? cells + size * 300 + Scene.ballSpinPhase % 3 * 10 : cells + size * 100;
+    const int pitch = ball ? 30 : 10;
+    for (int row = 0; row < 10; row++) {
+        for (int col = 0; col < 10; col++) {
+            const int k = row * 10 + col;
+            const int32_t px = x - 4 + col, py = y - 4 + row;
+            // Cells at the picture's edge are cut there.
+            if (px < 0 || px >= ScreenWidth || py < 0 || py >= ScreenHeight) continue;
+            const uint32_t offset = uint32_t(py * ScreenWidth + px);
+            const uint8_t shown = readPixel(offset);
+            if (mode == CELL_DRAW) {
+                save[k] = shown;
+                const uint8_t c = cell[row * pitch + col];
+                if (c && (shown > 63 || (shown < 32 && Scene.ballDistance < Scene.golferDistance)))
+                    putPixel(offset, c);
+            } else if (mode == CELL_ERASE) {
+                if (shown >= 32 && shown <= 63) putPixel(offset, save[k]);
+            } else if (mode == CELL_CAPTURE) {
+                if (shown >= 32) save[k] = shown;
+            }
+        }
+    }
+}
+
+int32_t setBallSize(const WorldPoint& ball, const ViewCamera& cam) {
+    const int32_t d = eyeDistance(ball, cam.eye);
+    const int32_t size = Scene.puttingMode ? d / 300 : d / 500;
+    Scene.ballSize = size > 9 ? 9 : size;
+    Scene.ballDistance = d;
+    const int pose = GolferShown.animationNumber % 12;
+    if (d == Scene.golferDistance && pose >= 9 && pose <= 11) Scene.ballDistance = d - 1;
+    return Scene.ballDistance;
+}
+
+static bool samePoint(const ScreenPoint& a, const ScreenPoint& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+int showBallStep(const WorldPoint& ball, const ViewCamera& cam) {
+    if (samePoint(Scene.shadowDrawnAt, Scene.shadowScreen))
+        drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_ERASE,
+                     Scene.ballSize);
+    if (samePoint(Scene.ballDrawnAt, Scene.ballScreen))
+        drawBallCell(SHEET_BALL, Scene.ballScreen.x, Scene.ballScreen.y, CELL_ERASE,
+                     Scene.ballSize);
+    Scene.ballScreen = projectPoint(ball, cam);
+    const int32_t gh = queryGround(ball.x >> 10, ball.y >> 10).height;
+    const WorldPoint shadow = {ball.x, wrapMul(gh, 1024), ball.y};
+    Scene.shadowScreen = projectPoint(shadow, cam);
+    setBallSize(ball, cam);
+    const int32_t ballDepth = depthAt(Scene.ballScreen.x, Scene.ballScreen.y);
+    if (ballDepth - Scene.ballDistance > -200)
+        drawBallCell(SHEET_BALL, Scene.ballScreen.x, Scene.ballScreen.y, CELL_DRAW, Scene.ballSize);
+    if (depthAt(Scene.shadowScreen.x, Scene.shadowScreen.y) - eyeDistance(shadow, cam.eye) > -100)
+        drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_DRAW,
+                     Scene.ballSize);
+    Scene.ballSpinPhase = (Scene.ballSpinPhase + 1) % 3;
+    const ScreenPoint& s = Scene.ballScreen;
+    const int32_t gap = ballDepth - Scene.ballDistance;
+    return s.x >= 0 && s.x <= 640 && s.y >= 0 && s.y <= 400 && gap > -20 && gap < 20 &&
+           ball.height / 1024 > gh + 20;
+}

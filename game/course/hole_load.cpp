@@ -1,0 +1,149 @@
+// loadHole and loadView: the hole's files from the disc, in the game's order.
+#include <cstdio>
+#include <cstring>
+
+#include "game/course/golfer_link.h"
+#include "game/course/ground.h"
+#include "game/course/hole.h"
+#include "game/course/hole_hooks.h"
+#include "game/graphics/cmp.h"
+#include "game/graphics/palette.h"
+#include "game/startup/buffers.h"
+#include "game/startup/config.h"
+#include "game/startup/exit.h"
+#include "pc/crand.h"
+#include "pc/dosfile.h"
+#include "pc/memory.h"
+
+// A disc path: DriveString + the formatted tail (the CMP loaders add the drive themselves).
+static void discPath(char* out, size_t size, const char* format, int a, int b = 0) {
+    char tail[96];
+    std::snprintf(tail, sizeof tail, format, a, b);
+    std::snprintf(out, size, "%s%s", DriveString, tail);
+}
+static const char* withoutDrive(const char* full) {
+    return full + std::strlen(DriveString);
+}
+
+static void loadFlyovers(int hole) {
+    FlybyAvailable = false;
+    DosFile* f = dosOpen("TARNEK.DAT", "rb");
+    if (!f) return;
+    uint8_t record[FlyoverRecordBytes];
+    size_t got = 0;
+    if (dosSeek(f, long(hole - 1) * FlyoverRecordBytes, 0) == 0)
+        got = dosRead(record, 1, sizeof record, f);
+    dosClose(f);
+    // A file too short for this hole's record counts as missing.
+    if (got == sizeof record && loadFlyoverBytes(record, got, 1) == HOLE_OK) FlybyAvailable = true;
+}
+
+static void loadMapFile(int hole) {
+    char path[128];
+    discPath(path, sizeof path, "\\golf\\data\\mapfiles\\map%d", hole);
+    DosFile* f = dosOpen(path, "rb");
+    if (!f) fatalExit("Can not load mapfile.\n");
+    uint8_t header[8];
+    if (dosRead(header, 1, 8, f) != 8) fatalExit("Can not load mapfile.\n");
+    ensureWorkBuffers();
+    size_t body = dosRead(GroundMap, 1, GroundMapSize, f);
+    uint8_t extra;
+    bool tooLarge = dosRead(&extra, 1, 1, f) == 1;
+    dosClose(f);
+    if (tooLarge) fatalExitf("Map file too large (over %d bytes): %s\n", GroundMapSize, path);
+    int check = checkGroundMap(GroundMap, body);
+    if (check != HOLE_OK) {
+        Hole.groundMapBytes = 0;
+        fatalExitf("Bad band table in map file: %s\n", path);
+    }
+    Hole.mapMinX = int16_t(header[0] | header[1] << 8);
+    Hole.mapMaxX = int16_t(header[2] | header[3] << 8);
+    Hole.mapMinY = int16_t(header[4] | header[5] << 8);
+    Hole.mapMaxY = int16_t(header[6] | header[7] << 8);
+    Hole.groundMapBytes = body;
+    GroundQuery.lastTriangle = -1;
+}
+
+static void loadHoleDat(int hole) {
+    char path[128];
+    discPath(path, sizeof path, "\\golf\\data\\hole%d\\hole.dat", hole);
+    DosFile* f = dosOpen(path, "r");
+    if (!f) fatalExit("Can not open data file.\n");
+    // 37 lines of at most 127 characters are all the file can mean.
+    static char text[8192];
+    size_t n = dosRead(text, 1, sizeof text, f);
+    int result = parseHoleDat(text, n, hole);
+    if (result != HOLE_OK) fatalExitf("Too many cameras or target points in %s\n", path);
+}
+
+static void putGolfersOnTees() {
+    for (int entry = 1; entry <= 74; entry++) {
+        uint8_t* record = holeRosterRecord(entry);
+        if (!record) continue;
+        const WorldPoint& tee = Hole.teePositions[teeFor(record[PR_FLAGS], record[PR_HANDICAP])];
+        setRecordPoint(record, PR_BALL, tee);
+        setRecordPoint(record, PR_LAST_SHOT, tee);
+    }
+}
+
+static void loadCameraFile(int hole) {
+    char path[128];
+    discPath(path, sizeof path, "\\golf\\data\\cameras\\cam%d", hole);
+    DosFile* f = dosOpen(path, "rb");
+    if (!f) fatalExit("Can not load cameras.\n");
+    const int count = Hole.cameraCount;
+    uint8_t rec[12];
+    for (int part = 0; part < 2; part++) {
+        WorldPoint* dest = part == 0 ? CameraEyes : CameraTargets;
+        for (int i = 0; i < count; i++) {
+            if (dosRead(rec, 1, 12, f) != 12) {
+                dosClose(f);
+                fatalExitf("Camera file holds fewer than %d cameras: %s\n", count, path);
+            }
+            dest[i].x = int32_t(rec[0] | rec[1] << 8 | rec[2] << 16 | uint32_t(rec[3]) << 24);
+            dest[i].height = int32_t(rec[4] | rec[5] << 8 | rec[6] << 16 | uint32_t(rec[7]) << 24);
+            dest[i].y = int32_t(rec[8] | rec[9] << 8 | rec[10] << 16 | uint32_t(rec[11]) << 24);
+        }
+    }
+    dosClose(f);
+}
+
+void loadHole(int hole, int format) {
+    char path[128];
+    const bool introduction = holeShowsIntroduction(hole, format);
+    if (introduction) holeIntroduction(hole);
+    int disc = discNeededFor(hole, holeCheckDisc());
+    if (disc) holeRequestDisc(disc);
+    holeWind(pcPeek8(BiosMotorByte), &Hole.windX, &Hole.windY);
+    loadFlyovers(hole);
+    loadMapFile(hole);
+    discPath(path, sizeof path, "\\golf\\data\\hole%d\\zoom_map.cmp", hole);
+    Hole.zoomMapBytes = loadRawFile(withoutDrive(path), ZoomMapData, ZoomMapBytes);
+    loadHoleDat(hole);
+    crtSrand(pcPeek8(BiosMotorByte));
+    putGolfersOnTees();
+    dosCloseAll();
+    loadCameraFile(hole);
+    Hole.hole = hole;
+    if (introduction) holeIntroductionEnd();
+}
+
+void loadView(int view, int hole) {
+    char path[128];
+    ensureWorkBuffers();
+    discPath(path, sizeof path, "\\golf\\data\\hole%d\\screens\\p%04d.cmp", hole, view + 1);
+    if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
+    loadCmp(ScreenArray, ViewPictureBytes, withoutDrive(path));
+    for (int i = 0; i < ScreenPaletteOffset; i++)
+        if (ScreenArray[i] == 63) ScreenArray[i] = 255;
+    discPath(path, sizeof path, "\\golf\\data\\hole%d\\screens\\z%04d.cmp", hole, view + 1);
+    if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
+    loadCmp(ScreenArray + DepthPlaneHigh, ViewDepthBytes, withoutDrive(path));
+    for (int x = 0; x < 640; x++) ScreenArray[x] = ScreenArray[399 * 640 + x] = 254;
+    for (int y = 0; y < 400; y++) ScreenArray[y * 640] = ScreenArray[y * 640 + 639] = 254;
+    uint8_t* d = ScreenArray + DepthPlaneHigh;
+    for (int k = 1; k < ViewDepthBytes; k++) d[k] = uint8_t(d[k - 1] - d[k]);
+    std::memcpy(GamePalette + 64 * 3, ScreenArray + ScreenPaletteOffset, 192 * 3);
+    GamePalette[255 * 3] = GamePalette[255 * 3 + 1] = GamePalette[255 * 3 + 2] = 0;
+    CurrentView = view;
+}

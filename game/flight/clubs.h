@@ -1,0 +1,29 @@
+// Clubs and swing types: the launch factors of a club from a lie.
+#pragma once
+
+#include <cstdint>
+
+constexpr int ClubCount = 17;
+constexpr int ClubPutter = 16;
+
+enum SwingTypeId { FullSwing = 0, ThreeQuarterSwing = 1, LongChip = 2, ShortChip = 3, Putt = 4 };
+
+struct SwingRecord {
+    const char* label;
+    int32_t powerPercent, loftPercent, backSpinPercent, sideSpinPercent, idleFrames;
+};
+
+extern const uint8_t ClubTable[ClubCount][15];        // 13 lie columns, loft, power
+extern const uint8_t ClubControlTable[ClubCount][12]; // by lieIndex
+extern const SwingRecord SwingTable[5];
+
+// Two-character name; "PT" outside 0..16.
+const char* ClubName(int club);
+// Lie column of ClubTable for a ground type.
+int clubLieColumn(int32_t lie);
+
+struct LaunchFactors {
+    int32_t loft, powerFactor;
+};
+// Launch factors of club from lie with the swing type (0..4; others read as a full swing).
+LaunchFactors clubLieFactors(int club, int32_t lie, int swingType);

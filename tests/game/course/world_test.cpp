@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "game/course/world.h"
+
+TEST(World, Isqrt16ReturnsTheLastMidpoint) {
+    struct Case {
+        uint32_t n;
+        int32_t root;
+    } cases[] = {
+        {0, 1}, {3, 1}, {4, 3}, {99, 9}, {100, 11}, {10000, 101}, {65535u * 65535u, 65535}};
+    for (const Case& c : cases) EXPECT_EQ(isqrt16(c.n), c.root) << c.n;
+}
+
+TEST(World, Dot16DropsLowByLowAndNeverAnswersZero) {
+    EXPECT_EQ(dot16({65536, 0, 0, 0}, {65536, 0, 0, 0}), 65536);
+    EXPECT_EQ(dot16({65536, 0, 0, 0}, {0, 65536, 0, 0}), 1);
+    // 255 * 255 falls entirely in the low-by-low product.
+    EXPECT_EQ(dot16({255, 255, 255, 0}, {255, 255, 255, 0}), 1);
+    // hi*hi + (hi*lo >> 8) + (lo*hi >> 8): 1*1 + (1*128 >> 8) + (128*1 >> 8) over x only.
+    EXPECT_EQ(dot16({384, 0, 0, 0}, {384, 0, 0, 0}), 1);
+    EXPECT_EQ(dot16({-65536, 0, 0, 0}, {32768, 0, 0, 0}), -32768);
+}
+
+TEST(World, Cross16OfTheAxes) {
+    FixedVec x = {65536, 0, 0, 65536}, h = {0, 65536, 0, 65536}, y = {0, 0, 65536, 65536};
+    FixedVec c = cross16(x, h);
+    EXPECT_EQ(c.x, 0);
+    EXPECT_EQ(c.height, 0);
+    EXPECT_EQ(c.y, 65536);
+    EXPECT_EQ(c.w, 65536);
+    c = cross16(h, y);
+    EXPECT_EQ(c.x, 65536);
+}
+
+TEST(World, NormalizeAndDirToGiveUnitLengthAndNeverDivideByZero) {
+    FixedVec n = normalize({3 * 65536, 0, 4 * 65536, 0});
+    EXPECT_NEAR(n.x, 39322, 20);
+    EXPECT_NEAR(n.y, 52429, 20);
+    EXPECT_EQ(n.w, 65536);
+    FixedVec z = normalize({0, 0, 0, 0});
+    EXPECT_EQ(z.x, 0);
+    EXPECT_EQ(z.w, 65536);
+    FixedVec d = dirTo({0, 0, 0}, {100 * 65536, 0, 0});
+    EXPECT_NEAR(d.x, 65536, 700);
+    FixedVec same = dirTo({5, 5, 5}, {5, 5, 5});
+    EXPECT_EQ(same.x, 0);
+}
+
+TEST(World, YardsFeetInchesTruncateEachTerm) {
+    const WorldPoint o = {0, 0, 0};
+    struct Case {
+        int32_t dx;
+        int32_t yards;
+    } cases[] = {{0, 1}, {189409, 1}, {2 * 189410, 3}, {10 * 189410, 11}};
+    for (const Case& c : cases) EXPECT_EQ(yardsBetween(o, {c.dx, 0, 0}), c.yards) << c.dx;
+    EXPECT_EQ(feetBetween(o, {189410, 0, 0}), 3);
+    EXPECT_EQ(inchesBetween(o, {47353, 0, 0}), 9);
+    EXPECT_EQ(yardsDelta(189410 * 3 + 5, 0), 3);
+    EXPECT_EQ(feetDelta(-189410, 0), -3);
+    EXPECT_EQ(inchesDelta(47353 * 2, 0), 18);
+    EXPECT_EQ(eyeDistance(o, {65536 * 10, 0, 0}), 11 * 64);
+}
