@@ -449,7 +449,7 @@ static int findFrom(DosFind* f) {
         if (stat(full.c_str(), &st) != 0) continue;
         bool dir = S_ISDIR(st.st_mode);
         if (dir && !(f->wanted & DOS_DIRECTORY)) continue;
-        std::snprintf(f->name, sizeof f->name, "%s", dn.c_str());
+        std::snprintf(f->name, sizeof f->name, "%.12s", dn.c_str());
         f->attrib = dir ? DOS_DIRECTORY : DOS_ARCHIVE;
         f->size = dir ? 0 : uint32_t(st.st_size);
         f->index = i + 1;
@@ -466,7 +466,7 @@ int dosFindFirst(const char* pattern, uint8_t attrib, DosFind* f) {
     if (attrib & DOS_VOLUME) {
         std::string label = Drives[drive].label;
         if (label.empty()) return -1;
-        std::snprintf(f->name, sizeof f->name, "%s", upper(label).c_str());
+        std::snprintf(f->name, sizeof f->name, "%.12s", upper(label).c_str());
         f->attrib = DOS_VOLUME;
         f->size = 0;
         f->index = -1;
@@ -482,7 +482,7 @@ int dosFindFirst(const char* pattern, uint8_t attrib, DosFind* f) {
     }
     if (folder.size() + 1 > sizeof f->folder) return -1;
     std::snprintf(f->folder, sizeof f->folder, "%s", folder.c_str());
-    std::snprintf(f->pattern, sizeof f->pattern, "%s", pat.c_str());
+    std::snprintf(f->pattern, sizeof f->pattern, "%.12s", pat.c_str());
     f->wanted = attrib;
     f->index = 0;
     return findFrom(f);
@@ -519,7 +519,8 @@ int dosChdir(const char* path) {
         std::string entry;
         if (!findEntry(folder, comp, &entry)) return -1;
         folder += "/" + entry;
-        cwd += "\\" + upper(comp);
+        cwd += '\\';
+        cwd += upper(comp);
     }
     struct stat st;
     if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;

@@ -4,6 +4,7 @@
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
+#include "game/graphics/text.h"
 #include "game/sound/driver.h"
 #include "game/startup/buffers.h"
 #include "game/startup/config.h"
@@ -63,6 +64,14 @@ void loadResources() {
             continue;
         }
         uint32_t size = e.size ? e.size : DefaultCmpBytes;
+        const char* name = baseName(e.path);
+        if (!std::strcmp(name, "font.cmp")) {
+            ResidentBuffers[i] = FontImage;
+            size = FontImageBytes;
+        } else if (!std::strcmp(name, "accents.bin")) {
+            ResidentBuffers[i] = AccentImages;
+            size = AccentImageBytes;
+        }
         if (!ResidentBuffers[i]) ResidentBuffers[i] = static_cast<uint8_t*>(std::calloc(size, 1));
         if (e.kind == RES_CMP)
             loadCmp(ResidentBuffers[i], size, e.path);

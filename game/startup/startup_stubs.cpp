@@ -6,6 +6,7 @@
 #include "game/startup/buffers.h"
 #include "game/startup/exit.h"
 #include "game/startup/input.h"
+#include "game/startup/pointer.h"
 #include "game/startup/startup.h"
 #include "game/startup/startup_hooks.h"
 
