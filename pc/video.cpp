@@ -3,6 +3,7 @@
 #include "pc/backend.h"
 #include "pc/clock.h"
 #include "pc/internal.h"
+#include "pc/machine.h"
 #include "pc/regs.h"
 #include "pc/textscreen.h"
 
@@ -16,6 +17,7 @@ static uint8_t Dac[768];
 static int DacWrite = 0, DacRead = 0;
 static int Mode = 3;
 static uint64_t LastFrame = 0;
+static uint64_t RetraceDue = 0; // the frame a read waited for (0: none)
 
 constexpr uint64_t FrameMicros = 1000000 / 70;
 constexpr uint64_t RetraceMicros = 1100;
@@ -92,12 +94,17 @@ uint8_t pcVideoIn(uint16_t port) {
     case 0x3DA: {
         // Each read tells the truth for its moment, then the machine moves to the next change,
         // so a loop on the bit takes one frame and almost no processor time.
+        // In real time the wake-up and the present may outlast the retrace: the first read
+        // after a wait for the next frame still sees it.
         uint64_t now = pcMicros();
-        uint64_t frameStart = now / FrameMicros * FrameMicros;
-        if (inRetrace(now)) {
+        uint64_t frame = now / FrameMicros, frameStart = frame * FrameMicros;
+        bool woke = frame == RetraceDue && !pcIsHeadless();
+        RetraceDue = 0;
+        if (inRetrace(now) || woke) {
             pcAdvanceTo(frameStart + RetraceMicros);
             return 0x09;
         }
+        RetraceDue = frame + 1;
         pcAdvanceTo(frameStart + FrameMicros);
         return 0x00;
     }
@@ -137,6 +144,7 @@ void pcResetVideo() {
     std::memset(Dac, 0, sizeof Dac);
     std::memset(Vram, 0, sizeof Vram);
     LastFrame = 0;
+    RetraceDue = 0;
 }
 
 PcDisplay pcDisplay() {

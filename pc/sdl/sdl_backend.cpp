@@ -1,0 +1,312 @@
+#include "pc/sdl/sdl_backend.h"
+
+#include "pc/backend.h"
+#include "pc/clock.h"
+#include "pc/internal.h"
+#include "pc/machine.h"
+#include "pc/sdl/sdl_controller.h"
+#include "pc/sdl/sdl_keys.h"
+
+#include <SDL.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr int TextureW = 640, TextureH = 480;
+
+struct SdlState {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int scale = 1;
+    int frameW = 0, frameH = 0;     // what the texture holds (0: text mode, black)
+    int presentW = 0, presentH = 0; // what the window was last sized for
+    int buttons = 0;
+    bool held[256] = {};      // keys down, by code | 80h for E0 keys
+    bool swallowed[512] = {}; // presses kept from the program (Alt+Enter, F12)
+    bool redraw = true;       // the window needs drawing even if the display is unchanged
+};
+SdlState Sdl;
+
+// What the window shows, to present only frames that differ.
+struct ShownFrame {
+    int mode = -1;
+    uint8_t pixels[TextureW * TextureH];
+    uint8_t dac[768];
+};
+ShownFrame Shown;
+
+bool displayChanged(const PcDisplay& d) {
+    size_t n = d.pixels ? size_t(d.width) * size_t(d.height) : 0;
+    bool same = d.mode == Shown.mode && std::memcmp(d.dac, Shown.dac, 768) == 0 &&
+                (n == 0 || std::memcmp(d.pixels, Shown.pixels, n) == 0);
+    if (same) return false;
+    Shown.mode = d.mode;
+    std::memcpy(Shown.dac, d.dac, 768);
+    if (n) std::memcpy(Shown.pixels, d.pixels, n);
+    return true;
+}
+
+void presentSizeOf(const PcDisplay& d, int* w, int* h) {
+    if (d.pixels)
+        pcSdlPresentSize(d.width, d.height, PcConfig.aspect43, w, h);
+    else
+        pcSdlPresentSize(640, 400, PcConfig.aspect43, w, h);
+}
+
+bool outputSize(int* w, int* h) {
+    if (!Sdl.renderer || SDL_GetRendererOutputSize(Sdl.renderer, w, h) != 0) return false;
+    return *w > 0 && *h > 0;
+}
+
+PcSdlRect shownRect() {
+    int ow, oh, pw, ph;
+    if (!outputSize(&ow, &oh)) return PcSdlRect{};
+    presentSizeOf(pcDisplay(), &pw, &ph);
+    return pcSdlPlace(ow, oh, pw, ph);
+}
+
+void uploadFrame() {
+    PcDisplay d = pcDisplay();
+    Sdl.frameW = Sdl.frameH = 0;
+    if (!d.pixels || d.width > TextureW || d.height > TextureH) return;
+    uint32_t colour[256];
+    for (int i = 0; i < 256; i++) {
+        auto up = [](uint8_t c) { return uint32_t((c & 63) << 2 | (c & 63) >> 4); };
+        colour[i] =
+            0xFF000000u | up(d.dac[i * 3]) << 16 | up(d.dac[i * 3 + 1]) << 8 | up(d.dac[i * 3 + 2]);
+    }
+    SDL_Rect area{0, 0, d.width, d.height};
+    void* dest;
+    int pitch;
+    if (SDL_LockTexture(Sdl.texture, &area, &dest, &pitch) != 0) return;
+    for (int y = 0; y < d.height; y++) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dest) + y * pitch);
+        const uint8_t* src = d.pixels + y * d.width;
+        for (int x = 0; x < d.width; x++) row[x] = colour[src[x]];
+    }
+    SDL_UnlockTexture(Sdl.texture);
+    Sdl.frameW = d.width;
+    Sdl.frameH = d.height;
+}
+
+void drawFrame() {
+    SDL_SetRenderDrawColor(Sdl.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(Sdl.renderer);
+    if (!Sdl.frameW) return;
+    PcSdlRect r = shownRect();
+    SDL_Rect src{0, 0, Sdl.frameW, Sdl.frameH}, dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopy(Sdl.renderer, Sdl.texture, &src, &dst);
+}
+
+// A new display size (another mode, or 4:3) gives a windowed window the size it needs.
+void fitWindowToDisplay() {
+    int pw, ph;
+    presentSizeOf(pcDisplay(), &pw, &ph);
+    if (pw == Sdl.presentW && ph == Sdl.presentH) return;
+    Sdl.presentW = pw;
+    Sdl.presentH = ph;
+    Sdl.redraw = true;
+    if (!(SDL_GetWindowFlags(Sdl.window) & SDL_WINDOW_FULLSCREEN))
+        SDL_SetWindowSize(Sdl.window, pw * Sdl.scale, ph * Sdl.scale);
+}
+
+void sdlClose() {
+    pcSdlControllerClose();
+    if (Sdl.texture) SDL_DestroyTexture(Sdl.texture);
+    if (Sdl.renderer) SDL_DestroyRenderer(Sdl.renderer);
+    if (Sdl.window) SDL_DestroyWindow(Sdl.window);
+    if (SDL_WasInit(0)) SDL_Quit();
+    Sdl = SdlState{};
+}
+
+bool sdlOpen() {
+    Sdl = SdlState{};
+    Shown.mode = -1;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "machine: no window (%s)\n", SDL_GetError());
+        return false;
+    }
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 && SDL_GetDisplayBounds(0, &desktop) != 0)
+        desktop = SDL_Rect{0, 0, 640, 480};
+    pcSdlPresentSize(640, 400, PcConfig.aspect43, &Sdl.presentW, &Sdl.presentH);
+    Sdl.scale = pcSdlFitScale(desktop.w, desktop.h, Sdl.presentW, Sdl.presentH, PcConfig.scale);
+    uint32_t flags = SDL_WINDOW_RESIZABLE;
+    if (PcConfig.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Sdl.window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, Sdl.presentW * Sdl.scale,
+                                  Sdl.presentH * Sdl.scale, flags);
+    if (Sdl.window) {
+        // The first driver that works, accelerated ones first (SDL_RENDER_DRIVER picks one).
+        Sdl.renderer = SDL_CreateRenderer(Sdl.window, -1, 0);
+    }
+    if (Sdl.renderer)
+        Sdl.texture = SDL_CreateTexture(Sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, TextureW, TextureH);
+    if (!Sdl.texture) {
+        std::fprintf(stderr, "machine: no window (%s)\n", SDL_GetError());
+        sdlClose();
+        return false;
+    }
+    SDL_SetTextureScaleMode(Sdl.texture, SDL_ScaleModeNearest);
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StopTextInput();
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pcSdlControllerPick(PcConfig.controller);
+    drawFrame();
+    SDL_RenderPresent(Sdl.renderer);
+    return true;
+}
+
+void sdlPresent() {
+    if (!Sdl.renderer) return;
+    fitWindowToDisplay();
+    PcDisplay d = pcDisplay();
+    if (d.pixels && (d.width > TextureW || d.height > TextureH)) return;
+    bool changed = displayChanged(d);
+    if (!changed && !Sdl.redraw) return;
+    Sdl.redraw = false;
+    if (changed) uploadFrame();
+    drawFrame();
+    SDL_RenderPresent(Sdl.renderer);
+}
+
+void keyEvent(const SDL_KeyboardEvent& k, bool down) {
+    int sc = k.keysym.scancode;
+    if (sc < 0 || sc >= 512) return;
+    if (down) {
+        bool enter = sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER;
+        if (enter && (k.keysym.mod & KMOD_ALT)) {
+            if (!k.repeat) {
+                bool full = SDL_GetWindowFlags(Sdl.window) & SDL_WINDOW_FULLSCREEN;
+                SDL_SetWindowFullscreen(Sdl.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                Sdl.redraw = true;
+            }
+            Sdl.swallowed[sc] = true;
+            return;
+        }
+        if (sc == SDL_SCANCODE_F12) {
+            if (!k.repeat) pcScreenshot();
+            Sdl.swallowed[sc] = true;
+            return;
+        }
+    } else if (Sdl.swallowed[sc]) {
+        Sdl.swallowed[sc] = false;
+        return;
+    }
+    uint8_t code;
+    bool extended;
+    if (pcSdlKeyToSetOne(sc, &code, &extended)) Sdl.held[code | (extended ? 0x80 : 0)] = down;
+    pcSdlSendKey(sc, down);
+}
+
+// Keys held when the window loses the keyboard are released, so none stays down for ever.
+void releaseHeldKeys() {
+    for (int i = 0; i < 256; i++)
+        if (Sdl.held[i]) {
+            Sdl.held[i] = false;
+            pcKeyboardScancode(uint8_t(i & 0x7F), false, (i & 0x80) != 0);
+        }
+}
+
+void mouseMoved(int windowX, int windowY) {
+    int ow, oh, ww, wh;
+    if (!outputSize(&ow, &oh)) return;
+    SDL_GetWindowSize(Sdl.window, &ww, &wh);
+    int ox = ww > 0 ? int(int64_t(windowX) * ow / ww) : windowX;
+    int oy = wh > 0 ? int(int64_t(windowY) * oh / wh) : windowY;
+    PcDisplay d = pcDisplay();
+    int spaceW = d.pixels ? d.width : d.width * 8, spaceH = d.pixels ? d.height : d.height * 8;
+    int x, y;
+    pcSdlToSpace(shownRect(), ox, oy, spaceW, spaceH, &x, &y);
+    pcMouseMoveTo(x, y);
+}
+
+void mouseButton(uint8_t button, bool down) {
+    int bit = button == SDL_BUTTON_LEFT ? 1 : button == SDL_BUTTON_RIGHT ? 2 : 0;
+    if (!bit) return;
+    Sdl.buttons = down ? Sdl.buttons | bit : Sdl.buttons & ~bit;
+    pcMouseButtons(Sdl.buttons);
+}
+
+void sdlPump() {
+    if (!Sdl.window) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            pcRequestClose();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) pcRequestClose();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseHeldKeys();
+            Sdl.redraw = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            keyEvent(e.key, e.type == SDL_KEYDOWN);
+            break;
+        case SDL_MOUSEMOTION:
+            mouseMoved(e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            mouseMoved(e.button.x, e.button.y);
+            mouseButton(e.button.button, e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_JOYDEVICEADDED:
+        case SDL_JOYDEVICEREMOVED:
+            pcSdlControllerPick(PcConfig.controller);
+            break;
+        default:
+            break;
+        }
+    }
+    pcSdlControllerPoll();
+}
+
+// Whole milliseconds in SDL_Delay, the rest in one short sleep: a wait for the retrace costs
+// no processor time.
+void sdlSleepUntil(uint64_t micros) {
+    for (;;) {
+        uint64_t now = pcMicros();
+        if (now >= micros) return;
+        uint64_t left = micros - now;
+        if (left >= 2000) {
+            SDL_Delay(uint32_t(left / 1000 - 1));
+        } else {
+            timespec ts{0, long(left) * 1000};
+            nanosleep(&ts, nullptr);
+        }
+    }
+}
+
+const PcBackend SdlBackend = {"sdl", true, sdlOpen, sdlClose, sdlPresent, sdlPump, sdlSleepUntil};
+
+} // namespace
+
+const PcBackend* pcSdlBackend() {
+    return &SdlBackend;
+}
+
+bool pcSdlOutputSize(int* width, int* height) {
+    return outputSize(width, height);
+}
+
+PcSdlRect pcSdlShownRect() {
+    return shownRect();
+}
+
+bool pcSdlReadWindow(uint8_t* rgb, size_t capacity) {
+    int ow, oh;
+    if (!outputSize(&ow, &oh) || size_t(ow) * size_t(oh) * 3 > capacity) return false;
+    drawFrame();
+    bool ok = SDL_RenderReadPixels(Sdl.renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb, ow * 3) == 0;
+    SDL_RenderPresent(Sdl.renderer);
+    return ok;
+}

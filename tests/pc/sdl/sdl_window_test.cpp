@@ -1,0 +1,242 @@
+// The window under an X server: what it shows, read back and scaled down, is the display.
+#include "pc/backend.h"
+#include "pc/clock.h"
+#include "pc/internal.h"
+#include "pc/machine.h"
+#include "pc/memory.h"
+#include "pc/ports.h"
+#include "pc/regs.h"
+#include "pc/sdl/sdl_backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Starts the machine with the window backend and a machine.cfg of `settings`; false when no
+// window could be opened here (no X server).
+bool startWindowed(const char* settings) {
+    char dir[] = "/tmp/sdltestXXXXXX";
+    if (!mkdtemp(dir)) return false;
+    std::string cfg = std::string(dir) + "/machine.cfg";
+    FILE* f = std::fopen(cfg.c_str(), "w");
+    if (!f) return false;
+    std::fprintf(f, "drive C = .\n%s", settings);
+    std::fclose(f);
+    char a0[] = "test", a1[] = "--machine";
+    std::vector<char> a2(cfg.begin(), cfg.end());
+    a2.push_back(0);
+    char* argv[] = {a0, a1, a2.data(), nullptr};
+    int argc = 3;
+    int rc = pcStart(argc, argv, pcSdlBackend());
+    unlink(cfg.c_str());
+    rmdir(dir);
+    return rc == PC_OK && !pcIsHeadless();
+}
+
+struct SdlWindow : ::testing::Test {
+    void TearDown() override {
+        if (PcActive && PcActive->close) PcActive->close();
+        PcActive = nullptr;
+    }
+};
+
+#define START_OR_SKIP(settings)                                                                    \
+    do {                                                                                           \
+        if (!startWindowed(settings)) GTEST_SKIP() << "no X server for a window";                  \
+    } while (0)
+
+void setMode(int mode) {
+    PcRegs r;
+    r.ax = 0x4F02;
+    r.bx = uint16_t(mode);
+    pcInt(0x10, r);
+    ASSERT_EQ(r.ax, 0x004F);
+}
+
+// Gradients, a checkerboard, bands of distinct colours, each line different, through the
+// 64 KB window as a program writes them.
+uint8_t testPixel(int x, int y) {
+    if (y < 100) return uint8_t(x * 256 / 640);                       // horizontal gradient
+    if (y < 200) return uint8_t(((x >> 3) ^ (y >> 3)) & 1 ? 255 : 1); // 8 x 8 checkerboard
+    if (y < 300) return uint8_t(16 + (x / 40) * 8 + (y - 200) / 13);  // blocks of colours
+    return uint8_t((x ^ y) & 1 ? y : 255 - x / 3);                    // fine pattern
+}
+
+void drawTestPicture(int height) {
+    int bank = -1;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < 640; x++) {
+            uint32_t offset = uint32_t(y) * 640 + uint32_t(x);
+            if (int(offset >> 16) != bank) {
+                bank = int(offset >> 16);
+                PcRegs r;
+                r.ax = 0x4F05;
+                r.bx = 0;
+                r.dx = uint16_t(bank);
+                pcInt(0x10, r);
+            }
+            *pcLinear(0xA0000 + (offset & 0xFFFF)) = testPixel(x, y);
+        }
+}
+
+void setTestPalette() {
+    pcOut(0x3C8, 0);
+    for (int i = 0; i < 256; i++) {
+        pcOut(0x3C9, uint8_t(i & 63));
+        pcOut(0x3C9, uint8_t((i * 7) & 63));
+        pcOut(0x3C9, uint8_t(63 - (i >> 2)));
+    }
+}
+
+struct Readback {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
+};
+
+Readback readWindow() {
+    Readback rb;
+    EXPECT_TRUE(pcSdlOutputSize(&rb.w, &rb.h));
+    rb.rgb.resize(size_t(rb.w) * size_t(rb.h) * 3);
+    EXPECT_TRUE(pcSdlReadWindow(rb.rgb.data(), rb.rgb.size()));
+    return rb;
+}
+
+uint8_t up(uint8_t c) {
+    return uint8_t(c << 2 | c >> 4);
+}
+
+// Every output pixel inside the picture shows the display pixel that pcSdlToSpace names
+// (the same frame the headless backend writes); every pixel outside it is black.
+// Returns the number of pixels that differ.
+long compareWithDisplay(const Readback& rb, PcSdlRect shown) {
+    PcDisplay d = pcDisplay();
+    long bad = 0;
+    for (int oy = 0; oy < rb.h; oy++)
+        for (int ox = 0; ox < rb.w; ox++) {
+            const uint8_t* got = rb.at(ox, oy);
+            uint8_t want[3] = {0, 0, 0};
+            if (ox >= shown.x && ox < shown.x + shown.w && oy >= shown.y &&
+                oy < shown.y + shown.h) {
+                int x, y;
+                pcSdlToSpace(shown, ox, oy, d.width, d.height, &x, &y);
+                const uint8_t* c = d.dac + d.pixels[y * d.width + x] * 3;
+                for (int k = 0; k < 3; k++) want[k] = up(c[k]);
+            }
+            if (got[0] != want[0] || got[1] != want[1] || got[2] != want[2]) {
+                if (bad < 5)
+                    ADD_FAILURE() << "output (" << ox << "," << oy << ") got " << int(got[0]) << ","
+                                  << int(got[1]) << "," << int(got[2]) << " want " << int(want[0])
+                                  << "," << int(want[1]) << "," << int(want[2]);
+                bad++;
+            }
+        }
+    return bad;
+}
+
+void showTestPicture(int mode, int height) {
+    setMode(mode);
+    drawTestPicture(height);
+    setTestPalette();
+    pcDelayMs(60);
+}
+
+TEST_F(SdlWindow, ShowsTheDisplayAtTheConfiguredScale) {
+    START_OR_SKIP("scale = 2\n");
+    showTestPicture(0x100, 400);
+    Readback rb = readWindow();
+    EXPECT_EQ(rb.w, 1280);
+    EXPECT_EQ(rb.h, 800);
+    PcSdlRect shown = pcSdlShownRect();
+    EXPECT_EQ(shown.w, 1280);
+    EXPECT_EQ(shown.h, 800);
+    EXPECT_EQ(compareWithDisplay(rb, shown), 0);
+
+    // Scaled back by pixel centres, it is the headless frame.
+    PcDisplay d = pcDisplay();
+    long bad = 0;
+    for (int y = 0; y < 400; y++)
+        for (int x = 0; x < 640; x++) {
+            const uint8_t* got = rb.at(x * 2 + 1, y * 2 + 1);
+            const uint8_t* c = d.dac + d.pixels[y * 640 + x] * 3;
+            bad += got[0] != up(c[0]) || got[1] != up(c[1]) || got[2] != up(c[2]);
+        }
+    EXPECT_EQ(bad, 0);
+}
+
+TEST_F(SdlWindow, LargestScaleThatFitsTheDesktopByDefault) {
+    START_OR_SKIP("");
+    showTestPicture(0x100, 400);
+    Readback rb = readWindow();
+    EXPECT_EQ(rb.w % 640, 0);
+    EXPECT_EQ(rb.h % 400, 0);
+    EXPECT_EQ(rb.w / 640, rb.h / 400);
+    EXPECT_EQ(compareWithDisplay(rb, pcSdlShownRect()), 0);
+}
+
+TEST_F(SdlWindow, FourThreeStretches400LinesTo480) {
+    START_OR_SKIP("scale = 1\naspect = 4:3\n");
+    showTestPicture(0x100, 400);
+    Readback rb = readWindow();
+    EXPECT_EQ(rb.w, 640);
+    EXPECT_EQ(rb.h, 480);
+    EXPECT_EQ(compareWithDisplay(rb, pcSdlShownRect()), 0);
+}
+
+TEST_F(SdlWindow, Mode101hResizesTheWindowTo480Lines) {
+    START_OR_SKIP("scale = 1\n");
+    showTestPicture(0x101, 480);
+    for (int i = 0; i < 50; i++) {
+        int w, h;
+        if (pcSdlOutputSize(&w, &h) && h == 480) break;
+        pcDelayMs(20);
+    }
+    Readback rb = readWindow();
+    EXPECT_EQ(rb.w, 640);
+    EXPECT_EQ(rb.h, 480);
+    EXPECT_EQ(compareWithDisplay(rb, pcSdlShownRect()), 0);
+}
+
+// A retrace loop sees every retrace in real time, even when presenting a changed frame takes
+// longer than the retrace itself (here the picture changes before every read).
+uint8_t readStatusAfterAChange() {
+    static uint8_t shade = 0;
+    pcOut(0x3C8, 1);
+    pcOut(0x3C9, uint8_t(++shade & 63));
+    pcOut(0x3C9, 0);
+    pcOut(0x3C9, 0);
+    return pcIn(0x3DA);
+}
+
+TEST_F(SdlWindow, RetraceLoopSeesOneRetraceAFrame) {
+    START_OR_SKIP("scale = 3\n");
+    showTestPicture(0x100, 400);
+    int reads = 0, retraces = 0;
+    uint64_t start = pcMicros();
+    while (retraces < 20 && reads < 400) {
+        while (!(readStatusAfterAChange() & 8) && ++reads < 400) {
+        }
+        while (readStatusAfterAChange() & 8 && ++reads < 400) {
+        }
+        retraces++;
+    }
+    EXPECT_LT(reads, 400);
+    EXPECT_EQ(retraces, 20);
+    EXPECT_GE(pcMicros() - start, uint64_t(19 * 1000000 / 70));
+}
+
+TEST_F(SdlWindow, TextModeShowsABlackWindow) {
+    START_OR_SKIP("scale = 1\n");
+    pcDelayMs(30);
+    Readback rb = readWindow();
+    long lit = 0;
+    for (uint8_t v : rb.rgb) lit += v != 0;
+    EXPECT_EQ(lit, 0);
+}
+
+} // namespace
