@@ -2,12 +2,9 @@
 // areas, the disc builder draws the backdrops from the same tables).
 #pragma once
 
-#include <cstdint>
+#include "game/graphics/menu_area.h"
 
-// A clickable rectangle: left, top, width, height. An all-zero slot can never be hit.
-struct MenuArea {
-    int16_t x, y, width, height;
-};
+#include <cstdint>
 
 // How a backdrop shows an area.
 enum AreaLook : uint8_t {
