@@ -68,6 +68,21 @@ TEST(CmpEncode, ClearsWhereATableNoLongerFits) {
     EXPECT_GE(stats.clears, 2u);
 }
 
+TEST(CmpEncode, KeepsAFullTableThatStillFits) {
+    // The same noise four times over: the table learnt on the first copy codes the later
+    // ones better than a fresh table would, so the encoder never clears again.
+    Bytes once = makePicture(PictureKind::Noise, 6000, 7);
+    Bytes four;
+    for (int k = 0; k < 4; k++) four.insert(four.end(), once.begin(), once.end());
+    CmpEncodeStats stats{};
+    expectRoundTrip(four, &stats);
+    EXPECT_EQ(stats.clears, 1u);
+    // Against noise of the same length that never repeats.
+    Bytes fresh = makePicture(PictureKind::Noise, four.size(), 8);
+    EXPECT_LT(cmpEncode(four.data(), four.size()).size(),
+              cmpEncode(fresh.data(), fresh.size()).size() * 9 / 10);
+}
+
 TEST(CmpEncode, CompressesRunsAndScenes) {
     for (PictureKind kind : {PictureKind::Runs, PictureKind::Scene}) {
         Bytes p = makePicture(kind, 256000, 6);
