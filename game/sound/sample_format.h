@@ -38,7 +38,7 @@ void writeSampleHeader(uint8_t* header, uint32_t length, uint32_t rate);
 
 // Sound driver file (sbl0.bin, gus0.bin). The game overwrites bytes 2..3 and enters at
 // offset 2; byte 4 returns from the interrupt. A signature follows for the player:
-//   0..1   jump over the entry (EBh, 0Eh)
+//   0..1   jump to the IRET (EBh, 02h)
 //   2..3   entry, patched by the game
 //   4      IRET (CFh)
 //   16..23 "SNDDRV1\0"
