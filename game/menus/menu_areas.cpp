@@ -17,9 +17,6 @@ static constexpr AreaLabel look(uint8_t l, uint8_t bg = 35) {
 static constexpr AreaLabel label(const char* text) {
     return {LOOK_LABEL, 36, CAPTION_LEFT, text, nullptr};
 }
-static constexpr AreaLabel none() {
-    return {LOOK_NONE, 0, CAPTION_LEFT, nullptr, nullptr};
-}
 
 #define BACK_AREA                                                                                  \
     { 8, 352, 65, 40 }
