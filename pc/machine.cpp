@@ -6,6 +6,7 @@
 #include "pc/cp437.h"
 #include "pc/dosfile.h"
 #include "pc/internal.h"
+#include "pc/textscreen.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -161,6 +162,7 @@ static void resetMachine() {
     pcResetFiles();
     pcResetMemory();
     pcResetVideo();
+    pcResetTextScreen();
     pcResetKeyboard();
     pcResetMouse();
     pcResetGamePort();
@@ -209,7 +211,9 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed) {
 
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!headless && !(display && *display) && !(wayland && *wayland)) headless = true;
+    bool needsDisplay = windowed && std::strcmp(windowed->name, "terminal") != 0; // a tty will do
+    if (!headless && needsDisplay && !(display && *display) && !(wayland && *wayland))
+        headless = true;
     PcActive = nullptr;
     if (!headless && windowed->open && windowed->open()) PcActive = windowed;
     if (!PcActive) {

@@ -2,6 +2,7 @@
 // driver's vertical coordinate is half the display line; in text modes a cell is 8 x 8.
 #include "pc/backend.h"
 #include "pc/internal.h"
+#include "pc/memory.h"
 #include "pc/regs.h"
 
 struct MouseDriver {
@@ -40,9 +41,14 @@ void pcMouseButtons(int mask) {
 void pcMouseInt(PcRegs& r) {
     switch (r.ax) {
     case 0x0000: {
-        int maxY = graphicsMode() ? 199 : 199;
         Mouse = MouseDriver{};
-        Mouse.maxY = maxY;
+        if (!graphicsMode()) { // text: 8 x 8 per cell, 16 wide on 40 columns
+            int columns = pcPeek16(BiosColumns), rows = pcPeek8(BiosRowsLess1) + 1;
+            Mouse.maxX = (columns == 40 ? 640 : columns * 8) - 1;
+            Mouse.maxY = rows * 8 - 1;
+            Mouse.x = (Mouse.maxX + 1) / 2;
+            Mouse.y = (Mouse.maxY + 1) / 2;
+        }
         Mouse.buttons = 0;
         r.ax = 0xFFFF;
         r.bx = 2;
