@@ -92,6 +92,7 @@ inline void fillDepth(int32_t d) {
 }
 // The depth cell that holds view pixel (x, y).
 inline void setDepth(int x, int y, int32_t d) {
+    if (x < 0 || x > 639 || y < 2 || y > 400) return;
     uint16_t v = depthCodeFor(d);
     int at = (200 - (y >> 1)) * 320 + (x >> 1);
     ScreenArray[DepthPlaneHigh + at] = uint8_t(v >> 8);

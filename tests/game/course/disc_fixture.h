@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "course_fixture.h"
 #include "game/graphics/cmp_encode.h"
 #include "pc/dosfile.h"
