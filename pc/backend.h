@@ -33,3 +33,5 @@ struct PcDisplay {
     const uint8_t* dac;    // 768 six-bit components
 };
 PcDisplay pcDisplay();
+// The same, or after a return to text mode the picture the graphics mode left behind.
+PcDisplay pcLastGraphicsDisplay();

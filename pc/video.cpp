@@ -16,6 +16,7 @@ static uint16_t WindowPos[2];
 static uint8_t Dac[768];
 static int DacWrite = 0, DacRead = 0;
 static int Mode = 3;
+static int LastGraphicsMode = 0; // the graphics mode before text mode came back
 static uint64_t LastFrame = 0;
 static uint64_t RetraceDue = 0; // the frame a read waited for (0: none)
 
@@ -70,6 +71,7 @@ void pcVideoBiosInt(PcRegs& r) {
     }
     if (regHi(r.ax) == 0x00) {
         int mode = regLo(r.ax) & 0x7F;
+        if (Mode == 0x100 || Mode == 0x101) LastGraphicsMode = Mode;
         if (mode == 7)
             Mode = 7;
         else
@@ -139,12 +141,23 @@ void pcVideoRetraceTick() {
 
 void pcResetVideo() {
     Mode = 3;
+    LastGraphicsMode = 0;
     WindowPos[0] = WindowPos[1] = 0;
     DacWrite = DacRead = 0;
     std::memset(Dac, 0, sizeof Dac);
     std::memset(Vram, 0, sizeof Vram);
     LastFrame = 0;
     RetraceDue = 0;
+}
+
+PcDisplay pcLastGraphicsDisplay() {
+    PcDisplay d = pcDisplay();
+    if (d.pixels || !LastGraphicsMode) return d;
+    d.mode = LastGraphicsMode;
+    d.width = 640;
+    d.height = LastGraphicsMode == 0x101 ? 480 : 400;
+    d.pixels = Vram;
+    return d;
 }
 
 PcDisplay pcDisplay() {

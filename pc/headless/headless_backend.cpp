@@ -203,7 +203,7 @@ void pcHeadlessSetMaxMs(uint64_t ms) {
 
 void pcHeadlessWriteFrame(const char* name) {
     if (Headless.frames.empty()) return;
-    PcDisplay d = pcDisplay();
+    PcDisplay d = pcLastGraphicsDisplay();
     if (!d.pixels) return;
     std::string path = Headless.frames + "/" + name + ".png";
     pcWritePng(path.c_str(), d.pixels, d.width, d.height, d.dac);

@@ -63,6 +63,7 @@ TEST_F(StartupE2E, TitleFadesInEscGrabsAndTheEndIsFatalExit) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
     EXPECT_TRUE(fs::exists(root / "frames" / "title.png"));
+    EXPECT_TRUE(fs::exists(root / "frames" / "exit.png"));
 
     std::vector<uint8_t> grab = readBytes(game / "golf" / "program" / "screen.LBM");
     ASSERT_EQ(grab.size(), 256824u);
