@@ -1,0 +1,53 @@
+#include "game/results/between_rounds.h"
+
+#include "game/results/format_state.h"
+#include "game/results/saved_game.h"
+#include "game/roster/roster.h"
+
+static int stopAtOnce() {
+    return 3;
+}
+static void noSaveScreen(int) {}
+
+ResultsScreensRec ResultsScreens = {stopAtOnce, noSaveScreen};
+
+void resetResultsScreens() {
+    ResultsScreens = {stopAtOnce, noSaveScreen};
+}
+
+int askContinue(int format) {
+    if (isPracticeFormat(format) || FormatState.quickPractice) return 1;
+    switch (ResultsScreens.runPauseMenu()) {
+    case 0:
+        return 0;
+    case 1:
+        ResultsScreens.runSaveScreen(format);
+        return 0;
+    case 2:
+        restoreRoundSnapshot();
+        ResultsScreens.runSaveScreen(format);
+        return 1;
+    default:
+        restoreRoundSnapshot();
+        return 1;
+    }
+}
+
+int startScreenOf(int format) {
+    static const int screens[27] = {0,  5,  0,  20, 21, 23, 26, 28, 30, 32, 34, 36, 38, 40,
+                                    42, 44, 46, 0,  0,  0,  0,  0,  0,  0,  0,  0,  57};
+    return format >= 0 && format <= 26 ? screens[format] : 0;
+}
+
+int continueLoadedGame(int loaded) {
+    if (loaded == 255) return 0;
+    const SavedGame& g = LoadedGame;
+    FormatState.startHole = g.resumeHole;
+    FormatState.startRound = g.round;
+    FormatState.cupPlays = g.cupPlays;
+    FormatState.cupWave = g.cupWave;
+    FormatState.cupGroup = g.cupGroup;
+    FormatState.roundsInTournament = g.roundsInTournament;
+    FormatState.continuingGame = 1;
+    return startScreenOf(loaded);
+}

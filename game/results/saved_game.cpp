@@ -1,0 +1,192 @@
+#include "game/results/saved_game.h"
+
+#include "game/results/format_state.h"
+#include "game/results/side_scores.h"
+#include "game/roster/file_replace.h"
+#include "game/roster/roster.h"
+#include "game/startup/exit.h"
+#include "pc/dosfile.h"
+
+#include <cstdio>
+#include <cstring>
+
+bool SlotUsed[SlotTotal];
+int SlotCount;
+int CurrentSlot = 1;
+SavedGame LoadedGame;
+
+static uint8_t PlayImage[PlayFileBytes];
+static uint8_t SaveImage[SaveFileBytes];
+
+static int clampSlot(int slot) {
+    return slot < 1 ? 1 : slot > SlotTotal ? SlotTotal : slot;
+}
+
+void slotFileNames(int slot, char* play, char* save) {
+    slot = clampSlot(slot);
+    std::snprintf(play, 16, "PLAY%02d.GAM", slot);
+    std::snprintf(save, 16, "SAVE%02d.GAM", slot);
+}
+
+static bool canOpen(const char* name) {
+    DosFile* f = dosOpen(name, "rb");
+    if (!f) return false;
+    dosClose(f);
+    return true;
+}
+
+void scanSlots() {
+    SlotCount = 0;
+    for (int k = 0; k < SlotTotal; k++) {
+        char play[16], save[16];
+        slotFileNames(k + 1, play, save);
+        SlotUsed[k] = canOpen(play) && canOpen(save);
+        if (SlotUsed[k]) SlotCount++;
+    }
+}
+
+int proposeSaveSlot() {
+    for (int k = 0; k < SlotTotal; k++)
+        if (!SlotUsed[k]) return k + 1 == AutoSaveSlot ? 1 : k + 1;
+    return 1;
+}
+
+int proposeLoadSlot() {
+    for (int k = 0; k < SlotTotal; k++)
+        if (SlotUsed[k]) return k + 1;
+    return 1;
+}
+
+// The round of the group now playing: its first golfer's in RoundSnapshot.
+static uint8_t savedRound(int format) {
+    int first = -1;
+    if (format == 1)
+        first = TeamTable.groups[0].members[0];
+    else if (const LineUp* group = lineUpOf(format); group && group->count > 0)
+        first = group->members[0];
+    return first >= 0 && first < GolferCount ? RoundSnapshot[first].round() : 1;
+}
+
+void buildSaveImage(int format, uint8_t* out) {
+    std::memset(out, 0, SaveFileBytes);
+    out[0] = uint8_t(format);
+    out[1] = uint8_t(FormatState.currentHole);
+    out[2] = savedRound(format);
+    out[3] = uint8_t(FormatState.cupPlays);
+    out[4] = uint8_t(FormatState.cupWave);
+    out[5] = uint8_t(FormatState.cupGroup);
+    out[6] = FormatState.roundsInTournament;
+    if (format == 1)
+        encodeTeamTable(TeamTable, out + 7);
+    else if (hasFormatLineUp(format))
+        encodeLineUp(*lineUpOf(format), out + 7);
+    for (int k = 0; k < SideCount; k++) {
+        uint8_t* side = out + 7 + SaveBlockBytes + 6 * k;
+        putI32(side, k); // the side's name, by its number in the side table
+        putI16(side + 4, SideScores[k].score);
+    }
+}
+
+int decodeSaveImage(const uint8_t* data, size_t size, SavedGame& out) {
+    if (size < size_t(SaveFileBytes)) return SAVE_SHORT;
+    SavedGame g = {};
+    g.format = data[0];
+    g.resumeHole = data[1];
+    g.round = data[2];
+    g.cupPlays = data[3];
+    g.cupWave = data[4];
+    g.cupGroup = data[5];
+    g.roundsInTournament = data[6];
+    if (g.format == 1) {
+        decodeTeamTable(data + 7, g.teamTable);
+        if (!teamTableValid(g.teamTable)) return SAVE_BAD_BLOCK;
+    } else if (hasFormatLineUp(g.format)) {
+        decodeLineUp(data + 7, g.lineUp);
+        if (!lineUpValid(g.lineUp)) return SAVE_BAD_BLOCK;
+    }
+    for (int k = 0; k < SideCount; k++)
+        g.sideScores[k] = getI16(data + 7 + SaveBlockBytes + 6 * k + 4);
+    out = g;
+    return SAVE_OK;
+}
+
+static int readWhole(const char* name, uint8_t* buffer, int size, long* bytes) {
+    DosFile* f = dosOpen(name, "rb");
+    if (!f) return SAVE_MISSING;
+    size_t n = dosRead(buffer, 1, size_t(size), f);
+    dosClose(f);
+    if (bytes) *bytes = long(n);
+    return n < size_t(size) ? SAVE_SHORT : SAVE_OK;
+}
+
+int readPlayFile(int slot, PlayerRecord* snapshot, PlayerRecord* saved, long* bytes) {
+    char play[16], save[16];
+    slotFileNames(slot, play, save);
+    int r = readWhole(play, PlayImage, PlayFileBytes, bytes);
+    if (r != SAVE_OK) return r;
+    for (int i = 0; i < GolferCount; i++) {
+        std::memcpy(snapshot[i].image, PlayImage + i * PlayerRecordSize, PlayerRecordSize);
+        std::memcpy(saved[i].image, PlayImage + RosterCopyBytes + i * PlayerRecordSize,
+                    PlayerRecordSize);
+        terminateName(snapshot[i]);
+        terminateName(saved[i]);
+    }
+    return SAVE_OK;
+}
+
+int readSaveFile(int slot, SavedGame& out, long* bytes) {
+    char play[16], save[16];
+    slotFileNames(slot, play, save);
+    DosFile* f = dosOpen(save, "rb");
+    if (!f) return SAVE_MISSING;
+    size_t n = dosRead(SaveImage, 1, SaveFileBytes, f);
+    dosClose(f);
+    if (bytes) *bytes = long(n);
+    return decodeSaveImage(SaveImage, n, out);
+}
+
+int saveGame(int format) {
+    char play[16], save[16];
+    slotFileNames(CurrentSlot, play, save);
+    // Without the golfers the slot would pair old golfers with a new state: keep both.
+    ReplaceFile out;
+    if (beginReplace(out, play) != 0) return -1;
+    if (!replaceWrite(out, RoundSnapshot[0].image, RosterCopyBytes) ||
+        !replaceWrite(out, SavedRoster[0].image, RosterCopyBytes)) {
+        abandonReplace(out);
+        fatalExit("\nError saving players to PLAYERS.DAT");
+    }
+    if (commitReplace(out) != 0) fatalExit("\nError saving players to PLAYERS.DAT");
+
+    buildSaveImage(format, SaveImage);
+    if (beginReplace(out, save) != 0) return -1;
+    if (!replaceWrite(out, SaveImage, SaveFileBytes)) {
+        abandonReplace(out);
+        fatalExit("\nError saving tournament file.");
+    }
+    if (commitReplace(out) != 0) fatalExit("\nError saving tournament file.");
+    return 0;
+}
+
+int loadGame() {
+    static PlayerRecord snapshot[GolferCount], saved[GolferCount];
+    int play = readPlayFile(CurrentSlot, snapshot, saved, nullptr);
+    if (play == SAVE_SHORT) fatalExit("\nError reading PLAYERS.DAT");
+    SavedGame g;
+    int r = readSaveFile(CurrentSlot, g, nullptr);
+    if (r == SAVE_MISSING) return 255;
+    if (r != SAVE_OK) fatalExit("\nError loading tournament data.");
+
+    if (play == SAVE_OK) {
+        std::memcpy(PlayerRoster + 1, snapshot, RosterCopyBytes);
+        std::memcpy(SavedRoster, saved, RosterCopyBytes);
+        rosterLoaded();
+    }
+    for (int k = 0; k < SideCount; k++) SideScores[k].score = g.sideScores[k];
+    if (g.format == 1)
+        TeamTable = g.teamTable;
+    else if (hasFormatLineUp(g.format))
+        *lineUpOf(g.format) = g.lineUp;
+    LoadedGame = g;
+    return g.format;
+}

@@ -1,0 +1,34 @@
+// Writing a file so that nothing is lost: the new content goes to a temporary file in the
+// same folder, is flushed, and is renamed over the old file. Until the rename the old file
+// is untouched; a failed write removes the temporary file.
+#pragma once
+
+#include <cstddef>
+
+struct DosFile;
+
+struct ReplaceFile {
+    DosFile* file;
+    char target[64];
+    char temp[64];
+    bool failed; // a write came up short
+};
+
+// Creates the temporary file for `target`. -1 when it cannot be created.
+int beginReplace(ReplaceFile& out, const char* target);
+// Appends; false (and `failed`) when fewer bytes were written.
+bool replaceWrite(ReplaceFile& out, const void* data, size_t size);
+// Flushes, closes and renames over the target. -1 (temporary removed) on any failure.
+int commitReplace(ReplaceFile& out);
+// Closes and removes the temporary file; the target stays as it was.
+void abandonReplace(ReplaceFile& out);
+
+// Faults for tests: a disc that takes only so many more bytes, a folder that refuses new
+// files, a rename that fails.
+struct FileFaultsRec {
+    long writeBudget; // -1 = no limit
+    bool failCreate;
+    bool failReplace;
+};
+extern FileFaultsRec FileFaults;
+void resetFileFaults();

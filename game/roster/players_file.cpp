@@ -1,0 +1,90 @@
+#include "game/roster/players_file.h"
+
+#include "game/roster/file_replace.h"
+#include "game/roster/roster.h"
+#include "game/startup/exit.h"
+#include "pc/dosfile.h"
+
+#include <cstring>
+
+static uint8_t FileImage[PlayersFileBytes];
+static uint8_t CopyBuffer[4096];
+
+int decodePlayersImage(const uint8_t* data, size_t size, PlayerRecord* out) {
+    if (size < size_t(PlayersFileBytes)) return PLAYERS_SHORT;
+    for (int i = 0; i < GolferCount; i++) {
+        std::memcpy(out[i].image, data + i * PlayerRecordSize, PlayerRecordSize);
+        terminateName(out[i]);
+    }
+    return PLAYERS_OK;
+}
+
+int readPlayersFile(const char* path, PlayerRecord* out, long* bytesRead) {
+    DosFile* f = dosOpen(path, "rb");
+    if (!f) return PLAYERS_MISSING;
+    size_t n = dosRead(FileImage, 1, PlayersFileBytes, f);
+    dosClose(f);
+    if (bytesRead) *bytesRead = long(n);
+    return decodePlayersImage(FileImage, n, out);
+}
+
+int loadPlayers() {
+    static PlayerRecord staged[GolferCount];
+    int r = readPlayersFile(PlayersFileName, staged, nullptr);
+    if (r == PLAYERS_MISSING) return -1;
+    if (r != PLAYERS_OK) fatalExit("\nError reading PLAYERS.DAT");
+    std::memcpy(PlayerRoster + 1, staged, RosterCopyBytes);
+    rosterLoaded();
+    return 0;
+}
+
+int savePlayers() {
+    ReplaceFile out;
+    if (beginReplace(out, PlayersFileName) != 0) return -1;
+    if (!replaceWrite(out, PlayerRoster[1].image, RosterCopyBytes)) {
+        abandonReplace(out);
+        fatalExit("\nError saving players to PLAYERS.DAT");
+    }
+    if (commitReplace(out) != 0) fatalExit("\nError saving players to PLAYERS.DAT");
+    return 0;
+}
+
+// The old file copied to the new one with the record's 124 bytes put at p * 124 (the gap
+// up to it, if the old file is shorter, zero as a seek past the end leaves it).
+int updatePlayer(int player) {
+    if (player < 0 || player >= GolferCount) return -1;
+    long size = dosFileSize(PlayersFileName);
+    DosFile* in = size >= 0 ? dosOpen(PlayersFileName, "rb") : nullptr;
+    if (!in) return savePlayers();
+    ReplaceFile out;
+    if (beginReplace(out, PlayersFileName) != 0) {
+        dosClose(in);
+        return -1;
+    }
+    const long at = long(player) * PlayerRecordSize, end = at + PlayerRecordSize;
+    const long total = size > end ? size : end;
+    const uint8_t* record = golfer(player).image;
+    bool ok = true;
+    for (long pos = 0; pos < total && ok;) {
+        size_t chunk =
+            size_t(total - pos < long(sizeof CopyBuffer) ? total - pos : sizeof CopyBuffer);
+        size_t have = 0;
+        if (pos < size) {
+            size_t want = size_t(size - pos) < chunk ? size_t(size - pos) : chunk;
+            have = dosRead(CopyBuffer, 1, want, in);
+            if (have != want) ok = false;
+        }
+        std::memset(CopyBuffer + have, 0, chunk - have);
+        for (long i = pos; i < pos + long(chunk); i++)
+            if (i >= at && i < end) CopyBuffer[i - pos] = record[i - at];
+        ok = ok && replaceWrite(out, CopyBuffer, chunk);
+        pos += long(chunk);
+    }
+    dosClose(in);
+    if (!ok) {
+        abandonReplace(out);
+        fatalExit("\nError updating player in PLAYERS.DAT");
+    }
+    if (commitReplace(out) != 0) fatalExit("\nError updating player in PLAYERS.DAT");
+    return 0;
+}

@@ -1,0 +1,28 @@
+// PLAYERS.DAT in the working folder: roster entries 1-74, 124 bytes each, record p at
+// byte p * 124.
+#pragma once
+
+#include "game/roster/player_record.h"
+
+#include <cstddef>
+
+constexpr const char* PlayersFileName = "PLAYERS.DAT";
+constexpr int PlayersFileBytes = 74 * PlayerRecordSize; // 9,176
+
+// Results of reading a roster file without ending the program.
+enum PlayersRead { PLAYERS_OK = 0, PLAYERS_MISSING = -1, PLAYERS_SHORT = -2 };
+
+// Reads the first 74 records of `path` into `out` (74 records). A longer file is fine.
+// `bytesRead` (if given) tells how much a short file held. `out` is untouched unless OK.
+int readPlayersFile(const char* path, PlayerRecord* out, long* bytesRead);
+// The same on a file image in memory (74 records from `data`, or PLAYERS_SHORT).
+int decodePlayersImage(const uint8_t* data, size_t size, PlayerRecord* out);
+
+// -1 when the file cannot be opened (nothing changes); a short file is fatal.
+// Otherwise entries 1-74 are replaced, the humans recounted and sorted; 0.
+int loadPlayers();
+// Writes entries 1-74. -1 when the file cannot be created (silently); a short write is fatal.
+int savePlayers();
+// Rewrites the record of PlayerIndex p; without a file, savePlayers. -1 when the file cannot
+// be rewritten; a short write is fatal.
+int updatePlayer(int player);

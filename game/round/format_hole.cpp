@@ -1,0 +1,27 @@
+#include "game/round/format_hole.h"
+
+#include "game/results/format_state.h"
+#include "game/results/scoring.h"
+#include "game/roster/roster.h"
+#include "game/round/hole_outcome.h"
+#include "game/round/launch_seams.h"
+
+int boardAfterHole(int format, int nextHole) {
+    int board = boardForFormat(format);
+    scoreHole(board);
+    if (LaunchSeams.showLeaderboard(board) != 17) return 0;
+    FormatState.currentHole = nextHole; // a save resumes after the hole just played
+    takeRoundSnapshot();
+    return LaunchSeams.askContinue(format) == 1;
+}
+
+int playFormatHole(int format, const LineUp& group, int hole, int round, bool leaderboard) {
+    FormatState.currentHole = hole;
+    int outcome = LaunchSeams.playHole(group, format, hole, round);
+    if (outcome == HoleAbandoned || outcome == 0) return 1;
+    return leaderboard ? boardAfterHole(format, hole + 1) : 0;
+}
+
+void addRoundToCareers(const LineUp& group, int round) {
+    for (int i = 0; i < lineUpCount(group); i++) addCompletedRound(golfer(group.members[i]), round);
+}

@@ -1,0 +1,104 @@
+// The launchers of the formats played by one line-up over 18 holes.
+#include "game/results/format_state.h"
+#include "game/roster/roster.h"
+#include "game/round/format_hole.h"
+#include "game/round/launchers.h"
+#include "game/round/team_turn.h"
+
+static int firstHole(int startHole) {
+    return startHole < 1 ? 1 : startHole;
+}
+
+static void setTeamTurn(int format) {
+    if (format == 7 || format == 10 || format == 13) {
+        TeamTurn[0] = 0; // side 0's second partner plays the first stroke
+        for (int s = 1; s < TeamTurnSides; s++) TeamTurn[s] = 1;
+    } else if (format >= 14 && format <= 16) {
+        for (int s = 0; s < TeamTurnSides; s++) TeamTurn[s] = 1;
+    }
+}
+
+int runFormatRound(int format, int startHole) {
+    const LineUp* group = lineUpOf(format);
+    if (!group || !hasFormatLineUp(format)) return AfterGameScreen;
+    // A quick practice round: one hole, no board, and the roster put back afterwards.
+    const bool quick = format == 3 && FormatState.quickPractice;
+    bool completed = true;
+    for (int hole = firstHole(startHole); hole <= 18; hole++) {
+        setTeamTurn(format);
+        if (playFormatHole(format, *group, hole, 1, !quick) || quick) {
+            completed = false;
+            break;
+        }
+    }
+    if (completed && (format == 3 || format == 8 || format == 11)) addRoundToCareers(*group, 1);
+    if (quick) {
+        restoreSavedRoster();
+        FormatState.quickPractice = 0;
+    }
+    return AfterGameScreen;
+}
+
+int runOneClub(int format, int startHole) {
+    const LineUp& group = *lineUpOf(5);
+    for (int hole = firstHole(startHole); hole <= 18; hole++)
+        if (playFormatHole(5, group, hole, 1, true)) break;
+    restoreSavedRoster(); // the bags as they were before the line-up screen
+    return AfterGameScreen;
+}
+
+int skinsValue(int hole) {
+    return hole <= 6 ? 50 : hole <= 12 ? 100 : 150;
+}
+
+int runSkins(int format, int startHole) {
+    const LineUp& group = *lineUpOf(26);
+    const int n = lineUpCount(group);
+    int hole = firstHole(startHole);
+    // A resumed game keeps the money won so far: what is missing from the purses is the
+    // carried money, and the stake of the hole when the save was made at its start.
+    bool staked = false;
+    FormatState.skinsCarry = 0;
+    if (FormatState.continuingGame) {
+        int held = 0;
+        for (int i = 0; i < n; i++) held += golfer(group.members[i]).eventScore();
+        staked = n > 0 && hole <= 18 && golfer(group.members[0]).hole() == hole;
+        int carry = SkinsPurse * n - held - (staked ? skinsValue(hole) * n : 0);
+        FormatState.skinsCarry = carry > 0 ? carry : 0;
+    } else {
+        for (int i = 0; i < n; i++) golfer(group.members[i]).setEventScore(SkinsPurse);
+    }
+    bool completed = true;
+    for (; hole <= 18; hole++) {
+        int value = skinsValue(hole);
+        if (!staked)
+            for (int i = 0; i < n; i++) golfer(group.members[i]).addEventScore(-value);
+        staked = false;
+        FormatState.skinsPot = value * n;
+        if (playFormatHole(26, group, hole, 1, true)) {
+            completed = false;
+            break;
+        }
+    }
+    if (completed) addRoundToCareers(group, 1);
+    return AfterGameScreen;
+}
+
+int runTournament(int format, int startHole) {
+    const LineUp& group = *lineUpOf(4);
+    int rounds = FormatState.roundsInTournament;
+    rounds = rounds < 1 ? 1 : rounds > 4 ? 4 : rounds;
+    int hole = firstHole(startHole);
+    for (int round = FormatState.startRound < 1 ? 1 : FormatState.startRound; round <= rounds;
+         round++) {
+        // The round is in the records before the first hole, so that a save at its start
+        // resumes in this round.
+        for (int i = 0; i < lineUpCount(group); i++)
+            golfer(group.members[i]).round() = uint8_t(round);
+        for (; hole <= 18; hole++)
+            if (playFormatHole(4, group, hole, round, true)) return AfterGameScreen;
+        hole = 1;
+        addRoundToCareers(group, round);
+    }
+    return AfterGameScreen;
+}

@@ -1,0 +1,21 @@
+// What the format launchers call outside themselves: the round driver, the leaderboard
+// screen, the between-rounds dialog, the cup winner's screen and the per-golfer shot
+// settings. The round driver and the menus fill these; tests put doubles in.
+#pragma once
+
+#include "game/roster/lineup.h"
+
+struct LaunchSeamsRec {
+    // Plays one hole for the group: a HoleOutcome.
+    int (*playHole)(LineUp group, int format, int hole, int round);
+    // Shows a board (scored already): 17 when the player chose to stop.
+    int (*showLeaderboard)(int board);
+    // The between-rounds dialog: 1 stop, 0 go on.
+    int (*askContinue)(int format);
+    void (*showCupWinner)();
+    // Every golfer's club values and shot-screen areas back to the built-in ones.
+    void (*resetGolferSettings)();
+};
+extern LaunchSeamsRec LaunchSeams;
+// playHole abandons, boards go on, the dialog of the results, nothing else.
+void resetLaunchSeams();

@@ -1,0 +1,3 @@
+#include "game/round/team_turn.h"
+
+uint8_t TeamTurn[TeamTurnSides];

@@ -1,0 +1,145 @@
+#include "game/roster/file_replace.h"
+#include "game/roster/players_file.h"
+#include "game/roster/roster.h"
+#include "tests/game/roster/test_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+class PlayersFile : public ::testing::Test {
+  protected:
+    TempDrive drive;
+    void SetUp() override {
+        initRoster();
+        defaultRoster();
+        resetFileFaults();
+    }
+    void TearDown() override { resetFileFaults(); }
+
+    static std::vector<uint8_t> rosterBytes() {
+        return std::vector<uint8_t>(PlayerRoster[1].image, PlayerRoster[1].image + RosterCopyBytes);
+    }
+    // A roster image whose every byte differs (and whose names are terminated).
+    static std::vector<uint8_t> patternedFile(size_t size) {
+        std::vector<uint8_t> bytes(size);
+        for (size_t i = 0; i < size; i++) bytes[i] = uint8_t(i * 7 + 3);
+        for (size_t r = 0; r + PlayerRecordSize <= size; r += PlayerRecordSize) bytes[r + 13] = 0;
+        return bytes;
+    }
+};
+
+TEST_F(PlayersFile, MissingFileChangesNothing) {
+    auto before = rosterBytes();
+    EXPECT_EQ(loadPlayers(), -1);
+    EXPECT_EQ(rosterBytes(), before);
+}
+
+TEST_F(PlayersFile, RoundTripByteForByte) {
+    auto image = patternedFile(PlayersFileBytes);
+    drive.write("PLAYERS.DAT", image);
+    ASSERT_EQ(loadPlayers(), 0);
+    EXPECT_EQ(rosterBytes(), image);
+    EXPECT_STREQ(PlayerRoster[0].name(), "Practice"); // entry 0 is never in the file
+    ASSERT_EQ(savePlayers(), 0);
+    EXPECT_EQ(drive.read("PLAYERS.DAT"), image);
+    EXPECT_EQ(drive.files(), std::vector<std::string>{"PLAYERS.DAT"}); // no temporary left
+}
+
+TEST_F(PlayersFile, LoadRecountsAndSorts) {
+    PlayerRoster[5].setName("aa");
+    clearRecord(PlayerRoster[1]);
+    ASSERT_EQ(savePlayers(), 0);
+    initRoster();
+    ASSERT_EQ(loadPlayers(), 0);
+    EXPECT_EQ(HumanCount, 4);
+    EXPECT_EQ(SortedHumans[0], 4); // "aa" before the default names
+    EXPECT_TRUE(golfer(SortedHumans[9]).isFree());
+}
+
+TEST_F(PlayersFile, LongerFileUsesTheFirst74Records) {
+    auto image = patternedFile(PlayersFileBytes + 500);
+    drive.write("PLAYERS.DAT", image);
+    ASSERT_EQ(loadPlayers(), 0);
+    EXPECT_EQ(rosterBytes(), std::vector<uint8_t>(image.begin(), image.begin() + PlayersFileBytes));
+}
+
+TEST_F(PlayersFile, UnterminatedNamesAreCut) {
+    auto image = patternedFile(PlayersFileBytes);
+    std::memset(image.data(), 'Q', 14);
+    drive.write("PLAYERS.DAT", image);
+    ASSERT_EQ(loadPlayers(), 0);
+    EXPECT_STREQ(golfer(0).name(), "QQQQQQQQQQQQQ");
+}
+
+TEST_F(PlayersFile, ShortFileIsFatalAndReadsNothing) {
+    for (size_t size : {size_t(0), size_t(123), size_t(PlayersFileBytes - 1)}) {
+        SCOPED_TRACE(size);
+        drive.write("PLAYERS.DAT", patternedFile(size));
+        PlayerRecord out[GolferCount];
+        std::memset(out, 0xAB, sizeof out);
+        long got = -1;
+        EXPECT_EQ(readPlayersFile("PLAYERS.DAT", out, &got), PLAYERS_SHORT);
+        EXPECT_EQ(got, long(size));
+        EXPECT_EQ(out[0].image[0], 0xAB);
+        EXPECT_FATAL(loadPlayers(), "Error reading PLAYERS.DAT");
+    }
+}
+
+TEST_F(PlayersFile, UpdateRewritesOneRecordInPlace) {
+    auto image = patternedFile(PlayersFileBytes + 10); // extra bytes stay as they are
+    drive.write("PLAYERS.DAT", image);
+    golfer(9).setName("Nine");
+    golfer(9).handicap() = 3;
+    ASSERT_EQ(updatePlayer(9), 0);
+    auto after = drive.read("PLAYERS.DAT");
+    ASSERT_EQ(after.size(), image.size());
+    for (size_t i = 0; i < image.size(); i++) {
+        bool inRecord = i >= 9 * 124 && i < 10 * 124;
+        ASSERT_EQ(after[i], inRecord ? golfer(9).image[i - 9 * 124] : image[i]) << "byte " << i;
+    }
+}
+
+TEST_F(PlayersFile, UpdateOfAShortFileExtendsIt) {
+    drive.write("PLAYERS.DAT", patternedFile(100));
+    ASSERT_EQ(updatePlayer(2), 0);
+    auto after = drive.read("PLAYERS.DAT");
+    ASSERT_EQ(after.size(), 3u * 124);
+    for (size_t i = 100; i < 248; i++) EXPECT_EQ(after[i], 0);
+    EXPECT_EQ(0, std::memcmp(after.data() + 248, golfer(2).image, 124));
+}
+
+TEST_F(PlayersFile, UpdateWithoutAFileWritesTheWholeRoster) {
+    ASSERT_EQ(updatePlayer(9), 0);
+    EXPECT_EQ(drive.read("PLAYERS.DAT"), rosterBytes());
+}
+
+TEST_F(PlayersFile, CannotCreate) {
+    FileFaults.failCreate = true;
+    EXPECT_EQ(savePlayers(), -1);
+    EXPECT_FALSE(drive.exists("PLAYERS.DAT"));
+    drive.write("PLAYERS.DAT", patternedFile(PlayersFileBytes));
+    EXPECT_EQ(updatePlayer(1), -1);
+    EXPECT_EQ(drive.read("PLAYERS.DAT"), patternedFile(PlayersFileBytes));
+}
+
+// A disc that stops taking bytes part-way: the save is fatal and the old file is whole.
+TEST_F(PlayersFile, InterruptedWritesLeaveTheOldFile) {
+    auto old = patternedFile(PlayersFileBytes);
+    for (long budget : {0L, 1L, 124L, 5000L, long(PlayersFileBytes) - 1}) {
+        SCOPED_TRACE(budget);
+        drive.write("PLAYERS.DAT", old);
+        EXPECT_FATAL((FileFaults.writeBudget = budget, savePlayers()),
+                     "Error saving players to PLAYERS.DAT");
+        EXPECT_FATAL((FileFaults.writeBudget = budget, updatePlayer(40)),
+                     "Error updating player in PLAYERS.DAT");
+        EXPECT_EQ(drive.read("PLAYERS.DAT"), old);
+        EXPECT_EQ(drive.files(), std::vector<std::string>{"PLAYERS.DAT"});
+        initRoster();
+        ASSERT_EQ(loadPlayers(), 0);
+        EXPECT_EQ(rosterBytes(), old);
+    }
+    FileFaults.failReplace = true;
+    EXPECT_FATAL(savePlayers(), "Error saving players to PLAYERS.DAT");
+    EXPECT_EQ(drive.read("PLAYERS.DAT"), old);
+}
