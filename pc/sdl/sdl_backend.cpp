@@ -4,6 +4,7 @@
 #include "pc/clock.h"
 #include "pc/internal.h"
 #include "pc/machine.h"
+#include "pc/regs.h"
 #include "pc/sdl/sdl_controller.h"
 #include "pc/sdl/sdl_keys.h"
 
@@ -25,9 +26,10 @@ struct SdlState {
     int frameW = 0, frameH = 0;     // what the texture holds (0: text mode, black)
     int presentW = 0, presentH = 0; // what the window was last sized for
     int buttons = 0;
-    bool held[256] = {};      // keys down, by code | 80h for E0 keys
-    bool swallowed[512] = {}; // presses kept from the program (Alt+Enter, F12)
-    bool redraw = true;       // the window needs drawing even if the display is unchanged
+    bool held[256] = {};            // keys down, by code | 80h for E0 keys
+    bool swallowed[512] = {};       // presses kept from the program (Alt+Enter, F12)
+    bool redraw = true;             // the window needs drawing even if the display is unchanged
+    int driverX = -1, driverY = -1; // the mouse driver's position after the last host move
 };
 SdlState Sdl;
 
@@ -123,6 +125,8 @@ void sdlClose() {
     Sdl = SdlState{};
 }
 
+void driverPosition(int* x, int* y);
+
 bool sdlOpen() {
     Sdl = SdlState{};
     Shown.mode = -1;
@@ -160,6 +164,7 @@ bool sdlOpen() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pcSdlControllerPick(PcConfig.controller);
     drawFrame();
     SDL_RenderPresent(Sdl.renderer);
+    driverPosition(&Sdl.driverX, &Sdl.driverY);
     return true;
 }
 
@@ -214,17 +219,59 @@ void releaseHeldKeys() {
         }
 }
 
-void mouseMoved(int windowX, int windowY) {
-    int ow, oh, ww, wh;
-    if (!outputSize(&ow, &oh)) return;
+// The mouse lives in display pixels in graphics modes, in 8 x 8 text cells in text modes.
+void mouseSpace(int* w, int* h) {
+    PcDisplay d = pcDisplay();
+    *w = d.pixels ? d.width : d.width * 8;
+    *h = d.pixels ? d.height : d.height * 8;
+}
+
+void driverPosition(int* x, int* y) {
+    PcRegs r;
+    r.ax = 0x0003;
+    pcMouseInt(r);
+    *x = int16_t(r.cx);
+    *y = int16_t(r.dx);
+}
+
+bool windowToSpace(int windowX, int windowY, int* x, int* y) {
+    int ow, oh, ww, wh, spaceW, spaceH;
+    if (!outputSize(&ow, &oh)) return false;
     SDL_GetWindowSize(Sdl.window, &ww, &wh);
     int ox = ww > 0 ? int(int64_t(windowX) * ow / ww) : windowX;
     int oy = wh > 0 ? int(int64_t(windowY) * oh / wh) : windowY;
-    PcDisplay d = pcDisplay();
-    int spaceW = d.pixels ? d.width : d.width * 8, spaceH = d.pixels ? d.height : d.height * 8;
+    mouseSpace(&spaceW, &spaceH);
+    pcSdlToSpace(shownRect(), ox, oy, spaceW, spaceH, x, y);
+    return true;
+}
+
+void mouseMoved(int windowX, int windowY) {
     int x, y;
-    pcSdlToSpace(shownRect(), ox, oy, spaceW, spaceH, &x, &y);
+    if (!windowToSpace(windowX, windowY, &x, &y)) return;
     pcMouseMoveTo(x, y);
+    // Where the driver would be without its range: held back by the range, the host pointer
+    // is brought back to it.
+    Sdl.driverX = x;
+    Sdl.driverY = pcDisplay().pixels ? y / 2 : y;
+}
+
+// When the program places the mouse (or its range holds it back), the host pointer follows,
+// so the next host move starts from where the program's pointer is.
+void syncHostPointer() {
+    int x, y;
+    driverPosition(&x, &y);
+    if ((x == Sdl.driverX && y == Sdl.driverY) || SDL_GetMouseFocus() != Sdl.window) return;
+    Sdl.driverX = x;
+    Sdl.driverY = y;
+    int ow, oh, ww, wh, spaceW, spaceH;
+    if (!outputSize(&ow, &oh)) return;
+    SDL_GetWindowSize(Sdl.window, &ww, &wh);
+    mouseSpace(&spaceW, &spaceH);
+    if (pcDisplay().pixels) y *= 2; // the driver counts every other display line
+    PcSdlRect r = shownRect();
+    int ox = r.x + int((int64_t(x) * 2 + 1) * r.w / (int64_t(spaceW) * 2));
+    int oy = r.y + int((int64_t(y) * 2 + 1) * r.h / (int64_t(spaceH) * 2));
+    SDL_WarpMouseInWindow(Sdl.window, int(int64_t(ox) * ww / ow), int(int64_t(oy) * wh / oh));
 }
 
 void mouseButton(uint8_t button, bool down) {
@@ -236,6 +283,7 @@ void mouseButton(uint8_t button, bool down) {
 
 void sdlPump() {
     if (!Sdl.window) return;
+    syncHostPointer();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -300,6 +348,13 @@ bool pcSdlOutputSize(int* width, int* height) {
 
 PcSdlRect pcSdlShownRect() {
     return shownRect();
+}
+
+bool pcSdlHostPointer(int* x, int* y) {
+    if (!Sdl.window || SDL_GetMouseFocus() != Sdl.window) return false;
+    int wx, wy;
+    SDL_GetMouseState(&wx, &wy);
+    return windowToSpace(wx, wy, x, y);
 }
 
 bool pcSdlReadWindow(uint8_t* rgb, size_t capacity) {

@@ -17,6 +17,10 @@ const PcBackend* pcSdlBackend();
 bool pcSdlOutputSize(int* width, int* height);
 PcSdlRect pcSdlShownRect();
 
+// The display pixel (text modes: 8 x 8 cell position) under the host pointer; false when the
+// pointer is not over the window. The host pointer follows where the program puts the mouse.
+bool pcSdlHostPointer(int* x, int* y);
+
 // Draws the frame of the last retrace again and reads the window back as R, G, B bytes,
 // width x height of the output (see pcSdlOutputSize). False without a window or when
 // `capacity` bytes are too few.

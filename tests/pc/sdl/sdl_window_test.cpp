@@ -230,6 +230,46 @@ TEST_F(SdlWindow, RetraceLoopSeesOneRetraceAFrame) {
     EXPECT_GE(pcMicros() - start, uint64_t(19 * 1000000 / 70));
 }
 
+void mouseCall(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0, PcRegs* out = nullptr) {
+    PcRegs r;
+    r.ax = ax;
+    r.cx = cx;
+    r.dx = dx;
+    pcInt(0x33, r);
+    if (out) *out = r;
+}
+
+// The program places the mouse (the driver counts every other display line); the host
+// pointer goes there, and the move it causes comes back as the same position. A range that
+// holds the pointer back brings the host pointer back too.
+TEST_F(SdlWindow, HostPointerFollowsTheMouseDriver) {
+    START_OR_SKIP("scale = 2\n");
+    setMode(0x100);
+    pcDelayMs(100); // the pointer's first event over the new window
+    mouseCall(0x0000);
+    struct Case {
+        int x, y;
+    } places[] = {{100, 50}, {639, 199}, {0, 0}, {321, 77}};
+    for (const Case& p : places) {
+        mouseCall(0x0004, uint16_t(p.x), uint16_t(p.y));
+        pcDelayMs(60);
+        int hx = -1, hy = -1;
+        if (!pcSdlHostPointer(&hx, &hy)) GTEST_SKIP() << "the pointer is not over the window";
+        EXPECT_EQ(hx, p.x);
+        EXPECT_EQ(hy, p.y * 2);
+        PcRegs r;
+        mouseCall(0x0003, 0, 0, &r);
+        EXPECT_EQ(r.cx, p.x);
+        EXPECT_EQ(r.dx, p.y);
+    }
+    mouseCall(0x0007, 200, 300); // x range 200..300 holds the mouse at 300
+    pcDelayMs(60);
+    int hx = -1, hy = -1;
+    ASSERT_TRUE(pcSdlHostPointer(&hx, &hy));
+    EXPECT_EQ(hx, 300);
+    EXPECT_EQ(hy, 154);
+}
+
 TEST_F(SdlWindow, TextModeShowsABlackWindow) {
     START_OR_SKIP("scale = 1\n");
     pcDelayMs(30);
