@@ -299,3 +299,27 @@ TEST_F(Flight, TheFlyoverTrailFollowsStepsAfter100) {
     const int u = FlybyTrail[0] & 255, w = FlybyTrail[0] >> 8;
     EXPECT_TRUE(u > 0 && u < 224 && w > 0 && w < 140);
 }
+
+TEST_F(Flight, OnlySceneryOfTheCurrentViewAtTheBallsDistanceIsHit) {
+    CameraEyes[0] = at(-1000, -3000, 6 * 65536);
+    CameraTargets[0] = Hole.pinPosition;
+    CameraEyes[1] = at(-1000, 26000, 6 * 65536); // the same hole seen from beyond the green
+    CameraTargets[1] = at(-1000, -500);
+    Hole.cameraCount = 2;
+    const ViewCamera front = buildCamera(0), back = buildCamera(1);
+    const WorldPoint ball = at(-1000, 6000, 40 * 1024);
+    fillDepth(eyeDistance(ball, front.eye));
+    struct Case {
+        WorldPoint p;
+        const ViewCamera* cam;
+        int32_t gh;
+        int hit;
+    } cases[] = {
+        {ball, &front, 0, 1},
+        {ball, &front, 20, 0},                                      // not clearly above ground
+        {{ball.x, ball.height, ball.y + 200 * 1024}, &front, 0, 0}, // beyond the leaves
+        {ball, &back, 0, 0}, // the other view: its eye is elsewhere
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hitsScenery(c.p, *c.cam, c.gh), c.hit) << c.p.y << " " << c.gh;
+}
