@@ -53,7 +53,7 @@ int formatForBoard(int board) {
 }
 
 bool boardListsSides(int board) {
-    return (board >= 12 && board <= 16) || (board >= 20 && board <= 24);
+    return board == 12 || board == 13 || board == 15 || board == 16 || (board >= 20 && board <= 24);
 }
 
 // Takes handicap strokes off a counter, never below 0; the net value may be below 0.

@@ -20,14 +20,20 @@ int compareByName(uint8_t a, uint8_t b) {
     return compareNames(golfer(a).name(), golfer(b).name());
 }
 
-// A golfer who has not started round 1 (hole 0) goes below those who have; equal scores
+// A golfer who has not started the event (hole 0 in round 1) goes below those who have;
+// those below are in name order. Later rounds rank a golfer at hole 0 by his score like the
+// others (also against another at hole 0, which keeps the order transitive). Equal scores
 // put the golfer fewer holes into the round first, then the name decides.
+static bool notStarted(const PlayerRecord& r) {
+    return r.hole() == 0 && r.round() <= 1;
+}
+
 int compareByScoreAscending(uint8_t a, uint8_t b) {
     const PlayerRecord& p = golfer(a);
     const PlayerRecord& q = golfer(b);
-    if (p.hole() == 0 && q.hole() == 0) return compareNames(p.name(), q.name());
-    if (p.hole() == 0 && p.round() == 1) return 1;
-    if (q.hole() == 0 && q.round() == 1) return -1;
+    if (notStarted(p) && notStarted(q)) return compareNames(p.name(), q.name());
+    if (notStarted(p)) return 1;
+    if (notStarted(q)) return -1;
     if (p.eventScore() != q.eventScore()) return p.eventScore() < q.eventScore() ? -1 : 1;
     if (p.hole() != q.hole()) return p.hole() < q.hole() ? -1 : 1;
     return compareNames(p.name(), q.name());

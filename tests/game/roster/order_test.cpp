@@ -67,6 +67,8 @@ TEST(PlayerOrder, StrokeBoard) {
         {{5, 1, 10, "a"}, {0, 1, -9, "b"}, -1},
         {{0, 2, 3, "a"}, {5, 2, 1, "b"}, 1}, // round 2 at hole 0: ranked by score
         {{0, 2, -1, "a"}, {5, 2, 1, "b"}, -1},
+        {{0, 2, 3, "a"}, {0, 2, 1, "b"}, 1},  // both at hole 0 of round 2: still by score
+        {{0, 1, 3, "a"}, {0, 2, 9, "b"}, 1},  // round 1 not started: below a later round
         {{4, 1, 2, "a"}, {5, 1, 2, "b"}, -1}, // equal: fewer holes first
         {{5, 1, 2, "B"}, {5, 1, 2, "a"}, 1},  // then the name
     };
