@@ -134,51 +134,31 @@ TEST_F(HoleFiles, LoadHoleReadsEveryFileInOrder) {
     EXPECT_EQ(FlyoverTable[0], 7);
 }
 
-namespace {
-void loadWithoutMap() {
-    DiscFolder disc("nomap");
+TEST_F(HoleFiles, MissingAndOversizedFilesEndTheGame) {
+    // Each case is prepared here and loaded in the child the death test forks.
+    DiscFolder disc("fatal");
     writeHole(disc, 3);
     std::filesystem::remove(disc.data() / "mapfiles" / "map3");
-    loadHole(3, 2);
-}
-void loadWithOversizedMap() {
-    DiscFolder disc("bigmap");
-    writeHole(disc, 3);
+    EXPECT_EXIT(loadHole(3, 2), ::testing::ExitedWithCode(1), "");
     writeFile(disc.data() / "mapfiles" / "map3", std::vector<uint8_t>(8 + GroundMapSize + 5, 0));
-    loadHole(3, 2);
-}
-void loadWithTooFewCameras() {
-    DiscFolder disc("cams");
+    EXPECT_EXIT(loadHole(3, 2), ::testing::ExitedWithCode(1), "");
     writeHole(disc, 3);
     WorldPoint eyes[2];
     WorldPoint targets[2];
     holeCameras(eyes, targets, 2);
     writeFile(disc.data() / "cameras" / "cam3", writeCameraFile(eyes, targets, 2));
-    loadHole(3, 2);
-}
-void loadWithTooManyTargets() {
-    DiscFolder disc("targets");
+    EXPECT_EXIT(loadHole(3, 2), ::testing::ExitedWithCode(1), "");
     writeHole(disc, 3);
     HoleDatValues v = holeValues();
     v.targetPointCount = 9;
     std::string dat = writeHoleDat(v);
     writeFile(disc.data() / "hole3" / "hole.dat", dat.data(), dat.size());
-    loadHole(3, 2);
-}
-void loadWithoutHoleDat() {
-    DiscFolder disc("nodat");
-    writeHole(disc, 3);
+    EXPECT_EXIT(loadHole(3, 2), ::testing::ExitedWithCode(1), "");
     std::filesystem::remove(disc.data() / "hole3" / "hole.dat");
-    loadHole(3, 2);
-}
-} // namespace
-
-TEST_F(HoleFiles, MissingAndOversizedFilesEndTheGame) {
-    EXPECT_EXIT(loadWithoutMap(), ::testing::ExitedWithCode(1), "");
-    EXPECT_EXIT(loadWithOversizedMap(), ::testing::ExitedWithCode(1), "");
-    EXPECT_EXIT(loadWithTooFewCameras(), ::testing::ExitedWithCode(1), "");
-    EXPECT_EXIT(loadWithTooManyTargets(), ::testing::ExitedWithCode(1), "");
-    EXPECT_EXIT(loadWithoutHoleDat(), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(loadHole(3, 2), ::testing::ExitedWithCode(1), "");
+    writeHole(disc, 3);
+    loadHole(3, 2); // whole again
+    EXPECT_EQ(Hole.cameraCount, 3);
 }
 
 TEST_F(HoleFiles, LoadViewUndoesDepthDifferencesAndFramesThePicture) {
@@ -204,5 +184,5 @@ TEST_F(HoleFiles, LoadViewUndoesDepthDifferencesAndFramesThePicture) {
     EXPECT_EQ(GamePalette[64 * 3], 0);
     EXPECT_EQ(GamePalette[100 * 3], (100 - 64) * 3 / 12);
     EXPECT_EQ(GamePalette[255 * 3 + 1], 0);
-    EXPECT_EXIT(loadView(5, 3), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(loadView(5, 3), ::testing::ExitedWithCode(1), ""); // no such view
 }
