@@ -19,9 +19,9 @@ std::string golferSetName(const GolferSetId& id, bool shadow) {
     return name;
 }
 
-GolferPlacement golferPlacement(const GolferSetId& id) {
+GolferSetPlacement golferPlacement(const GolferSetId& id) {
     const GolferAnimation& a = GolferAnimations[golferSetAnimation(id)];
-    GolferPlacement p;
+    GolferSetPlacement p;
     int s = GolferSizeScale[id.size - 1];
     p.scale = s;
     p.anchorX = (id.leftHanded ? GolferMirrorWidth - a.anchorX : a.anchorX) * s / 100;
@@ -49,7 +49,7 @@ GolferPose golferSetPose(const GolferSetId& id, int frame) {
 void renderGolferSet(const GolferSetId& id, double figureScale, std::vector<GolferImage>& frames,
                      std::vector<GolferImage>& shadows) {
     const GolferAnimation& a = GolferAnimations[golferSetAnimation(id)];
-    const GolferPlacement pl = golferPlacement(id);
+    const GolferSetPlacement pl = golferPlacement(id);
     frames.assign(a.frameCount, GolferImage{});
     shadows.assign(a.frameCount, GolferImage{});
     std::vector<GolferSphere> spheres;

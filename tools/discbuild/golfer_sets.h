@@ -24,12 +24,12 @@ std::string golferSetName(const GolferSetId& id, bool shadow);
 
 // Where a set's frames stand: the anchor in the golfer frame, the shadow's top left
 // relative to the golfer frame (as the game places them).
-struct GolferPlacement {
+struct GolferSetPlacement {
     int scale;            // percent
     int anchorX, anchorY; // golferOffsetX, golferOffsetY
     int shadowX, shadowY;
 };
-GolferPlacement golferPlacement(const GolferSetId& id);
+GolferSetPlacement golferPlacement(const GolferSetId& id);
 
 // The pose of frame `frame` of a set.
 GolferPose golferSetPose(const GolferSetId& id, int frame);

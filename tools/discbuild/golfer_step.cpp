@@ -103,7 +103,7 @@ int buildGolferData(const BuildContext& ctx) {
                                 golferSetAnimation({female, group, turn, false, 1}), figureScale);
             }
         for (auto& [id, at] : kept) {
-            const GolferPlacement pl = golferPlacement(id);
+            const GolferSetPlacement pl = golferPlacement(id);
             const GolferAnimation& a = GolferAnimations[golferSetAnimation(id)];
             SheetRow row;
             row.cellWidth = id.size == 1 ? 200 : 66;
