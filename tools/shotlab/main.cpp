@@ -24,13 +24,13 @@ static void usage() {
                  "                     [--strength P] [--firmness F] [--handicap H] [--female]\n"
                  "                     [--stance S] [--spin S] [--power P] [--json]\n"
                  "       shotlab hole DISCDIR HOLE --from X,Y|tee [--to X,Y|pin | --aim DEG]\n"
-                 "                     [--club C] [the options above] [--json]\n"
+                 "                     [--club C] [--view N] [the options above] [--json]\n"
                  "lies: tee fairway rough bunker green outergreen path woods waterside ...\n");
 }
 
 struct Options {
     StrokeInputs stroke;
-    int lie = -1, club = -1;
+    int lie = -1, club = -1, view = 0;
     bool json = false, haveFrom = false, haveTo = false, haveAim = false;
     bool fromTee = false, toPin = false;
     double fromX = 0, fromY = 0, toX = 0, toY = 0, aimDeg = 0;
@@ -86,6 +86,8 @@ static bool parseOptions(int argc, char** argv, int i, Options& o) {
             o.stroke.stance = std::atoi(argv[++i]);
         else if (a == "--spin" && need())
             o.stroke.spin = std::atoi(argv[++i]);
+        else if (a == "--view" && need())
+            o.view = std::atoi(argv[++i]);
         else if (a == "--curl" && need())
             o.stroke.curl = std::atoi(argv[++i]);
         else if (a == "--power" && need())
@@ -190,7 +192,8 @@ static int runHole(const char* disc, int hole, Options& o) {
     }
     s.aimX = int32_t(ax * 65536), s.aimY = int32_t(ay * 65536);
     Scene.puttingMode = putting;
-    const int view = Hole.cameraCount > 0 ? chooseCamera(from, putting ? 1 : 0, 0) : -1;
+    int view = Hole.cameraCount > 0 ? chooseCamera(from, putting ? 1 : 0, 0) : -1;
+    if (o.view > 0 && o.view <= Hole.cameraCount) view = o.view - 1;
     ViewCamera cam;
     if (view >= 0) {
         loadView(view, hole);
