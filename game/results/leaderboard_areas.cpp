@@ -51,49 +51,49 @@ static const AreaLabel BoardCountryLabels[11] = {
     column(35, "Loch"),  column(38, "Erg"),     button("Stopp"),    button("Spieler"),
     look(LOOK_ARROW_UP), look(LOOK_ARROW_DOWN), button("Hilfe")};
 
-const MenuScreen BoardGolfer = {"leader1.cmp",
-                                "leader.pal",
-                                "TOURNIER - PERSON",
-                                "Team-Wettbewerb",
-                                BoardGolferAreas,
-                                BoardGolferLabels,
-                                11};
-const MenuScreen BoardCountry = {"leader2.cmp",
-                                 "leader.pal",
-                                 "TOURNIER - PERSON",
-                                 "L\x84"
-                                 "derwertung",
-                                 BoardCountryAreas,
-                                 BoardCountryLabels,
-                                 11};
-const MenuScreen BoardMan = {"1leadman.cmp",
-                             "leader.pal",
-                             "TOURNIER - PERSON",
-                             "Zwischenstand",
-                             BoardManAreas,
-                             BoardLabels,
-                             8};
-const MenuScreen BoardMed = {"1leadmed.cmp",
-                             "leader.pal",
-                             "TOURNIER - PERSON",
-                             "Turnierstand",
-                             BoardMedAreas,
-                             BoardLabels,
-                             8};
-const MenuScreen BoardMat = {"1leadmat.cmp",
-                             "leader.pal",
-                             "TOURNIER - TEAM",
-                             "Zwischenstand",
-                             BoardMatAreas,
-                             BoardPointsLabels,
-                             8};
-const MenuScreen BoardSkins = {"1leadski.cmp",
-                               "leader.pal",
-                               "TOURNIER - PERSON",
-                               "Skins",
-                               BoardMedAreas,
-                               BoardPointsLabels,
-                               8};
+const MenuScreen BoardGolferScreen = {"leader1.cmp",
+                                      "leader.pal",
+                                      "TOURNIER - PERSON",
+                                      "Team-Wettbewerb",
+                                      BoardGolferAreas,
+                                      BoardGolferLabels,
+                                      11};
+const MenuScreen BoardCountryScreen = {"leader2.cmp",
+                                       "leader.pal",
+                                       "TOURNIER - PERSON",
+                                       "L\x84"
+                                       "derwertung",
+                                       BoardCountryAreas,
+                                       BoardCountryLabels,
+                                       11};
+const MenuScreen BoardManScreen = {"1leadman.cmp",
+                                   "leader.pal",
+                                   "TOURNIER - PERSON",
+                                   "Zwischenstand",
+                                   BoardManAreas,
+                                   BoardLabels,
+                                   8};
+const MenuScreen BoardMedScreen = {"1leadmed.cmp",
+                                   "leader.pal",
+                                   "TOURNIER - PERSON",
+                                   "Turnierstand",
+                                   BoardMedAreas,
+                                   BoardLabels,
+                                   8};
+const MenuScreen BoardMatScreen = {"1leadmat.cmp",
+                                   "leader.pal",
+                                   "TOURNIER - TEAM",
+                                   "Zwischenstand",
+                                   BoardMatAreas,
+                                   BoardPointsLabels,
+                                   8};
+const MenuScreen BoardSkinsScreen = {"1leadski.cmp",
+                                     "leader.pal",
+                                     "TOURNIER - PERSON",
+                                     "Skins",
+                                     BoardMedAreas,
+                                     BoardPointsLabels,
+                                     8};
 
 // Save, load and pause.
 #define SLOT(k)                                                                                    \
@@ -123,25 +123,25 @@ static const AreaLabel SaveLabels[13] = {button("Zur\x81"
 static const AreaLabel LoadLabels[13] = {button("Zur\x81"
                                                 "ck"),
                                          button("Laden"), button("Hilfe"), SLOT_LABELS};
-const MenuScreen SaveScreen = {"menu13.cmp",
-                               "menu.pal",
-                               "ZUR FORTSETZUNG EINES GESPEICHERTEN SPIELE",
-                               "Spiel speichern",
-                               SaveSlotAreas,
-                               SaveLabels,
-                               13};
-const MenuScreen LoadScreen = {"menu14.cmp",
-                               "menu.pal",
-                               "ZUR FORTSETZUNG EINES GESPEICHERTEN SPIELE",
-                               "Spiel laden",
-                               SaveSlotAreas,
-                               LoadLabels,
-                               13};
+const MenuScreen SaveSlotScreen = {"menu13.cmp",
+                                   "menu.pal",
+                                   "ZUR FORTSETZUNG EINES GESPEICHERTEN SPIELE",
+                                   "Spiel speichern",
+                                   SaveSlotAreas,
+                                   SaveLabels,
+                                   13};
+const MenuScreen LoadSlotScreen = {"menu14.cmp",
+                                   "menu.pal",
+                                   "ZUR FORTSETZUNG EINES GESPEICHERTEN SPIELE",
+                                   "Spiel laden",
+                                   SaveSlotAreas,
+                                   LoadLabels,
+                                   13};
 const MenuArea PauseAreas[4] = {
     {200, 136, 232, 24}, {232, 168, 168, 24}, {232, 192, 168, 24}, {256, 224, 128, 24}};
 static const AreaLabel PauseLabels[4] = {button("Weiterspielen"), button("Sichern, weiter"),
                                          button("Sichern, Ende"),
                                          button("Aufh\x94"
                                                 "ren")};
-const MenuScreen PauseScreen = {"menu12.cmp", "menu.pal",  nullptr, "Pause",
-                                PauseAreas,   PauseLabels, 4};
+const MenuScreen PauseMenuScreen = {"menu12.cmp", "menu.pal",  nullptr, "Pause",
+                                    PauseAreas,   PauseLabels, 4};

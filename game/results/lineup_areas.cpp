@@ -272,28 +272,13 @@ const LineUpScreen LineUpScreens[15] = {
     {25, &FourBallMedalLineUp},  {37, &FourBallMatchLineUp},  {31, &FourBallStablefordLineUp},
     {27, &FoursomesMedalLineUp}, {39, &FoursomesMatchLineUp}, {33, &FoursomesStablefordLineUp}};
 
-const MenuScreen* const ResultsScreens[] = {&MedalLineUp,
-                                            &MatchLineUp,
-                                            &StablefordLineUp,
-                                            &SkinsLineUp,
-                                            &TournamentLineUp,
-                                            &OneClubLineUp,
-                                            &GreensomeMedalLineUp,
-                                            &GreensomeMatchLineUp,
-                                            &GreensomeStablefordLineUp,
-                                            &FourBallMedalLineUp,
-                                            &FourBallMatchLineUp,
-                                            &FourBallStablefordLineUp,
-                                            &FoursomesMedalLineUp,
-                                            &FoursomesMatchLineUp,
-                                            &FoursomesStablefordLineUp,
-                                            &BoardGolfer,
-                                            &BoardCountry,
-                                            &BoardMan,
-                                            &BoardMed,
-                                            &BoardMat,
-                                            &BoardSkins,
-                                            &SaveScreen,
-                                            &LoadScreen,
-                                            &PauseScreen};
-const int ResultsScreenCount = int(sizeof(ResultsScreens) / sizeof(ResultsScreens[0]));
+const MenuScreen* const ResultsMenuScreens[] = {
+    &MedalLineUp,          &MatchLineUp,          &StablefordLineUp,
+    &SkinsLineUp,          &TournamentLineUp,     &OneClubLineUp,
+    &GreensomeMedalLineUp, &GreensomeMatchLineUp, &GreensomeStablefordLineUp,
+    &FourBallMedalLineUp,  &FourBallMatchLineUp,  &FourBallStablefordLineUp,
+    &FoursomesMedalLineUp, &FoursomesMatchLineUp, &FoursomesStablefordLineUp,
+    &BoardGolferScreen,    &BoardCountryScreen,   &BoardManScreen,
+    &BoardMedScreen,       &BoardMatScreen,       &BoardSkinsScreen,
+    &SaveSlotScreen,       &LoadSlotScreen,       &PauseMenuScreen};
+const int ResultsMenuScreenCount = int(sizeof(ResultsMenuScreens) / sizeof(ResultsMenuScreens[0]));

@@ -26,7 +26,8 @@ struct LineUpScreen {
     const MenuScreen* look;
 };
 extern const LineUpScreen LineUpScreens[15];
-extern const MenuScreen BoardGolfer, BoardCountry, BoardMan, BoardMed, BoardMat, BoardSkins;
-extern const MenuScreen SaveScreen, LoadScreen, PauseScreen;
-extern const MenuScreen* const ResultsScreens[];
-extern const int ResultsScreenCount;
+extern const MenuScreen BoardGolferScreen, BoardCountryScreen, BoardManScreen, BoardMedScreen,
+    BoardMatScreen, BoardSkinsScreen;
+extern const MenuScreen SaveSlotScreen, LoadSlotScreen, PauseMenuScreen;
+extern const MenuScreen* const ResultsMenuScreens[];
+extern const int ResultsMenuScreenCount;

@@ -145,26 +145,44 @@ int readSaveFile(int slot, SavedGame& out, long* bytes) {
     return decodeSaveImage(SaveImage, n, out);
 }
 
+// Both files are written in full and flushed before either replaces its old file, so that a
+// slot never pairs new golfers with an old state after a failed write.
 int saveGame(int format) {
-    char play[16], save[16];
-    slotFileNames(CurrentSlot, play, save);
-    // Without the golfers the slot would pair old golfers with a new state: keep both.
-    ReplaceFile out;
-    if (beginReplace(out, play) != 0) return -1;
-    if (!replaceWrite(out, RoundSnapshot[0].image, RosterCopyBytes) ||
-        !replaceWrite(out, SavedRoster[0].image, RosterCopyBytes)) {
-        abandonReplace(out);
-        fatalExit("\nError saving players to PLAYERS.DAT");
+    static const char* const playFailed = "\nError saving players to PLAYERS.DAT";
+    static const char* const saveFailed = "\nError saving tournament file.";
+    char playName[16], saveName[16];
+    slotFileNames(CurrentSlot, playName, saveName);
+    ReplaceFile play, save;
+    if (beginReplace(play, playName) != 0) return -1;
+    if (!replaceWrite(play, RoundSnapshot[0].image, RosterCopyBytes) ||
+        !replaceWrite(play, SavedRoster[0].image, RosterCopyBytes)) {
+        abandonReplace(play);
+        fatalExit(playFailed);
     }
-    if (commitReplace(out) != 0) fatalExit("\nError saving players to PLAYERS.DAT");
-
     buildSaveImage(format, SaveImage);
-    if (beginReplace(out, save) != 0) return -1;
-    if (!replaceWrite(out, SaveImage, SaveFileBytes)) {
-        abandonReplace(out);
-        fatalExit("\nError saving tournament file.");
+    if (beginReplace(save, saveName) != 0) {
+        abandonReplace(play);
+        return -1;
     }
-    if (commitReplace(out) != 0) fatalExit("\nError saving tournament file.");
+    bool saveOk = replaceWrite(save, SaveImage, SaveFileBytes);
+    const char* failure = nullptr;
+    if (!saveOk)
+        failure = saveFailed;
+    else if (finishReplace(play) != 0)
+        failure = playFailed;
+    else if (finishReplace(save) != 0)
+        failure = saveFailed;
+    else if (renameReplace(play) != 0)
+        failure = playFailed;
+    if (failure) {
+        abandonReplace(play);
+        abandonReplace(save);
+        fatalExit(failure);
+    }
+    if (renameReplace(save) != 0) {
+        abandonReplace(save);
+        fatalExit(saveFailed);
+    }
     return 0;
 }
 

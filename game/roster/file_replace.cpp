@@ -40,12 +40,22 @@ bool replaceWrite(ReplaceFile& out, const void* data, size_t size) {
     return !out.failed;
 }
 
-int commitReplace(ReplaceFile& out) {
+int finishReplace(ReplaceFile& out) {
     if (!out.file) return -1;
     bool ok = !out.failed && dosFlush(out.file) == 0;
     ok = dosClose(out.file) == 0 && ok;
     out.file = nullptr;
-    if (ok && !FileFaults.failReplace && dosReplace(out.temp, out.target) == 0) return 0;
+    if (!ok) out.failed = true;
+    return ok ? 0 : -1;
+}
+
+int renameReplace(ReplaceFile& out) {
+    if (out.failed || FileFaults.failReplace) return -1;
+    return dosReplace(out.temp, out.target) == 0 ? 0 : -1;
+}
+
+int commitReplace(ReplaceFile& out) {
+    if (finishReplace(out) == 0 && renameReplace(out) == 0) return 0;
     dosRemove(out.temp);
     return -1;
 }

@@ -20,6 +20,11 @@ int beginReplace(ReplaceFile& out, const char* target);
 bool replaceWrite(ReplaceFile& out, const void* data, size_t size);
 // Flushes, closes and renames over the target. -1 (temporary removed) on any failure.
 int commitReplace(ReplaceFile& out);
+// The two halves of commitReplace, for files that belong together: first every file
+// flushed and closed, then the renames. -1 on failure (the temporary then stays until
+// abandonReplace).
+int finishReplace(ReplaceFile& out);
+int renameReplace(ReplaceFile& out);
 // Closes and removes the temporary file; the target stays as it was.
 void abandonReplace(ReplaceFile& out);
 
