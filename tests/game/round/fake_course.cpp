@@ -1,0 +1,97 @@
+#include "tests/game/round/fake_course.h"
+
+#include "game/results/between_rounds.h"
+#include "game/results/format_state.h"
+#include "game/results/saved_game.h"
+#include "game/results/side_scores.h"
+#include "game/roster/roster.h"
+#include "game/roster/team_table.h"
+#include "game/round/hole_outcome.h"
+#include "game/round/launch_seams.h"
+#include "game/round/launchers.h"
+
+#include <cstring>
+
+FakeCourseRec FakeCourse;
+
+int scriptedStrokes(int player, int hole, int round) {
+    return 3 + (player * 5 + hole * 7 + round * 3) % 4;
+}
+
+static int fakePlayHole(LineUp group, int format, int hole, int round) {
+    const int k = int(FakeCourse.plays.size());
+    PlayRecord rec = {group, format, hole, round, {}, 0, {}};
+    std::memcpy(rec.teamTurn, TeamTurn, sizeof rec.teamTurn);
+    rec.firstHandicap = golfer(group.members[0]).handicap();
+    std::memcpy(rec.firstClubs, golfer(group.members[0]).clubsCarried(), 17);
+    FakeCourse.plays.push_back(rec);
+    const int n = lineUpCount(group);
+    for (int i = 0; i < n; i++) golfer(group.members[i]).hole() = uint8_t(hole);
+    takeRoundSnapshot();
+    if (k == FakeCourse.abandonAt) {
+        CurrentSlot = AutoSaveSlot;
+        saveGame(format);
+        return HoleAbandoned;
+    }
+    for (int i = 0; i < n; i++) {
+        PlayerRecord& r = golfer(group.members[i]);
+        int s = FakeCourse.strokes(group.members[i], hole, round);
+        r.holedOut() = 1;
+        r.holeStrokes() = uint8_t(s);
+        r.round() = uint8_t(round);
+        r.roundStrokes(round) = uint8_t(r.roundStrokes(round) + s);
+    }
+    return FakeCourse.outcome;
+}
+
+static int fakeBoard(int board) {
+    FakeCourse.boards.push_back(board);
+    return int(FakeCourse.plays.size()) - 1 == FakeCourse.stopAt ? 17 : 1;
+}
+
+static int fakePause() {
+    return FakeCourse.pauseAnswer;
+}
+static void fakeSaveScreen(int format) {
+    CurrentSlot = FakeCourse.stopSlot;
+    saveGame(format);
+}
+static void fakeWinner() {
+    FakeCourse.winners++;
+}
+
+void installFakeCourse() {
+    FakeCourse = {};
+    FakeCourse.abandonAt = FakeCourse.stopAt = -1;
+    FakeCourse.stopSlot = 1;
+    FakeCourse.pauseAnswer = 2;
+    FakeCourse.outcome = HoleFinished;
+    FakeCourse.strokes = scriptedStrokes;
+    resetLaunchSeams();
+    LaunchSeams.playHole = fakePlayHole;
+    LaunchSeams.showLeaderboard = fakeBoard;
+    LaunchSeams.showCupWinner = fakeWinner;
+    ResultsScreens.runPauseMenu = fakePause;
+    ResultsScreens.runSaveScreen = fakeSaveScreen;
+}
+
+void removeFakeCourse() {
+    resetLaunchSeams();
+    resetResultsScreens();
+}
+
+void freshGame() {
+    initRoster();
+    resetFormatState();
+    resetSideScores();
+    std::memset(TeamTurn, 0, sizeof TeamTurn);
+}
+
+int resumeFromSlot(int slot) {
+    freshGame();
+    CurrentSlot = slot;
+    int format = loadGame();
+    continueLoadedGame(format);
+    FakeCourse.abandonAt = FakeCourse.stopAt = -1;
+    return startFormat(format);
+}
