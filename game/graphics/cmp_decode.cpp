@@ -21,10 +21,13 @@ constexpr unsigned TableSize = 4096;
 constexpr unsigned MaxWidth = 12;
 constexpr unsigned MapZeroColour = 33;
 
-// One decode runs at a time, so one table serves every decoder.
+// One decode runs at a time, so one table serves every decoder. A code's string is len bytes
+// at str: a byte of the literal row for codes 0..255, earlier output for entries. Codes with
+// no string (clear, end, entries not yet defined) have len 0.
 struct StringTable {
-    uint32_t pos[TableSize]; // where the entry's string was written
-    uint16_t len[TableSize]; // its length
+    const uint8_t* str[TableSize];
+    uint16_t len[TableSize];
+    uint8_t literals[256]; // byte values, or their colours
 };
 StringTable CmpStrings;
 
@@ -55,37 +58,38 @@ inline void refill(BitReader& r) {
 }
 
 // Copies n >= 1 bytes from s to d; [s, s + n) lies wholly before d. Writes exactly n bytes.
+// Busy pictures are mostly strings of 1 to 3 bytes, which take three byte moves and no branch.
 inline void copyString(uint8_t* d, const uint8_t* s, size_t n) {
-    if (n <= 16) {
-        if (n >= 8) {
-            std::memcpy(d, s, 8);
-            std::memcpy(d + n - 8, s + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(d, s, 4);
-            std::memcpy(d + n - 4, s + n - 4, 4);
-        } else if (n >= 2) {
-            std::memcpy(d, s, 2);
-            std::memcpy(d + n - 2, s + n - 2, 2);
-        } else {
-            *d = *s;
-        }
-        return;
+    if (n < 4) [[likely]] {
+        d[0] = s[0];
+        d[n >> 1] = s[n >> 1];
+        d[n - 1] = s[n - 1];
+    } else if (n <= 8) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + n - 4, s + n - 4, 4);
+    } else if (n <= 16) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + n - 8, s + n - 8, 8);
+    } else {
+        size_t i = 0;
+        for (; i + 16 <= n; i += 16) std::memcpy(d + i, s + i, 16);
+        if (i < n) std::memcpy(d + n - 16, s + n - 16, 16);
     }
-    size_t i = 0;
-    for (; i + 16 <= n; i += 16) std::memcpy(d + i, s + i, 16);
-    if (i < n) std::memcpy(d + n - 16, s + n - 16, 16);
 }
 
 template <bool Mapped>
 CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize, size_t maxOut,
                  const uint8_t* map) {
-    uint8_t colour[256];
-    if constexpr (Mapped) {
-        for (int b = 0; b < 256; b++) colour[b] = map[b] ? map[b] : MapZeroColour;
-    }
-    if (destSize > 0xFFFFFFFFu) destSize = 0xFFFFFFFFu; // positions are 32-bit
-
     StringTable& t = CmpStrings;
+    for (unsigned b = 0; b < 256; b++) {
+        uint8_t v = uint8_t(b);
+        if constexpr (Mapped) v = map[b] ? map[b] : MapZeroColour;
+        t.literals[b] = v;
+        t.str[b] = &t.literals[b];
+        t.len[b] = 1;
+    }
+    std::memset(t.len + 256, 0, (TableSize - 256) * sizeof t.len[0]);
+
     BitReader r{src, srcSize, 0, 0, 0};
     size_t out = 0;
     unsigned nextCode = FirstEntry;
@@ -110,41 +114,21 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
         r.bits >>= width;
         r.count -= width;
 
-        if (code < 256 && prevLen != 0) {
-            // A literal: the commonest code in busy pictures.
-            if (out >= destSize) {
+        size_t len = t.len[code];
+        if (len != 0 && prevLen != 0) [[likely]] {
+            const uint8_t* s = t.str[code];
+            if (len <= destSize - out) [[likely]] {
+                copyString(dest + out, s, len);
+            } else {
+                size_t room = destSize - out;
+                if (room) copyString(dest + out, s, room);
+                out = destSize;
                 status = CMP_FULL;
                 break;
             }
-            dest[out] = Mapped ? colour[code] : uint8_t(code);
-            if (nextCode < TableSize) {
-                t.pos[nextCode] = uint32_t(prevPos);
-                t.len[nextCode] = uint16_t(prevLen + 1);
-                if (++nextCode >= limit && width < MaxWidth) {
-                    width++;
-                    limit <<= 1;
-                }
-            }
-            prevPos = out;
-            prevLen = 1;
-            out++;
-            continue;
-        }
-        if (code == EndCode) {
-            status = CMP_OK;
-            break;
-        }
-        if (code == ClearCode) {
-            nextCode = FirstEntry;
-            width = 9;
-            limit = 512;
-            prevLen = 0;
-            cleared = true;
-            continue;
-        }
-        if (prevLen == 0) {
+        } else if (len != 0) {
             // The first code after a clear is a byte; before any clear nothing is defined.
-            if (!cleared || code > 255) {
+            if (!cleared) {
                 status = CMP_BAD_CODE;
                 break;
             }
@@ -152,27 +136,26 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
                 status = CMP_FULL;
                 break;
             }
-            dest[out] = Mapped ? colour[code] : uint8_t(code);
+            dest[out] = t.literals[code];
             prevPos = out;
             prevLen = 1;
             out++;
             continue;
-        }
-
-        size_t room = destSize - out;
-        size_t len;
-        if (code < nextCode) {
-            len = t.len[code];
-            if (len > room) {
-                if (room) copyString(dest + out, dest + t.pos[code], room);
-                out = destSize;
-                status = CMP_FULL;
-                break;
-            }
-            copyString(dest + out, dest + t.pos[code], len);
-        } else if (code == nextCode) {
+        } else if (code == EndCode) {
+            status = CMP_OK;
+            break;
+        } else if (code == ClearCode) {
+            std::memset(t.len + FirstEntry, 0, (nextCode - FirstEntry) * sizeof t.len[0]);
+            nextCode = FirstEntry;
+            width = 9;
+            limit = 512;
+            prevLen = 0;
+            cleared = true;
+            continue;
+        } else if (code == nextCode && prevLen != 0) {
             // Not yet defined: the previous string followed by its own first byte.
             len = prevLen + 1;
+            size_t room = destSize - out;
             if (len > room) {
                 size_t n = room < prevLen ? room : prevLen;
                 if (n) copyString(dest + out, dest + prevPos, n);
@@ -187,7 +170,7 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
             break;
         }
         if (nextCode < TableSize) {
-            t.pos[nextCode] = uint32_t(prevPos);
+            t.str[nextCode] = dest + prevPos;
             t.len[nextCode] = uint16_t(prevLen + 1);
             if (++nextCode >= limit && width < MaxWidth) {
                 width++;
