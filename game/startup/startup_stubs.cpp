@@ -1,5 +1,6 @@
 // Start-up's calls into subsystems that are not built yet. The menu dispatcher shows the
 // title picture and waits until the player clicks, presses Enter or closes the window.
+// The shot interface's state flag does not exist yet either.
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
@@ -12,10 +13,7 @@
 
 #include <cstring>
 
-void startupRosterInit() {}
-void startupRosterLoad() {}
 void startupClearShotState() {}
-void startupPlayConditions() {}
 void startupWireSprites() {}
 void showSplash() {}
 
