@@ -18,9 +18,12 @@ enum CmpStatus {
     CMP_OVERFLOW = 4     // a string longer than 4,096 bytes
 };
 
-// Decodes src into dest (never more than destSize bytes). Stops at the end code, or when
-// before reading a code maxOut or more bytes are written. With map, byte b is written as
-// map[b], or as 33 where map[b] is 0.
+// Decodes src into dest (never more than destSize bytes, nothing past `written` touched;
+// src is never read past srcSize). Stops at the end code, or when before reading a code
+// maxOut or more bytes are written (the last string may run past maxOut, up to destSize).
+// With map, byte b is written as map[b], or as 33 where map[b] is 0. After a clear, another
+// clear or the end code counts as such. Strings never exceed 3,839 bytes, so CMP_OVERFLOW
+// does not arise from this decoder. Not reentrant: one string table serves every decode.
 CmpResult cmpDecode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,
                     size_t maxOut, const uint8_t* map = nullptr);
 
