@@ -1,5 +1,6 @@
 // The golfer's frame sets, their shadows and the two golfer palettes on both discs, and a
 // contact sheet of every animation.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,56 @@
 #include "tools/discbuild/steps.h"
 
 namespace {
+
+// The builder's own bytes: the drawings change only when the program does.
+std::string builderKey() {
+    FILE* f = std::fopen("/proc/self/exe", "rb");
+    if (!f) return "";
+    uint64_t h = 1469598103934665603ull;
+    unsigned char buf[65536];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)
+        for (size_t i = 0; i < got; i++) h = (h ^ buf[i]) * 1099511628211ull;
+    std::fclose(f);
+    char key[32];
+    std::snprintf(key, sizeof key, "%016llx", (unsigned long long)h);
+    return key;
+}
+
+std::vector<std::string> outputFiles(const BuildContext& ctx) {
+    std::vector<std::string> files;
+    for (const std::string& disc : {ctx.disc1(), ctx.disc2()}) {
+        files.push_back(disc + "/golf/data/palettes/male.pal");
+        files.push_back(disc + "/golf/data/palettes/female.pal");
+        for (bool female : {false, true})
+            for (int group = 0; group < 4; group++)
+                for (int turn = 0; turn < 3; turn++)
+                    for (bool left : {false, true})
+                        for (int size = 1; size <= GolferSizeCount; size++)
+                            for (bool shadow : {false, true})
+                                files.push_back(
+                                    disc + "/golf/data/golfer/" +
+                                    golferSetName({female, group, turn, left, size}, shadow));
+    }
+    files.push_back(ctx.out + "/sheets/golfer_male.png");
+    files.push_back(ctx.out + "/sheets/golfer_female.png");
+    return files;
+}
+
+// True when the last build was made by this same program and its files are all there.
+bool upToDate(const BuildContext& ctx, const std::string& key) {
+    if (key.empty()) return false;
+    FILE* f = std::fopen((ctx.out + "/.cache/golfer.stamp").c_str(), "rb");
+    if (!f) return false;
+    char got[64] = {};
+    bool same = std::fgets(got, sizeof got, f) && key == got;
+    std::fclose(f);
+    if (!same) return false;
+    std::error_code ec;
+    for (const std::string& file : outputFiles(ctx))
+        if (!std::filesystem::is_regular_file(file, ec)) return false;
+    return true;
+}
 
 bool writeFile(const std::string& path, const uint8_t* data, size_t size) {
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -51,6 +102,13 @@ bool encodeSet(const GolferSetId& id, double figureScale, std::vector<uint8_t>& 
 } // namespace
 
 int buildGolferData(const BuildContext& ctx) {
+    const std::string key = builderKey();
+    if (upToDate(ctx, key)) {
+        if (ctx.verbose) std::printf("golfer: up to date\n");
+        return 0;
+    }
+    std::error_code ec;
+    std::filesystem::remove(ctx.out + "/.cache/golfer.stamp", ec);
     for (bool female : {false, true}) {
         uint8_t pal[768];
         buildGolferPalette(female, pal);
@@ -116,7 +174,6 @@ int buildGolferData(const BuildContext& ctx) {
         uint8_t pal[768];
         buildGolferPalette(female, pal);
         std::string dir = ctx.out + "/sheets";
-        std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         std::string path = dir + (female ? "/golfer_female.png" : "/golfer_male.png");
         if (writeGolferSheet(path, rows, pal)) {
@@ -124,6 +181,10 @@ int buildGolferData(const BuildContext& ctx) {
             return 1;
         }
     }
+    std::filesystem::create_directories(ctx.out + "/.cache", ec);
+    if (!key.empty())
+        writeFile(ctx.out + "/.cache/golfer.stamp", reinterpret_cast<const uint8_t*>(key.data()),
+                  key.size());
     if (ctx.verbose)
         std::printf("golfer: %zu files, largest set %zu bytes, largest shadow set %zu bytes\n",
                     files, largest, largestShadow);

@@ -56,7 +56,7 @@ bool speak(const std::string& text, int rate, const std::string& cacheDir,
            std::vector<uint8_t>& bytes) {
     char key[64];
     std::string what = std::string(Voice) + "|" + std::to_string(Speed) + "|" +
-                       std::to_string(Pitch) + "|" + std::to_string(rate) + "|norm-1|" + text;
+                       std::to_string(Pitch) + "|" + std::to_string(rate) + "|norm-1|nodither|" + text;
     std::snprintf(key, sizeof key, "%016llx", (unsigned long long)fnv1a(what));
     std::error_code ec;
     std::filesystem::create_directories(cacheDir, ec);
@@ -70,7 +70,7 @@ bool speak(const std::string& text, int rate, const std::string& cacheDir,
         std::fprintf(stderr, "discbuild: espeak-ng failed for \"%s\"\n", text.c_str());
         return false;
     }
-    cmd = "sox " + quoted(wav) + " -r " + std::to_string(rate) +
+    cmd = "sox -D " + quoted(wav) + " -r " + std::to_string(rate) +
           " -c 1 -b 8 -e unsigned-integer -t raw " + quoted(part) + " norm -1 >/dev/null 2>&1";
     int rc = std::system(cmd.c_str());
     std::filesystem::remove(wav, ec);
