@@ -13,6 +13,7 @@
 #include "game/startup/resource_table.h"
 #include "tools/discbuild/sound_files.h"
 #include "tools/discbuild/sound_music.h"
+#include "tools/discbuild/sound_speech.h"
 #include "tools/discbuild/sound_synth.h"
 #include "tools/discbuild/steps.h"
 
@@ -196,4 +197,16 @@ TEST(SoundSynth, EffectsRepeatAndTheWavesLoop) {
     float steepest = 0;
     for (size_t i = 1; i < w.size(); i++) steepest = std::max(steepest, std::fabs(w[i] - w[i - 1]));
     EXPECT_LE(std::fabs(w.front() - w.back()), steepest);
+}
+
+// The same words give the same bytes in two fresh caches (no dither, no clock in them).
+TEST(SoundSpeech, SpeakingRepeatsByteForByte) {
+    const fs::path base =
+        fs::temp_directory_path() / ("discbuild-speech-" + std::to_string(::getpid()));
+    std::vector<uint8_t> a, b;
+    ASSERT_TRUE(speak("Great shot!", 11025, (base / "a").string(), a));
+    ASSERT_TRUE(speak("Great shot!", 11025, (base / "b").string(), b));
+    EXPECT_EQ(a, b);
+    EXPECT_GT(a.size(), 5000u);
+    fs::remove_all(base);
 }
