@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #if __has_include(<gif_lib.h>)
@@ -110,8 +111,8 @@ const Sample& sample(Kind kind) {
     return s;
 }
 
-void BM_CmpDecode(benchmark::State& state) {
-    const Sample& s = sample(Kind(state.range(0)));
+void cmpDecodeBench(benchmark::State& state, Kind kind) {
+    const Sample& s = sample(kind);
     std::vector<uint8_t> out(PictureBytes);
     for (auto _ : state) {
         CmpResult r = cmpDecode(out.data(), out.size(), s.stream.data(), s.stream.size(), SIZE_MAX);
@@ -120,8 +121,7 @@ void BM_CmpDecode(benchmark::State& state) {
     }
     if (out != s.picture) state.SkipWithError("decoded picture differs");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(PictureBytes));
-    state.SetLabel(std::string(KindNames[state.range(0)]) + ", stream " +
-                   std::to_string(s.stream.size()) + " bytes");
+    state.SetLabel("stream " + std::to_string(s.stream.size()) + " bytes");
 }
 
 #ifdef CODEC_HAVE_GIFLIB
@@ -163,8 +163,8 @@ bool gifDecode(const std::vector<uint8_t>& file, uint8_t* out) {
     return ok;
 }
 
-void BM_GifDecode(benchmark::State& state) {
-    const Sample& s = sample(Kind(state.range(0)));
+void gifDecodeBench(benchmark::State& state, Kind kind) {
+    const Sample& s = sample(kind);
     std::vector<uint8_t> out(PictureBytes);
     bool ok = true;
     for (auto _ : state) {
@@ -173,16 +173,13 @@ void BM_GifDecode(benchmark::State& state) {
     }
     if (!ok || out != s.picture) state.SkipWithError("giflib did not decode the picture");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(PictureBytes));
-    state.SetLabel(KindNames[state.range(0)]);
 }
-BENCHMARK(BM_GifDecode)->DenseRange(0, KindCount - 1);
 #endif
-
-BENCHMARK(BM_CmpDecode)->DenseRange(0, KindCount - 1);
 
 // Console output plus the decoders' throughput, kept to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    RatioReporter() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
     std::map<std::string, double> mbPerSecond;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -199,17 +196,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Side by side per kind, so both decoders of a kind run under the same load.
+    for (int k = 0; k < KindCount; k++) {
+        std::string kind = KindNames[k];
+        benchmark::RegisterBenchmark(("cmpDecode/" + kind).c_str(), cmpDecodeBench, Kind(k));
+#ifdef CODEC_HAVE_GIFLIB
+        benchmark::RegisterBenchmark(("giflib/" + kind).c_str(), gifDecodeBench, Kind(k));
+#endif
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\ndecoded output in MB/s (10^6 bytes per second):\n");
     for (int k = 0; k < KindCount; k++) {
-        char ourName[32], theirName[32];
-        std::snprintf(ourName, sizeof ourName, "BM_CmpDecode/%d", k);
-        std::snprintf(theirName, sizeof theirName, "BM_GifDecode/%d", k);
-        auto ours = reporter.mbPerSecond.find(ourName);
-        auto theirs = reporter.mbPerSecond.find(theirName);
+        std::string kind = KindNames[k];
+        auto ours = reporter.mbPerSecond.find("cmpDecode/" + kind);
+        auto theirs = reporter.mbPerSecond.find("giflib/" + kind);
         if (ours == reporter.mbPerSecond.end() || theirs == reporter.mbPerSecond.end()) continue;
-        std::printf("%-8s  cmpDecode %8.1f MB/s  giflib %8.1f MB/s  ratio %.2f\n", KindNames[k],
-                    ours->second, theirs->second, ours->second / theirs->second);
+        std::printf("%-8s  cmpDecode %8.1f  giflib %8.1f  ratio %.2f\n", KindNames[k], ours->second,
+                    theirs->second, ours->second / theirs->second);
     }
     benchmark::Shutdown();
     return 0;
