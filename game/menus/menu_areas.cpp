@@ -124,8 +124,9 @@ static const AreaLabel EditPlayerLabels[32] = {Back,
                                                field(35, "Geschlecht"),
                                                field(35, "Hand"),
                                                field(63, "Handicap"),
-                                               field(63, "Schl\x84"
-                                                         "ger"),
+                                               {LOOK_FIELD, 63, CAPTION_ABOVE, nullptr,
+                                                "Schl\x84"
+                                                "ger"},
                                                button("Sichern"),
                                                Help};
 SCREEN(EditPlayerScreen, "menu04a.cmp", "menu.pal",
@@ -249,8 +250,9 @@ static const AreaLabel ConditionsLabels[13] = {Back,
                                                button("Hart"),
                                                button("+"),
                                                button("-"),
-                                               field(63, "St\x84"
-                                                         "rke"),
+                                               {LOOK_FIELD, 63, CAPTION_ABOVE, nullptr,
+                                                "St\x84"
+                                                "rke"},
                                                {LOOK_TRACK, 30, CAPTION_LEFT, nullptr, "Wind"},
                                                label("Boden"),
                                                Help};

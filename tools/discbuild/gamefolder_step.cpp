@@ -1,3 +1,102 @@
+// The game folder (program, golf.cfg, machine.cfg, GOLF.BAT) and the update disc.
+#include "tools/discbuild/gamefolder_step.h"
+
 #include "tools/discbuild/steps.h"
 
-int buildGameFolder(const BuildContext&) { return 0; }
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+static bool writeText(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+    return bool(out);
+}
+
+static bool copyFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+static const char* GolfCfg = "mode 256\r\npage 1\r\nread 40960\r\nwrite 40960\r\ndrive D:\r\n"
+                             "sound\r\nflyby\r\nend\r\n";
+static const char* GolfBat = "@ECHO OFF\r\nTARNEK %1\r\n";
+static const char* MachineCfg =
+    "# The machine the game runs on.\n"
+    "drive C = .                              # the game folder\n"
+    "cdrom D = ../discs/disc1 ../discs/disc2  # the changer, disc 1 in the drive\n"
+    "current = C:\\\n";
+
+static const char* UpdateTxt =
+    "ORVALLE UPDATE VERSION 1.02\r\n"
+    "===========================\r\n\r\n"
+    "This update brings the game to version 1.02. It installs:\r\n\r\n"
+    "  TARNEK.EXE    the new game program\r\n"
+    "  TARNEK.DAT    the fly-over cameras of all eighteen holes\r\n"
+    "  UPDATE.TXT    this description\r\n"
+    "  GUS0.BIN      the Gravis Ultrasound sound driver\r\n"
+    "  ULTRAMID.EXE  the Gravis support program\r\n"
+    "  ULTRAMID.INI  its settings\r\n\r\n"
+    "What is new\r\n"
+    "-----------\r\n"
+    "- Fly-over films: on long shots from the tee a small window shows the\r\n"
+    "  flight of the ball over the hole. Switch it on or off in the options\r\n"
+    "  panel of the shot screen.\r\n"
+    "- Gravis Ultrasound: the game can now play its sound effects and\r\n"
+    "  commentary through a Gravis Ultrasound card. Answer Y when the\r\n"
+    "  installer asks for GUS support; it rewrites GOLF.CFG and GOLF.BAT.\r\n"
+    "  Start the game with GOLF.BAT afterwards, so that ULTRAMID is loaded\r\n"
+    "  before the game and removed after it.\r\n"
+    "- Smaller fixes to the computer golfers and the leaderboards.\r\n\r\n"
+    "Starting the game\r\n"
+    "-----------------\r\n"
+    "Change to the game directory and type GOLF. The number after GOLF is\r\n"
+    "the time in seconds the game waits after a disc change (6 to 199,\r\n"
+    "15 when it is left out).\r\n";
+
+static const char* UltramidIni = "[ULTRAMID]\r\nPATCHES=C:\\ULTRASND\\MIDI\r\n";
+static const char* UltramidExe =
+    "This stand-in marks the place of the card maker's MIDI support program.\r\n";
+
+int writeGameFolder(const BuildContext& ctx, const std::string& programDir) {
+    fs::path game = ctx.gameFolder(), disc = ctx.updateDisc(), bin = programDir;
+    std::error_code ec;
+    fs::create_directories(game / "golf" / "program", ec); // where the screen grab goes
+    fs::create_directories(disc, ec);
+    if (!copyFile(bin / "tarnek", game / "TARNEK.EXE")) {
+        std::fprintf(stderr, "discbuild: no game program at %s (build tarnek first)\n",
+                     (bin / "tarnek").c_str());
+        return 1;
+    }
+    if (!writeText(game / "golf.cfg", GolfCfg) || !writeText(game / "GOLF.BAT", GolfBat) ||
+        !writeText(game / "machine.cfg", MachineCfg)) {
+        std::fprintf(stderr, "discbuild: cannot write the game folder %s\n", game.c_str());
+        return 1;
+    }
+    // The update disc: the installer and the six files it installs.
+    bool ok = copyFile(game / "TARNEK.EXE", disc / "TARNEK.EXE") &&
+              writeText(disc / "UPDATE.TXT", UpdateTxt) &&
+              writeText(disc / "ULTRAMID.EXE", UltramidExe) &&
+              writeText(disc / "ULTRAMID.INI", UltramidIni);
+    if (!ok) {
+        std::fprintf(stderr, "discbuild: cannot write the update disc %s\n", disc.c_str());
+        return 1;
+    }
+    if (!copyFile(game / "TARNEK.DAT", disc / "TARNEK.DAT"))
+        std::fprintf(stderr, "discbuild: warning: no TARNEK.DAT in the game folder\n");
+    if (!copyFile(game / "gus0.bin", disc / "GUS0.BIN"))
+        std::fprintf(stderr, "discbuild: warning: no gus0.bin in the game folder\n");
+    if (!copyFile(bin / "update", disc / "UPDATE.EXE"))
+        std::fprintf(stderr, "discbuild: warning: no installer program at %s\n",
+                     (bin / "update").c_str());
+    return 0;
+}
+
+int buildGameFolder(const BuildContext& ctx) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return writeGameFolder(ctx, ec ? std::string(".") : self.parent_path().string());
+}

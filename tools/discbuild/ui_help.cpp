@@ -27,7 +27,7 @@ static const HelpTopic Topics[] = {
      "Gespeichertes Spiel laden: ein Spiel dort fortsetzen, wo es gesichert wurde.\n\n"
      "Ende: das Spiel verlassen.\n\n"
      "Auf jedem Bildschirm öffnet Hilfe eine Seite wie diese. Mit der rechten Maustaste, "
-     "Enter oder Esc kehren Sie zurück; die Pfeiltaste nach unten blättert weiter."},
+     "Enter oder Esc kehren Sie zurück, die Pfeiltaste nach unten blättert weiter."},
     {"SPIELERWAHL",
      "Hier verwalten Sie die menschlichen Spieler.\n\n"
      "Neuer Spieler: einen von zehn Plätzen mit Namen, Handicap, Geschlecht, Schlaghand und "
@@ -37,7 +37,7 @@ static const HelpTopic Topics[] = {
      "Statistik: Runden, Drives und Fairways eines Spielers ansehen."},
     {"WARNUNG~~~",
      "Warnung!\n\nEs gibt noch keinen Spieler. Legen Sie zuerst mit Neuer Spieler einen "
-     "Spieler an; erst dann können Spieler geändert, gelöscht oder ihre Statistik angesehen "
+     "Spieler an, erst dann können Spieler geändert, gelöscht oder ihre Statistik angesehen "
      "werden."},
     {"WARNUNG~~",
      "Warnung!\n\nAlle zehn Plätze für Spieler sind belegt. Löschen Sie zuerst einen Spieler, "
@@ -52,13 +52,13 @@ static const HelpTopic Topics[] = {
      "Mann, Frau, Rechts, Links: Geschlecht und Schlaghand wählen. Frauen spielen vom "
      "Damenabschlag.\n\n"
      "Schläger: jeder Knopf nimmt einen Schläger in die Tasche oder nimmt ihn heraus. "
-     "Erlaubt sind zwei bis vierzehn Schläger mit dem Putter; das Feld zeigt die Anzahl ohne "
+     "Erlaubt sind zwei bis vierzehn Schläger mit dem Putter, das Feld zeigt die Anzahl ohne "
      "Putter.\n\n"
-     "OK sichert den Spieler. Zurück verlässt die Seite; der Spieler bleibt bis zum nächsten "
+     "OK sichert den Spieler. Zurück verlässt die Seite, der Spieler bleibt bis zum nächsten "
      "Sichern nur im Speicher."},
     {"DAS MENÜ SPIELER ÜBERPRÜFEN",
      "Einen Spieler ändern.\n\n"
-     "Wählen Sie links einen Spieler aus der Liste; mit den Pfeilen blättern Sie.\n\n"
+     "Wählen Sie links einen Spieler aus der Liste, mit den Pfeilen blättern Sie.\n\n"
      "Name, Geschlecht und Hand werden angezeigt und lassen sich hier nicht ändern.\n\n"
      "Handicap und Schläger ändern Sie wie beim neuen Spieler. Sichern schreibt die "
      "Änderungen in die Spielerdatei."},
@@ -80,7 +80,7 @@ static const HelpTopic Topics[] = {
      "Spieler: zur Spielerverwaltung."},
     {"DAS MENÜ SPIELBEDINGUNGEN EINSTELLEN",
      "Spielbedingungen.\n\n"
-     "Wind: Norm stellt normalen Wind ein, Null schaltet ihn ab; plus und minus ändern ihn in "
+     "Wind: Norm stellt normalen Wind ein, Null schaltet ihn ab, plus und minus ändern ihn in "
      "Schritten. Die Zahl zeigt die Stärke, die Marke auf der Leiste ebenso.\n\n"
      "Boden: weicher Boden lässt den Ball kaum rollen, harter Boden lässt ihn weit laufen. "
      "Halten Sie plus oder minus gedrückt, um schnell zu verstellen."},
@@ -95,12 +95,12 @@ static const HelpTopic Topics[] = {
      "Training.\n\n"
      "Loch spielen: wählen Sie eines der achtzehn Löcher und spielen Sie es vom Abschlag.\n\n"
      "Annäherung: der Ball liegt vor dem Grün des gewählten Lochs.\n\n"
-     "Chippen: der Ball liegt 50 bis 175 Fuß vor der Fahne eines zufälligen Lochs; Zufall "
+     "Chippen: der Ball liegt 50 bis 175 Fuß vor der Fahne eines zufälligen Lochs, Zufall "
      "wählt auch die Entfernung.\n\n"
-     "Driving Range: schlagen Sie so weit Sie können; der beste Drive wird angezeigt."},
+     "Driving Range: schlagen Sie so weit Sie können, der beste Drive wird angezeigt."},
     {"DAS TEAMWAHL-MENÜ",
      "Der Team-Wettbewerb.\n\n"
-     "Sechzehn Begegnungen von je zwei Ländern mit zwei Golfern werden angezeigt; mit den "
+     "Sechzehn Begegnungen von je zwei Ländern mit zwei Golfern werden angezeigt, mit den "
      "Pfeilen neben der Nummer wechseln Sie die Begegnung.\n\n"
      "Einen Golfer ersetzen: klicken Sie in der Begegnung auf seinen Namen und dann links auf "
      "einen Spieler oder rechts auf einen Computergolfer, der noch keinen Platz hat. Er "
@@ -115,13 +115,13 @@ static const HelpTopic Topics[] = {
      "Länder, mit den Pfeilen neben der Nummer durch die Begegnungen."},
     {"DAS MEDAILLEN-TOURNIER",
      "Zählspiel.\n\n"
-     "Jeder Schlag zählt; wer nach Abzug des Handicaps die wenigsten Schläge braucht, "
+     "Jeder Schlag zählt, wer nach Abzug des Handicaps die wenigsten Schläge braucht, "
      "gewinnt.\n\n"
      "Klicken Sie rechts auf Golfer, um sie aufzunehmen, links auf einen Teilnehmer und "
      "Entfernen, um ihn zu streichen. Das Feld neben einem Computergolfer zeigt, ob seine "
      "Schläge gezeigt werden. Start mit einem bis zehn Golfern."},
     {"MATCHSPIEL",
-     "Lochspiel.\n\nWer ein Loch mit den wenigsten Schlägen beendet, gewinnt es; teilen sich "
+     "Lochspiel.\n\nWer ein Loch mit den wenigsten Schlägen beendet, gewinnt es, teilen sich "
      "mehrere das beste Ergebnis, bekommt jeder einen halben Punkt. Mindestens zwei Golfer."},
     {"DAS STABLEFORD-TOURNIER",
      "Stableford.\n\nPunkte je Loch nach Abzug von sieben Achteln des Handicaps: "
@@ -129,15 +129,15 @@ static const HelpTopic Topics[] = {
      "meisten Punkte gewinnen."},
     {"SKINS",
      "Skins.\n\nJedes Loch ist Geld wert. Der Golfer mit dem alleinigen besten Ergebnis "
-     "gewinnt den Topf; bei Gleichstand wandert das Geld zum nächsten Loch. Mindestens zwei "
+     "gewinnt den Topf, bei Gleichstand wandert das Geld zum nächsten Loch. Mindestens zwei "
      "Golfer."},
     {"TOURNIER",
-     "Das Turnier.\n\nZählspiel ohne Handicap über 18, 36 oder 72 Löcher; die Länge stellen "
+     "Das Turnier.\n\nZählspiel ohne Handicap über 18, 36 oder 72 Löcher, die Länge stellen "
      "Sie mit plus und minus neben Loch ein."},
     {"EIN SCHLÄGER + PUTTER",
      "Ein Schläger und Putter.\n\nJeder Golfer spielt das Loch mit einem Schläger und dem "
      "Putter. Ein Klick auf das Schlägerfeld neben einem Spieler wählt den nächsten "
-     "Schläger; Computergolfer spielen das Eisen 7."},
+     "Schläger, Computergolfer spielen das Eisen 7."},
     {"GREENSOME MEDAILLE",
      "Greensome Zählspiel.\n\nBeide Partner schlagen ab, das Paar wählt den besseren Ball und "
      "spielt ihn abwechselnd zu Ende. Nehmen Sie Golfer paarweise auf: zwei, vier, sechs, acht "
@@ -148,7 +148,7 @@ static const HelpTopic Topics[] = {
     {"GREENSOME STABLEFORD",
      "Greensome Stableford.\n\nWie Greensome, gezählt werden Stableford-Punkte des Paares."},
     {"VIERBALL-MEDAILLE",
-     "Vierball Zählspiel.\n\nJeder spielt seinen eigenen Ball; für das Paar zählt das bessere "
+     "Vierball Zählspiel.\n\nJeder spielt seinen eigenen Ball, für das Paar zählt das bessere "
      "Ergebnis des Lochs. Golfer paarweise aufnehmen."},
     {"VIERBALL-MATCHSPIEL",
      "Vierball oder Vierer im Lochspiel.\n\nDas Paar mit dem besten Ergebnis gewinnt das Loch. "
@@ -161,19 +161,19 @@ static const HelpTopic Topics[] = {
      "Schläge oder Stableford-Punkte des Paares."},
     {"TOURNIER - PERSON",
      "Die Rangliste.\n\nPlatz, Name, Runde, gespieltes Loch und Ergebnis jedes Golfers. Weiter "
-     "spielt das nächste Loch, Stopp unterbricht das Spiel; Sie können es dann sichern.\n\n"
+     "spielt das nächste Loch, Stopp unterbricht das Spiel, Sie können es dann sichern.\n\n"
      "Im Team-Wettbewerb blättern die Pfeile durch alle Golfer, Länder zeigt die Wertung der "
      "Länder."},
     {"TOURNIER - TEAM",
      "Die Rangliste der Paare.\n\nJede Zeile ist ein Paar. Weiter spielt das nächste Loch, "
      "Stopp unterbricht das Spiel."},
     {"ZUR FORTSETZUNG EINES GESPEICHERTEN SPIELE",
-     "Spielstände.\n\nZehn Plätze stehen bereit; Platz zehn sichert das Spiel von selbst zu "
+     "Spielstände.\n\nZehn Plätze stehen bereit, Platz zehn sichert das Spiel von selbst zu "
      "Beginn jedes Lochs. Klicken Sie auf eine Nummer, dann auf Sichern oder Laden. Ein "
      "gesichertes Spiel geht am Beginn des Lochs weiter, an dem es gesichert wurde."},
     {"KEINE GESPEICHERTEN SPIELE",
      "Keine gespeicherten Spiele.\n\nEs gibt noch keinen Spielstand. Ein Spiel wird zu Beginn "
-     "jedes Lochs von selbst gesichert; nach einem Loch können Sie es mit Stopp auch selbst "
+     "jedes Lochs von selbst gesichert, nach einem Loch können Sie es mit Stopp auch selbst "
      "sichern."},
 };
 

@@ -135,7 +135,7 @@ Canvas drawBackdrop(const MenuScreen& s) {
     if (!std::strcmp(s.backdrop, "menu06.cmp")) y1 = std::max(y1, 300);
     if (any) {
         x0 = std::max(8, x0 - 18), y0 = std::max(44, y0 - 16);
-        x1 = std::min(632, x1 + 18), y1 = std::min(help ? 392 : 346, y1 + 14);
+        x1 = std::min(632, x1 + 18), y1 = std::min(help ? 392 : 396, y1 + 14);
         menuPanel(c, x0, y0, x1 - x0, y1 - y0);
         if (s.title) headingPlate(c, (x0 + x1) / 2, std::max(6, y0 - 32), s.title);
     }
@@ -161,8 +161,17 @@ Canvas drawBackdrop(const MenuScreen& s) {
         if (!a.width) continue;
         drawArea(c, a, s.labels[i]);
         if (isLeaderboard(s) && a.y == 88 && s.labels[i].look == LOOK_FIELD)
-            for (int r = 1; r < 10; r++)
-                bevelBox(c, a.x, a.y + 20 * r, a.width, a.height, s.labels[i].background, false);
+            for (int r = 1; r < 10; r++) {
+                MenuArea row = {a.x, int16_t(a.y + 20 * r), a.width, a.height};
+                bool touches = false; // rows stop short of the list's arrows
+                for (int k = 0; k < s.count; k++) {
+                    const MenuArea& o = s.areas[k];
+                    touches |= o.width && o.x <= row.x + row.width && row.x <= o.x + o.width &&
+                               o.y <= row.y + row.height && row.y <= o.y + o.height;
+                }
+                if (!touches)
+                    bevelBox(c, row.x, row.y, row.width, row.height, s.labels[i].background, false);
+            }
     }
     for (int i = 0; i < s.count; i++)
         if (s.areas[i].width) drawCaption(c, s.areas[i], s.labels[i]);
