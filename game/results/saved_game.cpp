@@ -186,16 +186,8 @@ int saveGame(int format) {
     return 0;
 }
 
-int loadGame() {
-    static PlayerRecord snapshot[GolferCount], saved[GolferCount];
-    int play = readPlayFile(CurrentSlot, snapshot, saved, nullptr);
-    if (play == SAVE_SHORT) fatalExit("\nError reading PLAYERS.DAT");
-    SavedGame g;
-    int r = readSaveFile(CurrentSlot, g, nullptr);
-    if (r == SAVE_MISSING) return 255;
-    if (r != SAVE_OK) fatalExit("\nError loading tournament data.");
-
-    if (play == SAVE_OK) {
+void applySavedGame(const SavedGame& g, const PlayerRecord* snapshot, const PlayerRecord* saved) {
+    if (snapshot) {
         std::memcpy(PlayerRoster + 1, snapshot, RosterCopyBytes);
         std::memcpy(SavedRoster, saved, RosterCopyBytes);
         rosterLoaded();
@@ -206,5 +198,17 @@ int loadGame() {
     else if (hasFormatLineUp(g.format))
         *lineUpOf(g.format) = g.lineUp;
     LoadedGame = g;
+}
+
+int loadGame() {
+    static PlayerRecord snapshot[GolferCount], saved[GolferCount];
+    int play = readPlayFile(CurrentSlot, snapshot, saved, nullptr);
+    if (play == SAVE_SHORT) fatalExit("\nError reading PLAYERS.DAT");
+    SavedGame g;
+    int r = readSaveFile(CurrentSlot, g, nullptr);
+    if (r == SAVE_MISSING) return 255;
+    if (r != SAVE_OK) fatalExit("\nError loading tournament data.");
+
+    applySavedGame(g, play == SAVE_OK ? snapshot : nullptr, saved);
     return g.format;
 }

@@ -55,5 +55,8 @@ int saveGame(int format);
 // Loads CurrentSlot: roster, SavedRoster, side scores and the format's line-up or team
 // table. The format, or 255 when SAVEnn.GAM cannot be opened (nothing changed then).
 int loadGame();
+// Puts a checked game in place: the golfers (when `snapshot` is given: entries 1-74 and
+// SavedRoster), the side scores and the format's line-up or team table.
+void applySavedGame(const SavedGame& game, const PlayerRecord* snapshot, const PlayerRecord* saved);
 // The header of the last game loaded.
 extern SavedGame LoadedGame;

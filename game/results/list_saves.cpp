@@ -1,0 +1,141 @@
+#include "game/results/list_saves.h"
+
+#include "game/results/format_state.h"
+#include "game/results/saved_game.h"
+#include "game/roster/roster.h"
+#include "game/roster/team_table.h"
+#include "pc/dosfile.h"
+
+#include <cstring>
+
+const char* formatName(int format) {
+    static const char* const names[27] = {"unknown",
+                                          "team cup",
+                                          "practice hole",
+                                          "medal",
+                                          "tournament",
+                                          "one club and putter",
+                                          "four-ball medal",
+                                          "foursomes medal",
+                                          "Stableford",
+                                          "four-ball Stableford",
+                                          "foursomes Stableford",
+                                          "match play",
+                                          "four-ball match play",
+                                          "foursomes match play",
+                                          "greensome medal",
+                                          "greensome Stableford",
+                                          "greensome match play",
+                                          "approach practice",
+                                          "chipping 50 ft",
+                                          "chipping 75 ft",
+                                          "chipping 100 ft",
+                                          "chipping 125 ft",
+                                          "chipping 150 ft",
+                                          "chipping 175 ft",
+                                          "chipping practice",
+                                          "driving range",
+                                          "skins"};
+    return format >= 1 && format <= 26 ? names[format] : names[0];
+}
+
+// What is wrong with a SAVEnn.GAM image the loader refuses.
+static void explainDamage(std::FILE* out, const char* name, const uint8_t* data, size_t size) {
+    if (size < size_t(SaveFileBytes)) {
+        std::fprintf(out,
+                     "  %s is damaged: it holds %zu bytes, fewer than %d; the game would stop "
+                     "with \"Error loading tournament data.\"\n",
+                     name, size, SaveFileBytes);
+        return;
+    }
+    std::fprintf(out, "  %s is damaged: ", name);
+    if (data[0] == 1) {
+        int cupRound = getI32(data + 7);
+        if (cupRound < 1 || cupRound > 5)
+            std::fprintf(out, "the cup is in round %d (1-5 expected)", cupRound);
+        for (int m = 0; m < CupGroupCount; m++) {
+            const uint8_t* g = data + 15 + m * LineUpBytes;
+            if (g[0] != 4)
+                std::fprintf(out, "match %d has %d golfers (4 expected); ", m + 1, g[0]);
+            else
+                for (int i = 0; i < 4; i++)
+                    if (g[1 + i] >= GolferCount)
+                        std::fprintf(out, "match %d names golfer %d beyond the 74 of the roster; ",
+                                     m + 1, g[1 + i]);
+        }
+    } else {
+        const uint8_t* g = data + 7;
+        if (g[0] > LineUpMax)
+            std::fprintf(out, "its line-up has %d golfers (at most 10)", g[0]);
+        else
+            for (int i = 0; i < g[0]; i++)
+                if (g[1 + i] >= GolferCount)
+                    std::fprintf(out, "its line-up names golfer %d beyond the 74 of the roster; ",
+                                 g[1 + i]);
+    }
+    std::fprintf(out, "; the game would stop with \"Error loading tournament data.\"\n");
+}
+
+static void printGolfer(std::FILE* out, const PlayerRecord* roster, int player) {
+    const PlayerRecord& r = roster[player];
+    std::fprintf(out, "    %-13.13s hole %d, round %d, strokes %d %d %d %d, score %d\n", r.name(),
+                 r.hole(), r.round(), r.roundStrokes(1), r.roundStrokes(2), r.roundStrokes(3),
+                 r.roundStrokes(4), r.eventScore());
+}
+
+int listSaves(std::FILE* out) {
+    static uint8_t image[SaveFileBytes];
+    static PlayerRecord snapshot[GolferCount], saved[GolferCount];
+    int damaged = 0;
+    scanSlots();
+    std::fprintf(out, "%d saved game%s\n", SlotCount, SlotCount == 1 ? "" : "s");
+    for (int slot = 1; slot <= SlotTotal; slot++) {
+        if (!SlotUsed[slot - 1]) continue;
+        char playName[16], saveName[16];
+        slotFileNames(slot, playName, saveName);
+        std::fprintf(out, "Slot %d%s:\n", slot, slot == AutoSaveSlot ? " (automatic)" : "");
+        size_t size = 0;
+        if (DosFile* f = dosOpen(saveName, "rb")) {
+            size = dosRead(image, 1, sizeof image, f);
+            dosClose(f);
+        }
+        SavedGame g;
+        if (decodeSaveImage(image, size, g) != SAVE_OK) {
+            explainDamage(out, saveName, image, size);
+            damaged = 1;
+            continue;
+        }
+        long playBytes = 0;
+        bool golfers = readPlayFile(slot, snapshot, saved, &playBytes) == SAVE_OK;
+        std::fprintf(out, "  %s, resumes at hole %d", formatName(g.format), g.resumeHole);
+        if (g.format == 1)
+            std::fprintf(out, " of cup round %d (hole-play %d)\n", g.teamTable.cupRound,
+                         g.cupPlays);
+        else if (g.format == 4)
+            std::fprintf(out, " of round %d of %d\n", g.round, g.roundsInTournament);
+        else
+            std::fprintf(out, "\n");
+        if (!golfers) {
+            std::fprintf(out,
+                         "  %s is damaged: it holds %ld bytes, fewer than %d; the game would stop "
+                         "with \"Error reading PLAYERS.DAT\"\n",
+                         playName, playBytes, PlayFileBytes);
+            damaged = 1;
+            continue;
+        }
+        if (g.format == 1) {
+            for (int m = 0; m < CupGroupCount; m++) {
+                std::fprintf(out, "  match %d:\n", m + 1);
+                for (int i = 0; i < 4; i++)
+                    printGolfer(out, snapshot, g.teamTable.groups[m].members[i]);
+            }
+        } else if (hasFormatLineUp(g.format)) {
+            for (int i = 0; i < g.lineUp.count; i++)
+                printGolfer(out, snapshot, g.lineUp.members[i]);
+        }
+        std::fprintf(out, "  side scores:");
+        for (int k = 0; k < 10; k++) std::fprintf(out, " %d", g.sideScores[k]);
+        std::fprintf(out, "\n");
+    }
+    return damaged;
+}

@@ -1,0 +1,8 @@
+// --list-players: the roster of PLAYERS.DAT in the working folder, read as the game reads
+// it, with the career statistics as the statistics screen shows them. Changes nothing.
+#pragma once
+
+#include <cstdio>
+
+// 0 when the file was read; 1 when it is missing or damaged (said on `out`).
+int listPlayers(std::FILE* out);
