@@ -119,19 +119,23 @@ static int readWhole(const char* name, uint8_t* buffer, int size, long* bytes) {
     return n < size_t(size) ? SAVE_SHORT : SAVE_OK;
 }
 
-int readPlayFile(int slot, PlayerRecord* snapshot, PlayerRecord* saved, long* bytes) {
-    char play[16], save[16];
-    slotFileNames(slot, play, save);
-    int r = readWhole(play, PlayImage, PlayFileBytes, bytes);
-    if (r != SAVE_OK) return r;
+int decodePlayImage(const uint8_t* data, size_t size, PlayerRecord* snapshot, PlayerRecord* saved) {
+    if (size < size_t(PlayFileBytes)) return SAVE_SHORT;
     for (int i = 0; i < GolferCount; i++) {
-        std::memcpy(snapshot[i].image, PlayImage + i * PlayerRecordSize, PlayerRecordSize);
-        std::memcpy(saved[i].image, PlayImage + RosterCopyBytes + i * PlayerRecordSize,
+        std::memcpy(snapshot[i].image, data + i * PlayerRecordSize, PlayerRecordSize);
+        std::memcpy(saved[i].image, data + RosterCopyBytes + i * PlayerRecordSize,
                     PlayerRecordSize);
         terminateName(snapshot[i]);
         terminateName(saved[i]);
     }
     return SAVE_OK;
+}
+
+int readPlayFile(int slot, PlayerRecord* snapshot, PlayerRecord* saved, long* bytes) {
+    char play[16], save[16];
+    slotFileNames(slot, play, save);
+    int r = readWhole(play, PlayImage, PlayFileBytes, bytes);
+    return r == SAVE_OK ? decodePlayImage(PlayImage, PlayFileBytes, snapshot, saved) : r;
 }
 
 int readSaveFile(int slot, SavedGame& out, long* bytes) {

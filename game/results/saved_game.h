@@ -45,6 +45,8 @@ void buildSaveImage(int format, uint8_t* out);
 // Decodes and checks a SAVEnn.GAM image: a line-up of more than 10 golfers, a golfer
 // beyond the roster or a team table that is not 16 matches of 4 is SAVE_BAD_BLOCK.
 int decodeSaveImage(const uint8_t* data, size_t size, SavedGame& out);
+// Decodes a PLAYnn.GAM image (names cut to their field).
+int decodePlayImage(const uint8_t* data, size_t size, PlayerRecord* snapshot, PlayerRecord* saved);
 // Reads the files of a slot without changing anything (`bytes` tells a short file's size).
 int readPlayFile(int slot, PlayerRecord* snapshot, PlayerRecord* saved, long* bytes);
 int readSaveFile(int slot, SavedGame& out, long* bytes);
