@@ -38,6 +38,10 @@ int loadPlayers() {
     return 0;
 }
 
+void loadRosterAtStartUp() {
+    if (loadPlayers() == -1) defaultRoster();
+}
+
 int savePlayers() {
     ReplaceFile out;
     if (beginReplace(out, PlayersFileName) != 0) return -1;

@@ -21,6 +21,8 @@ int decodePlayersImage(const uint8_t* data, size_t size, PlayerRecord* out);
 // -1 when the file cannot be opened (nothing changes); a short file is fatal.
 // Otherwise entries 1-74 are replaced, the humans recounted and sorted; 0.
 int loadPlayers();
+// Start-up's roster file step: loadPlayers, or the four default players without a file.
+void loadRosterAtStartUp();
 // Writes entries 1-74. -1 when the file cannot be created (silently); a short write is fatal.
 int savePlayers();
 // Rewrites the record of PlayerIndex p; without a file, savePlayers. -1 when the file cannot

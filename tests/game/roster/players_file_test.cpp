@@ -35,6 +35,19 @@ TEST_F(PlayersFile, MissingFileChangesNothing) {
     EXPECT_EQ(rosterBytes(), before);
 }
 
+TEST_F(PlayersFile, StartUpWithAndWithoutAFile) {
+    initRoster();
+    loadRosterAtStartUp();
+    EXPECT_STREQ(golfer(0).name(), "A. Hedley");
+    EXPECT_FALSE(drive.exists("PLAYERS.DAT")); // the defaults are not written
+    golfer(0).setName("Zed");
+    ASSERT_EQ(savePlayers(), 0);
+    initRoster();
+    loadRosterAtStartUp();
+    EXPECT_STREQ(golfer(0).name(), "Zed");
+    EXPECT_EQ(SortedHumans[3], 0);
+}
+
 TEST_F(PlayersFile, RoundTripByteForByte) {
     auto image = patternedFile(PlayersFileBytes);
     drive.write("PLAYERS.DAT", image);
