@@ -1,0 +1,80 @@
+// The installer on a host system.
+#include "update/host.h"
+
+#include "pc/dosfile.h"
+#include "pc/machine.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+void host_map_drives(bool configMapsC) {
+    if (configMapsC) return;
+    dosMapDrive(2, "/");
+    dosSetDrive(2);
+    char cwd[4096], dos[4096];
+    if (getcwd(cwd, sizeof cwd) && dosPathForHost(cwd, dos, sizeof dos)) dosChdir(dos);
+}
+
+bool host_program_path(const char* hostExe, char* out, size_t size) {
+    if (dosPathForHost(hostExe, out, size)) return true;
+    // No drive reaches the installer's folder: the last free letter does.
+    std::string exe = hostExe;
+    size_t slash = exe.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : exe.substr(0, slash);
+    for (int d = 25; d >= 3; d--)
+        if (!dosDriveMapped(d)) {
+            dosMapDrive(d, folder.c_str());
+            return dosPathForHost(hostExe, out, size);
+        }
+    return false;
+}
+
+void host_game_folder(const char* typed, char* out, size_t size) {
+    size_t n = 0;
+    for (const char* p = typed; *p && n + 2 < size; p++) out[n++] = char(std::toupper(uint8_t(*p)));
+    // The folder may be typed without its closing separator, as a host path usually is.
+    if (n > 0 && out[n - 1] != '\\' && out[n - 1] != '/' && !(n == 2 && out[1] == ':'))
+        out[n++] = std::strchr(out, '\\') || !std::strchr(out, '/') ? '\\' : '/';
+    out[n] = 0;
+}
+
+static std::string shellQuoted(const std::string& s) {
+    bool plain = true;
+    for (char c : s)
+        if (!(std::isalnum(uint8_t(c)) || std::strchr("/._-+,:@%", c))) plain = false;
+    if (plain) return s;
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+void host_report_game_folder(const char* destDir) {
+    char host[4096];
+    std::string dos = destDir;
+    while (dos.size() > 3 && (dos.back() == '\\' || dos.back() == '/')) dos.pop_back();
+    if (!dosHostPath(dos.c_str(), host, sizeof host)) return;
+    std::string h = host;
+    while (h.size() > 1 && h[0] == '/' && h[1] == '/') h.erase(0, 1); // a drive at the root
+    std::snprintf(host, sizeof host, "%s", h.c_str());
+    pcPrintf("\nThe game folder is %s; change to it with:\n  cd %s\n", host,
+             shellQuoted(host).c_str());
+}
+
+bool host_config_maps_c(const char* path) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string l = line.substr(0, line.find('#'));
+        size_t eq = l.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key;
+        for (char c : l.substr(0, eq))
+            if (!std::isspace(uint8_t(c))) key += char(std::tolower(uint8_t(c)));
+        if (key == "drivec") return true;
+    }
+    return false;
+}

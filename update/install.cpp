@@ -1,0 +1,225 @@
+// The installer's steps.
+#include "update/installer.h"
+
+#include "pc/dosfile.h"
+#include "pc/machine.h"
+#include "update/host.h"
+#include "update/line_store.h"
+#include "update/qwil/qwil.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+InstallerState Installer;
+
+const UpdateFile UpdateFiles[6] = {
+    {"TARNEK.EXE", "TARNEK.EXE - New updated executable"},
+    {"TARNEK.DAT", "TARNEK.DAT - Flyby camera details"},
+    {"UPDATE.TXT", "UPDATE.TXT - Description of updates"},
+    {"GUS0.BIN", "GUS0.BIN - Gravis Ultrasound Driver"},
+    {"ULTRAMID.EXE", "ULTRAMID.EXE - Gravis Support File"},
+    {"ULTRAMID.INI", "ULTRAMID.INI - Gravis Support File"},
+};
+
+static const char Title[] = "Orvalle UPDATE";
+// A copy or a rewrite goes to this name first and is renamed over the old file when whole.
+static const char CopyTemp[] = "UPDCOPY.$$$";
+static const char TextTemp[] = "UPDTEXT.$$$";
+
+static uint8_t CopyBuffer[CopyBufferSize];
+
+void split_drive_dir(const char* path, char* drive, char* dir) {
+    drive[0] = dir[0] = 0;
+    if (path[0] && path[1] == ':') {
+        drive[0] = path[0];
+        drive[1] = ':';
+        drive[2] = 0;
+        path += 2;
+    }
+    const char* last = nullptr;
+    for (const char* p = path; *p; p++)
+        if (*p == '\\' || *p == '/') last = p;
+    if (last) {
+        size_t n = size_t(last - path + 1);
+        std::memcpy(dir, path, n);
+        dir[n] = 0;
+    }
+}
+
+void path_in_dir(const char* base, const char* name, char* out, size_t size) {
+    char drive[3], dir[260];
+    split_drive_dir(base, drive, dir);
+    std::snprintf(out, size, "%s%s%s", drive, dir, name);
+}
+
+void patch_error(const char* message) {
+    message_box(message, "Fatal Error");
+    load_dos_screen();
+    std::fputs("UPDATE has not been succesfully completed.\n", stderr);
+    pcExit(255);
+}
+
+static bool canOpen(const char* name) {
+    char path[300];
+    path_in_dir(Installer.dest_dir, name, path, sizeof path);
+    DosFile* f = dosOpen(path, "rb");
+    if (!f) return false;
+    dosClose(f);
+    return true;
+}
+
+void get_golf_path() {
+    static char initial[] = "C:\\BRISOL\\";
+    static Label label;
+    static Field field;
+    label = Label{2, 2, FIELD_PATH, &Qwil.colours.scheme[8], "Path of BRISOL", nullptr, nullptr};
+    field = Field{18, 2, 60, initial, nullptr, nullptr};
+    for (;;) {
+        Form* f = create_form(-1, -1, 80, 5, Title, "Press [Enter] when correct", &label, &field, 1,
+                              nullptr, 0, 0);
+        if (!f) patch_error("Orvalle Update Aborted!");
+        if (read_form(f, 1) == -1) {
+            close_form(f);
+            patch_error("Orvalle Update Aborted!");
+        }
+        close_form(f);
+        const char* typed = field.value ? static_cast<const char*>(field.value) : "";
+        host_game_folder(typed, Installer.dest_dir, sizeof Installer.dest_dir);
+        if (!canOpen("TARNEK.EXE")) {
+            message_box("TARNEK.EXE not found in specified directory.", Title);
+        } else if (!canOpen("GOLF.BAT")) {
+            message_box("GOLF.BAT not found in specified directory.", Title);
+        } else if (!canOpen("GOLF.CFG")) {
+            message_box("Golf configuration not found in specified directory.", Title);
+        } else {
+            break;
+        }
+    }
+    message_box("Orvalle files verified - starting UPDATE", Title);
+}
+
+void copy_file(const char* source, const char* destination) {
+    char error[400];
+    DosFile* in = dosOpen(source, "rb");
+    if (!in) {
+        std::snprintf(error, sizeof error, "Error opening %s.", source);
+        patch_error(error);
+    }
+    char temp[300];
+    path_in_dir(destination, CopyTemp, temp, sizeof temp);
+    DosFile* out = dosOpen(temp, "wb");
+    if (!out) {
+        dosClose(in);
+        std::snprintf(error, sizeof error, "Error creating %s.", destination);
+        patch_error(error);
+    }
+    auto fail = [&](const char* format, const char* path) {
+        dosClose(in);
+        dosClose(out);
+        dosRemove(temp);
+        std::snprintf(error, sizeof error, format, path);
+        patch_error(error);
+    };
+    dosSeek(in, 0, SEEK_END);
+    long length = dosTell(in);
+    dosSeek(in, 0, SEEK_SET);
+    long copied = 0;
+    while (copied < length) {
+        size_t chunk = size_t(length - copied);
+        if (chunk > CopyBufferSize) chunk = CopyBufferSize;
+        if (dosRead(CopyBuffer, 1, chunk, in) != chunk) fail("Error reading %s.", source);
+        if (dosWrite(CopyBuffer, 1, chunk, out) != chunk) fail("Error writing %s.", destination);
+        copied += long(chunk);
+    }
+    if (dosFlush(out) != 0) fail("Error writing %s.", destination);
+    dosClose(in);
+    int closed = dosClose(out);
+    if (closed != 0 || dosReplace(temp, destination) != 0) {
+        dosRemove(temp);
+        std::snprintf(error, sizeof error, "Error writing %s.", destination);
+        patch_error(error);
+    }
+}
+
+void copy_updated_files() {
+    for (const auto& file : UpdateFiles) {
+        Window* w = message_box_leave(file.message, Title, "Copying in progress");
+        cursor(0, 0);
+        path_in_dir(Installer.source_dir, file.name, Installer.source_file,
+                    sizeof Installer.source_file);
+        path_in_dir(Installer.dest_dir, file.name, Installer.dest_file, sizeof Installer.dest_file);
+        copy_file(Installer.source_file, Installer.dest_file);
+        destroy_window(w);
+    }
+}
+
+void install_GUS_support() {
+    static char answer;
+    static Label label;
+    static Field field;
+    answer = std::getenv("ULTRASND") ? 'Y' : 'N';
+    label = Label{2,
+                  2,
+                  FIELD_YES_NO,
+                  &Qwil.colours.scheme[8],
+                  "Do you want to setup GUS support Y/N?",
+                  nullptr,
+                  nullptr};
+    field = Field{40, 2, 1, &answer, nullptr, nullptr};
+    Form* f = create_form(-1, -1, 42, 5, Title, "Press [Enter] when correct", &label, &field, 1,
+                          nullptr, 0, 0);
+    if (!f) return;
+    read_form(f, 0);
+    close_form(f);
+    if (!field.value || *static_cast<const char*>(field.value) != 'Y') return;
+
+    char path[300], temp[300];
+    path_in_dir(Installer.dest_dir, "GOLF.CFG", path, sizeof path);
+    path_in_dir(Installer.dest_dir, TextTemp, temp, sizeof temp);
+    int rc = rewrite_text_file(path, temp, REWRITE_CFG);
+    if (rc == 1) patch_error("Unable to open GOLF.CFG file.");
+    if (rc == 2) patch_error("Unable to create GOLF.CFG file.");
+    path_in_dir(Installer.dest_dir, "GOLF.BAT", path, sizeof path);
+    rc = rewrite_text_file(path, temp, REWRITE_BAT);
+    if (rc == 1) patch_error("Unable to open GOLF.BAT file.");
+    if (rc == 2) patch_error("Unable to create GOLF.BAT file.");
+    message_box("Updated configuration and starting batch file written.", Title);
+}
+
+void read_updated_readme() {
+    char path[300];
+    path_in_dir(Installer.dest_dir, "UPDATE.TXT", path, sizeof path);
+    ViewFile* v =
+        create_view_file(-2, -2, Qwil.screenwidth, Qwil.screenheight, path, 1, nullptr, nullptr, 0);
+    if (!v) return;
+    read_view_file(v);
+    close_view_file(v);
+}
+
+void change_CD() {
+    char drive[3], dir[260];
+    split_drive_dir(Installer.dest_dir, drive, dir);
+    if (drive[0]) dosSetDrive(std::toupper(uint8_t(drive[0])) - 'A');
+    size_t n = std::strlen(dir);
+    if (n > 1) dir[n - 1] = 0; // "\GOLF\" -> "\GOLF"
+    dosChdir(dir[0] ? dir : "\\");
+    host_report_game_folder(Installer.dest_dir);
+}
+
+void run_update(const char* programPath) {
+    pcPrint("\nQuillon Orvalle - Selvane Update to v1.02\n\n");
+    save_dos_screen();
+    std::snprintf(Installer.source_dir, sizeof Installer.source_dir, "%s", programPath);
+    get_golf_path();
+    copy_updated_files();
+    install_GUS_support();
+    read_updated_readme();
+    load_dos_screen();
+    pcPrint("Update installed successfully.\nType GOLF to start program.\n\nNote: If you have "
+            "installed Gravis support the program must be started\nusing GOLF.BAT as ULTRAMID has "
+            "to be setup first.\n");
+    change_CD();
+    pcExit(0);
+}

@@ -1,0 +1,38 @@
+// The update installer: checks the game folder, copies the new files, sets up the Gravis
+// Ultrasound if asked, shows UPDATE.TXT.
+#pragma once
+
+#include <cstddef>
+
+struct InstallerState {
+    char source_dir[260]; // the program's own path (DOS)
+    char dest_dir[80];    // the game folder as typed, upper case, ending in a separator
+    char source_file[300];
+    char dest_file[300];
+};
+extern InstallerState Installer;
+
+constexpr size_t CopyBufferSize = 30000;
+
+struct UpdateFile {
+    const char* name;
+    const char* message;
+};
+extern const UpdateFile UpdateFiles[6];
+
+// The whole run (main's steps 1 to 7) for a program at DOS path `programPath`; ends the
+// process (exit code 0, or 255 through patch_error).
+[[noreturn]] void run_update(const char* programPath);
+
+void get_golf_path();
+void copy_updated_files();
+void copy_file(const char* source, const char* destination);
+void install_GUS_support();
+void read_updated_readme();
+void change_CD();
+[[noreturn]] void patch_error(const char* message);
+
+// Drive and directory of a DOS path ("C:" and "\GOLF\"), as _splitpath gives them.
+void split_drive_dir(const char* path, char* drive, char* dir);
+// drive + dir of `base` + name.
+void path_in_dir(const char* base, const char* name, char* out, size_t size);
