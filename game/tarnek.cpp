@@ -1,4 +1,6 @@
 // The game program: the stand-in PC, then the game's own start-up.
+#include "game/results/list_saves.h"
+#include "game/roster/list_players.h"
 #include "game/startup/startup.h"
 #include "pc/machine.h"
 
@@ -11,26 +13,34 @@
 #endif
 
 int main(int argc, char** argv) {
-    bool configReport = false;
+    bool configReport = false, players = false, saves = false;
     int out = 1;
     for (int i = 1; i < argc; i++) {
         if (!std::strcmp(argv[i], "--config-report"))
             configReport = true;
+        else if (!std::strcmp(argv[i], "--list-players"))
+            players = true;
+        else if (!std::strcmp(argv[i], "--list-saves"))
+            saves = true;
         else
             argv[out++] = argv[i];
     }
+    bool report = configReport || players || saves;
     argc = out;
     argv[argc] = nullptr;
 #ifdef TARNEK_WINDOW
-    const PcBackend* windowed = configReport ? nullptr : pcSdlBackend();
+    const PcBackend* windowed = report ? nullptr : pcSdlBackend();
 #else
     const PcBackend* windowed = nullptr;
 #endif
     if (pcStart(argc, argv, windowed) != PC_OK) {
         std::fprintf(stderr,
-                     "usage: tarnek [SECONDS] [--config-report] [--headless] [--script FILE] "
-                     "[--frames DIR] [--max-ms N] [--machine FILE]\n");
+                     "usage: tarnek [SECONDS] [--config-report] [--list-players] [--list-saves]\n"
+                     "              [--headless] [--script FILE] [--frames DIR] [--max-ms N]\n"
+                     "              [--machine FILE]\n");
         return 2;
     }
+    if (players) pcExit(listPlayers(stdout));
+    if (saves) pcExit(listSaves(stdout));
     gameMain(argc, argv, configReport);
 }

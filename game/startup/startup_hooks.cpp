@@ -2,6 +2,7 @@
 #include "game/startup/startup_hooks.h"
 
 #include "game/flight/flight.h"
+#include "game/results/format_state.h"
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
 
@@ -10,9 +11,7 @@ void startupRosterInit() {
 }
 
 void startupRosterLoad() {
-    if (loadPlayers() == 0) return;
-    defaultRoster();
-    sortHumans();
+    loadRosterAtStartUp();
 }
 
 void startupPlayConditions() {
