@@ -4,6 +4,7 @@
 #include "pc/memory.h"
 #include "pc/regs.h"
 #include "pc/textscreen.h"
+#include "update/qwil/form.h"
 #include "update/qwil/heap.h"
 #include "update/qwil/window.h"
 
@@ -276,6 +277,7 @@ void block_cursor() {
 
 void qwil_reset() {
     qwil_reset_windows();
+    QwilEdit = QwilEditState{};
     qwil_free(Qwil.dosCells);
     Qwil = QwilScreen{};
     Qwil.colours = ColourScreen;
