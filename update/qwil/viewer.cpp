@@ -91,8 +91,10 @@ long lastFirstLine(ViewFile* v) {
     return first > 0 ? first : 0;
 }
 
+// The file has no line `line` (read as far as that to know).
 bool atEnd(ViewFile* v, long line) {
-    if (v->totalLines < 0) seekLine(v, line);
+    static char raw[ViewLineRead + 1];
+    if (v->totalLines < 0 && seekLine(v, line)) passLine(v, raw, nullptr);
     return v->totalLines >= 0 && line >= v->totalLines;
 }
 
