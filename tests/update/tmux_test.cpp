@@ -1,0 +1,217 @@
+// The real installer in a terminal (tmux), driven as a user would drive it.
+#include "update_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace updatetest;
+
+namespace {
+
+const char Socket[] = "tarnek-update-test";
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+std::string tmux(const std::string& args) {
+    return run(std::string("tmux -L ") + Socket + " " + args + " 2>/dev/null");
+}
+
+std::string shq(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string screen() {
+    return tmux("capture-pane -p -t u");
+}
+
+bool waitFor(const std::string& text, int ms = 5000) {
+    for (int t = 0; t < ms; t += 50) {
+        if (screen().find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+void sendKeys(const std::string& keys) {
+    tmux("send-keys -t u " + keys);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+void sendText(const std::string& text) {
+    tmux("send-keys -t u -l " + shq(text));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void typePath(const std::string& path) {
+    std::string keys = "Home";
+    for (int i = 0; i < 60; i++) keys += " DC";
+    sendKeys(keys);
+    sendText(path);
+    sendKeys("Enter");
+}
+
+// Column and line (from 0) of `text` on the screen, counted in characters.
+bool find(const std::string& text, int* column, int* line) {
+    std::string s = screen();
+    int y = 0;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t end = s.find('\n', start);
+        std::string l = s.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        size_t at = l.find(text);
+        if (at != std::string::npos) {
+            int x = 0;
+            for (size_t i = 0; i < at; i++)
+                if ((uint8_t(l[i]) & 0xC0) != 0x80) x++;
+            *column = x;
+            *line = y;
+            return true;
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+        y++;
+    }
+    return false;
+}
+
+void click(int column, int line) {
+    char seq[64];
+    std::snprintf(seq, sizeof seq, "\x1b[<0;%d;%dM", column + 1, line + 1);
+    sendText(seq);
+    std::snprintf(seq, sizeof seq, "\x1b[<0;%d;%dm", column + 1, line + 1);
+    sendText(seq);
+}
+
+// Starts the installer from `root` in a fresh 80 x 25 terminal; the shell notes the terminal
+// settings before and after, the exit code and both output streams.
+void start(const std::string& root, const std::string& env) {
+    tmux("kill-server");
+    std::string script = "cd " + shq(root) + "; stty -a > stty.before; " + env +
+                         " ./disc/update > out.txt 2> err.txt; echo $? > rc.txt; "
+                         "stty -a > stty.after; sleep 60";
+    tmux("new-session -d -s u -x 80 -y 25 " + shq(script));
+}
+
+bool waitForFile(const std::string& path, int ms = 5000) {
+    for (int t = 0; t < ms; t += 50) {
+        if (exists(path) && !readFile(path).empty()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+class InstallerInTmux : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (run("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+        root = makeTemp();
+        makeFolders(root);
+        run("cp " + shq(UPDATE_PROGRAM) + " " + shq(root + "/disc/update"));
+    }
+    void TearDown() override { tmux("kill-server"); }
+    std::string root;
+};
+
+TEST_F(InstallerInTmux, ANewUserInstallsTheUpdate) {
+    std::string dosRoot = "C:" + root; // /tmp/upXXXXXX -> C:\TMP\UPXXXXXX
+    for (auto& c : dosRoot) c = c == '/' ? '\\' : char(std::toupper(uint8_t(c)));
+    mkdir((root + "/none").c_str(), 0777);
+    start(root, "ULTRASND=240,1,1,11,5");
+    ASSERT_TRUE(waitFor("Path of BRISOL"));
+    EXPECT_NE(screen().find("C:\\BRISOL\\"), std::string::npos);
+    EXPECT_NE(screen().find("Press [Enter] when correct"), std::string::npos);
+
+    typePath(root + "/none");
+    ASSERT_TRUE(waitFor("TARNEK.EXE not found in specified directory."));
+    int x, y;
+    ASSERT_TRUE(find("[Enter] Continue", &x, &y));
+    click(x + 2, y); // the mouse on "[Enter]"
+    ASSERT_TRUE(waitFor("Path of BRISOL"));
+    EXPECT_EQ(screen().find("not found"), std::string::npos);
+
+    typePath(dosRoot + "\\GAME\\"); // as DOS names it
+    ASSERT_TRUE(waitFor("Orvalle files verified - starting UPDATE"));
+    sendKeys("Enter");
+    ASSERT_TRUE(waitFor("Do you want to setup GUS support Y/N? Y"));
+    sendKeys("Enter");
+    ASSERT_TRUE(waitFor("Updated configuration and starting batch file written."));
+    sendKeys("Enter");
+    ASSERT_TRUE(waitFor("\\GAME\\UPDATE.TXT"));
+    EXPECT_NE(screen().find("Update note 0"), std::string::npos);
+    EXPECT_NE(screen().find("[Esc] Exit, \u25c4\u25b2\u25bc\u25ba [PgUp] [PgDn] [Home] [End]"),
+              std::string::npos);
+    sendKeys("NPage");
+    ASSERT_TRUE(waitFor("Update note 23"));
+    sendKeys("Escape");
+    ASSERT_TRUE(waitForFile(root + "/rc.txt"));
+    ASSERT_TRUE(waitForFile(root + "/stty.after"));
+
+    EXPECT_EQ(readFile(root + "/rc.txt"), "0\n");
+    EXPECT_EQ(readFile(root + "/stty.before"), readFile(root + "/stty.after"));
+    std::string out = readFile(root + "/out.txt");
+    EXPECT_NE(out.find("\nQuillon Orvalle - Selvane Update to v1.02\n\n"), std::string::npos);
+    EXPECT_NE(out.find("Update installed successfully.\nType GOLF to start program.\n\nNote: If "
+                       "you have installed Gravis support the program must be started\nusing "
+                       "GOLF.BAT as ULTRAMID has to be setup first.\n"),
+              std::string::npos);
+    EXPECT_NE(out.find("cd " + root + "/game"), std::string::npos) << out;
+    EXPECT_EQ(readFile(root + "/err.txt"), "");
+    EXPECT_EQ(readFile(root + "/game/tarnek.exe"), readFile(root + "/disc/TARNEK.EXE"));
+    EXPECT_EQ(readFile(root + "/game/tarnek.exe").size(), 70000u);
+    for (const char* name : FileNames) {
+        if (std::string(name) == "TARNEK.EXE") continue;
+        EXPECT_EQ(readFile(root + "/game/" + name), readFile(root + "/disc/" + name)) << name;
+    }
+    EXPECT_EQ(readFile(root + "/game/golf.cfg"), "mode 1\r\ngravis\r\nend\r\n");
+    EXPECT_EQ(readFile(root + "/game/golf.bat"),
+              "@echo off\r\nLOADHIGH ULTRAMID.EXE\r\nTARNEK 5\r\nULTRAMID -f\r\n");
+    // Back on the shell's screen, with nothing left of the installer's screen or the mouse.
+    std::string after = screen();
+    EXPECT_EQ(after.find("BRISOL"), std::string::npos);
+    EXPECT_EQ(after.find("[<"), std::string::npos);
+}
+
+TEST_F(InstallerInTmux, EscInThePathFormAborts) {
+    start(root, "");
+    ASSERT_TRUE(waitFor("Path of BRISOL"));
+    sendKeys("Escape");
+    ASSERT_TRUE(waitFor("Orvalle Update Aborted!"));
+    EXPECT_NE(screen().find("Fatal Error"), std::string::npos);
+    sendKeys("Enter");
+    ASSERT_TRUE(waitForFile(root + "/rc.txt"));
+    ASSERT_TRUE(waitForFile(root + "/stty.after"));
+    EXPECT_EQ(readFile(root + "/rc.txt"), "255\n");
+    EXPECT_EQ(readFile(root + "/err.txt"), "UPDATE has not been succesfully completed.\n");
+    EXPECT_EQ(readFile(root + "/stty.before"), readFile(root + "/stty.after"));
+    EXPECT_EQ(readFile(root + "/game/tarnek.exe"), "old program");
+}
+
+TEST_F(InstallerInTmux, TheTerminalIsRestoredWhenKilled) {
+    start(root, "");
+    ASSERT_TRUE(waitFor("Path of BRISOL"));
+    std::string shell = tmux("display -p -t u '#{pane_pid}'");
+    std::string pid = run("pgrep -P " + shell.substr(0, shell.find('\n')) + " | head -1");
+    ASSERT_FALSE(pid.empty());
+    run("kill -TERM " + pid);
+    ASSERT_TRUE(waitForFile(root + "/stty.after"));
+    EXPECT_EQ(readFile(root + "/rc.txt"), "143\n");
+    EXPECT_EQ(readFile(root + "/stty.before"), readFile(root + "/stty.after"));
+    EXPECT_EQ(screen().find("BRISOL"), std::string::npos);
+}
+
+} // namespace
