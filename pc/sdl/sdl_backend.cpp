@@ -7,6 +7,7 @@
 #include "pc/regs.h"
 #include "pc/sdl/sdl_controller.h"
 #include "pc/sdl/sdl_keys.h"
+#include "pc/sdl/sdl_window.h"
 
 #include <SDL.h>
 #include <cerrno>
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr int TextureW = 640, TextureH = 480;
+// After the window changes (resize, fullscreen, exposure) the window system may take a few
+// frames to give the renderer its new surface: draw that many.
+constexpr int RedrawFrames = 8;
 
 struct SdlState {
     SDL_Window* window = nullptr;
@@ -28,7 +32,7 @@ struct SdlState {
     int buttons = 0;
     bool held[256] = {};            // keys down, by code | 80h for E0 keys
     bool swallowed[512] = {};       // presses kept from the program (Alt+Enter, F12)
-    bool redraw = true;             // the window needs drawing even if the display is unchanged
+    int redraw = RedrawFrames;      // frames to draw even if the display is unchanged
     int driverX = -1, driverY = -1; // the mouse driver's position after the last host move
 };
 SdlState Sdl;
@@ -104,23 +108,58 @@ void drawFrame() {
     SDL_RenderCopy(Sdl.renderer, Sdl.texture, &src, &dst);
 }
 
-// A new display size (another mode, or 4:3) gives a windowed window the size it needs.
+void destroyWindow() {
+    if (Sdl.texture) SDL_DestroyTexture(Sdl.texture);
+    if (Sdl.renderer) SDL_DestroyRenderer(Sdl.renderer);
+    if (Sdl.window) SDL_DestroyWindow(Sdl.window);
+    Sdl.texture = nullptr;
+    Sdl.renderer = nullptr;
+    Sdl.window = nullptr;
+}
+
+// A window for the presented size at the scale, at (x, y), with its renderer and texture.
+bool createWindow(int x, int y, bool fullscreen) {
+    uint32_t flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Sdl.window = SDL_CreateWindow(program_invocation_short_name, x, y, Sdl.presentW * Sdl.scale,
+                                  Sdl.presentH * Sdl.scale, flags);
+    // The first driver that works, accelerated ones first (SDL_RENDER_DRIVER picks one).
+    if (Sdl.window) Sdl.renderer = SDL_CreateRenderer(Sdl.window, -1, 0);
+    if (Sdl.renderer)
+        Sdl.texture = SDL_CreateTexture(Sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, TextureW, TextureH);
+    if (!Sdl.texture) {
+        std::fprintf(stderr, "machine: no window (%s)\n", SDL_GetError());
+        destroyWindow();
+        return false;
+    }
+    SDL_SetTextureScaleMode(Sdl.texture, SDL_ScaleModeNearest);
+    Shown.mode = -1;
+    Sdl.frameW = Sdl.frameH = 0;
+    Sdl.redraw = RedrawFrames;
+    drawFrame();
+    SDL_RenderPresent(Sdl.renderer);
+    return true;
+}
+
+// A new display size (another mode) gives a windowed window the size it needs: a new window,
+// as window systems resize an existing one in their own time while its renderer draws on.
 void fitWindowToDisplay() {
     int pw, ph;
     presentSizeOf(pcDisplay(), &pw, &ph);
     if (pw == Sdl.presentW && ph == Sdl.presentH) return;
     Sdl.presentW = pw;
     Sdl.presentH = ph;
-    Sdl.redraw = true;
-    if (!(SDL_GetWindowFlags(Sdl.window) & SDL_WINDOW_FULLSCREEN))
-        SDL_SetWindowSize(Sdl.window, pw * Sdl.scale, ph * Sdl.scale);
+    Sdl.redraw = RedrawFrames;
+    if (SDL_GetWindowFlags(Sdl.window) & SDL_WINDOW_FULLSCREEN) return;
+    int x, y;
+    SDL_GetWindowPosition(Sdl.window, &x, &y);
+    destroyWindow();
+    if (!createWindow(x, y, false)) pcRequestClose(); // the program ends through its own end
 }
 
 void sdlClose() {
     pcSdlControllerClose();
-    if (Sdl.texture) SDL_DestroyTexture(Sdl.texture);
-    if (Sdl.renderer) SDL_DestroyRenderer(Sdl.renderer);
-    if (Sdl.window) SDL_DestroyWindow(Sdl.window);
+    destroyWindow();
     if (SDL_WasInit(0)) SDL_Quit();
     Sdl = SdlState{};
 }
@@ -129,7 +168,6 @@ void driverPosition(int* x, int* y);
 
 bool sdlOpen() {
     Sdl = SdlState{};
-    Shown.mode = -1;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -141,29 +179,13 @@ bool sdlOpen() {
         desktop = SDL_Rect{0, 0, 640, 480};
     pcSdlPresentSize(640, 400, PcConfig.aspect43, &Sdl.presentW, &Sdl.presentH);
     Sdl.scale = pcSdlFitScale(desktop.w, desktop.h, Sdl.presentW, Sdl.presentH, PcConfig.scale);
-    uint32_t flags = SDL_WINDOW_RESIZABLE;
-    if (PcConfig.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    Sdl.window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, Sdl.presentW * Sdl.scale,
-                                  Sdl.presentH * Sdl.scale, flags);
-    if (Sdl.window) {
-        // The first driver that works, accelerated ones first (SDL_RENDER_DRIVER picks one).
-        Sdl.renderer = SDL_CreateRenderer(Sdl.window, -1, 0);
-    }
-    if (Sdl.renderer)
-        Sdl.texture = SDL_CreateTexture(Sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, TextureW, TextureH);
-    if (!Sdl.texture) {
-        std::fprintf(stderr, "machine: no window (%s)\n", SDL_GetError());
+    if (!createWindow(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PcConfig.fullscreen)) {
         sdlClose();
         return false;
     }
-    SDL_SetTextureScaleMode(Sdl.texture, SDL_ScaleModeNearest);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StopTextInput();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pcSdlControllerPick(PcConfig.controller);
-    drawFrame();
-    SDL_RenderPresent(Sdl.renderer);
     driverPosition(&Sdl.driverX, &Sdl.driverY);
     return true;
 }
@@ -171,11 +193,12 @@ bool sdlOpen() {
 void sdlPresent() {
     if (!Sdl.renderer) return;
     fitWindowToDisplay();
+    if (!Sdl.renderer) return;
     PcDisplay d = pcDisplay();
     if (d.pixels && (d.width > TextureW || d.height > TextureH)) return;
     bool changed = displayChanged(d);
     if (!changed && !Sdl.redraw) return;
-    Sdl.redraw = false;
+    if (Sdl.redraw) Sdl.redraw--;
     if (changed) uploadFrame();
     drawFrame();
     SDL_RenderPresent(Sdl.renderer);
@@ -190,7 +213,7 @@ void keyEvent(const SDL_KeyboardEvent& k, bool down) {
             if (!k.repeat) {
                 bool full = SDL_GetWindowFlags(Sdl.window) & SDL_WINDOW_FULLSCREEN;
                 SDL_SetWindowFullscreen(Sdl.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                Sdl.redraw = true;
+                Sdl.redraw = RedrawFrames;
             }
             Sdl.swallowed[sc] = true;
             return;
@@ -255,12 +278,26 @@ void mouseMoved(int windowX, int windowY) {
     Sdl.driverY = pcDisplay().pixels ? y / 2 : y;
 }
 
+// The host pointer in window coordinates, when it is over the window (also before the window
+// system has told the window that the pointer entered).
+bool pointerInWindow(int* x, int* y) {
+    int gx, gy, left, top, w, h;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(Sdl.window, &left, &top);
+    SDL_GetWindowSize(Sdl.window, &w, &h);
+    *x = gx - left;
+    *y = gy - top;
+    if (SDL_GetMouseFocus() == Sdl.window) return true;
+    return *x >= 0 && *y >= 0 && *x < w && *y < h;
+}
+
 // When the program places the mouse (or its range holds it back), the host pointer follows,
 // so the next host move starts from where the program's pointer is.
 void syncHostPointer() {
     int x, y;
     driverPosition(&x, &y);
-    if ((x == Sdl.driverX && y == Sdl.driverY) || SDL_GetMouseFocus() != Sdl.window) return;
+    int wx, wy;
+    if ((x == Sdl.driverX && y == Sdl.driverY) || !pointerInWindow(&wx, &wy)) return;
     Sdl.driverX = x;
     Sdl.driverY = y;
     int ow, oh, ww, wh, spaceW, spaceH;
@@ -293,7 +330,7 @@ void sdlPump() {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) pcRequestClose();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseHeldKeys();
-            Sdl.redraw = true;
+            Sdl.redraw = RedrawFrames;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -338,6 +375,10 @@ const PcBackend SdlBackend = {"sdl", true, sdlOpen, sdlClose, sdlPresent, sdlPum
 
 } // namespace
 
+SDL_Window* pcSdlWindow() {
+    return Sdl.window;
+}
+
 const PcBackend* pcSdlBackend() {
     return &SdlBackend;
 }
@@ -351,10 +392,8 @@ PcSdlRect pcSdlShownRect() {
 }
 
 bool pcSdlHostPointer(int* x, int* y) {
-    if (!Sdl.window || SDL_GetMouseFocus() != Sdl.window) return false;
     int wx, wy;
-    SDL_GetMouseState(&wx, &wy);
-    return windowToSpace(wx, wy, x, y);
+    return Sdl.window && pointerInWindow(&wx, &wy) && windowToSpace(wx, wy, x, y);
 }
 
 bool pcSdlReadWindow(uint8_t* rgb, size_t capacity) {

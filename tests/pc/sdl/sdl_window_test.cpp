@@ -7,11 +7,14 @@
 #include "pc/ports.h"
 #include "pc/regs.h"
 #include "pc/sdl/sdl_backend.h"
+#include "pc/sdl/sdl_inject.h"
+#include "pc/sdl/sdl_keys.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -191,11 +194,6 @@ TEST_F(SdlWindow, FourThreeStretches400LinesTo480) {
 TEST_F(SdlWindow, Mode101hResizesTheWindowTo480Lines) {
     START_OR_SKIP("scale = 1\n");
     showTestPicture(0x101, 480);
-    for (int i = 0; i < 50; i++) {
-        int w, h;
-        if (pcSdlOutputSize(&w, &h) && h == 480) break;
-        pcDelayMs(20);
-    }
     Readback rb = readWindow();
     EXPECT_EQ(rb.w, 640);
     EXPECT_EQ(rb.h, 480);
@@ -245,7 +243,9 @@ void mouseCall(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0, PcRegs* out = null
 TEST_F(SdlWindow, HostPointerFollowsTheMouseDriver) {
     START_OR_SKIP("scale = 2\n");
     setMode(0x100);
-    pcDelayMs(100); // the pointer's first event over the new window
+    int hx = -1, hy = -1;
+    for (int i = 0; i < 50 && !pcSdlHostPointer(&hx, &hy); i++) pcDelayMs(20);
+    pcDelayMs(60); // the pointer's first events over the new window
     mouseCall(0x0000);
     struct Case {
         int x, y;
@@ -253,7 +253,6 @@ TEST_F(SdlWindow, HostPointerFollowsTheMouseDriver) {
     for (const Case& p : places) {
         mouseCall(0x0004, uint16_t(p.x), uint16_t(p.y));
         pcDelayMs(60);
-        int hx = -1, hy = -1;
         if (!pcSdlHostPointer(&hx, &hy)) GTEST_SKIP() << "the pointer is not over the window";
         EXPECT_EQ(hx, p.x);
         EXPECT_EQ(hy, p.y * 2);
@@ -264,10 +263,96 @@ TEST_F(SdlWindow, HostPointerFollowsTheMouseDriver) {
     }
     mouseCall(0x0007, 200, 300); // x range 200..300 holds the mouse at 300
     pcDelayMs(60);
-    int hx = -1, hy = -1;
     ASSERT_TRUE(pcSdlHostPointer(&hx, &hy));
     EXPECT_EQ(hx, 300);
     EXPECT_EQ(hy, 154);
+}
+
+std::vector<uint8_t> KeyBytes;
+void recordKeyByte(PcRegs&) {
+    KeyBytes.push_back(pcIn(0x60));
+}
+
+struct HostKey {
+    const char* name;
+    bool down, repeat, alt;
+};
+
+std::vector<uint8_t> typed(std::initializer_list<HostKey> keys) {
+    KeyBytes.clear();
+    for (const HostKey& k : keys)
+        EXPECT_TRUE(pcSdlPushKey(pcSdlScancodeByName(k.name), k.down, k.repeat, k.alt));
+    pcDelayMs(40);
+    return KeyBytes;
+}
+
+TEST_F(SdlWindow, HostKeysReachTheKeyboardHandler) {
+    START_OR_SKIP("scale = 1\n");
+    pcSetVector(0x09, recordKeyByte);
+    using Bytes = std::vector<uint8_t>;
+    // A held key repeats its make code, as a keyboard does.
+    EXPECT_EQ(typed({{"A", true, false, false},
+                     {"A", true, true, false},
+                     {"A", false, false, false},
+                     {"Keypad Enter", true, false, false},
+                     {"Keypad Enter", false, false, false}}),
+              (Bytes{0x1E, 0x1E, 0x9E, 0xE0, 0x1C, 0xE0, 0x9C}));
+    // Keys held when the window loses the keyboard are released.
+    EXPECT_EQ(typed({{"Right", true, false, false}, {"Left Shift", true, false, false}}),
+              (Bytes{0xE0, 0x4D, 0x2A}));
+    KeyBytes.clear();
+    ASSERT_TRUE(pcSdlPushWindowEvent(PC_SDL_FOCUS_LOST));
+    pcDelayMs(40);
+    EXPECT_EQ(KeyBytes, (Bytes{0xAA, 0xE0, 0xCD}));
+    // Alt+Enter toggles fullscreen and keeps Enter from the program; Alt itself gets through.
+    EXPECT_FALSE(pcSdlFullscreen());
+    EXPECT_EQ(typed({{"Left Alt", true, false, true},
+                     {"Return", true, false, true},
+                     {"Return", true, true, true},
+                     {"Return", false, false, true},
+                     {"Left Alt", false, false, false}}),
+              (Bytes{0x38, 0xB8}));
+    EXPECT_TRUE(pcSdlFullscreen());
+    typed({{"Return", true, false, true}, {"Return", false, false, true}});
+    EXPECT_FALSE(pcSdlFullscreen());
+    pcSetVector(0x09, nullptr);
+}
+
+TEST_F(SdlWindow, F12WritesAScreenshotAndIsNotTyped) {
+    START_OR_SKIP("scale = 1\n");
+    showTestPicture(0x100, 400);
+    char dir[] = "/tmp/sdlshotXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir), 0);
+    pcSetVector(0x09, recordKeyByte);
+    EXPECT_EQ(typed({{"F12", true, false, false}, {"F12", false, false, false}}),
+              std::vector<uint8_t>{});
+    pcSetVector(0x09, nullptr);
+    struct stat st;
+    bool written = stat("screenshots/screen0001.png", &st) == 0 && st.st_size > 0;
+    unlink("screenshots/screen0001.png");
+    rmdir("screenshots");
+    EXPECT_EQ(chdir(cwd), 0);
+    rmdir(dir);
+    EXPECT_TRUE(written);
+}
+
+bool CloseHandlerCalled = false;
+void noteClose() {
+    CloseHandlerCalled = true;
+}
+
+TEST_F(SdlWindow, ClosingTheWindowCallsTheProgramsCloseHandler) {
+    START_OR_SKIP("scale = 1\n");
+    CloseHandlerCalled = false;
+    pcSetCloseHandler(noteClose);
+    pcDelayMs(20);
+    EXPECT_FALSE(CloseHandlerCalled);
+    ASSERT_TRUE(pcSdlPushWindowEvent(PC_SDL_CLOSE));
+    pcDelayMs(40);
+    EXPECT_TRUE(CloseHandlerCalled);
 }
 
 TEST_F(SdlWindow, TextModeShowsABlackWindow) {
