@@ -32,3 +32,45 @@ bool pcSdlFullscreen() {
     SDL_Window* w = pcSdlWindow();
     return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN);
 }
+
+namespace {
+
+struct VirtualPad {
+    int device = -1;
+    SDL_Joystick* joystick = nullptr;
+    bool gameController = false;
+};
+VirtualPad Virtual;
+
+} // namespace
+
+bool pcSdlAttachVirtualPad(bool gameController) {
+    if (!pcSdlWindow() || !SDL_WasInit(SDL_INIT_JOYSTICK)) return false;
+    pcSdlDetachVirtualPad();
+    SDL_JoystickType type =
+        gameController ? SDL_JOYSTICK_TYPE_GAMECONTROLLER : SDL_JOYSTICK_TYPE_UNKNOWN;
+    Virtual.device =
+        SDL_JoystickAttachVirtual(type, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (Virtual.device < 0) return false;
+    Virtual.joystick = SDL_JoystickOpen(Virtual.device);
+    Virtual.gameController = gameController;
+    return Virtual.joystick != nullptr;
+}
+
+bool pcSdlSetVirtualPad(int axisA, int axisB, int buttons) {
+    if (!Virtual.joystick) return false;
+    // A game controller's left stick and A/B are its first axes and buttons.
+    bool ok = SDL_JoystickSetVirtualAxis(Virtual.joystick, 0, int16_t(axisA)) == 0 &&
+              SDL_JoystickSetVirtualAxis(Virtual.joystick, 1, int16_t(axisB)) == 0;
+    for (int b = 0; b < 2; b++)
+        ok = ok && SDL_JoystickSetVirtualButton(Virtual.joystick, b, (buttons >> b) & 1) == 0;
+    return ok;
+}
+
+void pcSdlDetachVirtualPad() {
+    if (Virtual.joystick && SDL_WasInit(SDL_INIT_JOYSTICK)) {
+        SDL_JoystickClose(Virtual.joystick);
+        SDL_JoystickDetachVirtual(Virtual.device);
+    }
+    Virtual = VirtualPad{};
+}

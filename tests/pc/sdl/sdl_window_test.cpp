@@ -7,6 +7,7 @@
 #include "pc/ports.h"
 #include "pc/regs.h"
 #include "pc/sdl/sdl_backend.h"
+#include "pc/sdl/sdl_controller.h"
 #include "pc/sdl/sdl_inject.h"
 #include "pc/sdl/sdl_keys.h"
 
@@ -353,6 +354,53 @@ TEST_F(SdlWindow, ClosingTheWindowCallsTheProgramsCloseHandler) {
     ASSERT_TRUE(pcSdlPushWindowEvent(PC_SDL_CLOSE));
     pcDelayMs(40);
     EXPECT_TRUE(CloseHandlerCalled);
+}
+
+struct PortReading {
+    int readsA, readsB; // reads until the axis bit fell (-1: never, within 5000)
+    int buttonBits;     // bits 4/5 as read (0 = pressed)
+};
+
+PortReading readGamePort() {
+    PortReading p{-1, -1, 0};
+    pcOut(0x201, 0);
+    for (int n = 1; n <= 5000; n++) {
+        uint8_t v = pcIn(0x201);
+        if (n == 1) p.buttonBits = v & 0x30;
+        if (p.readsA < 0 && !(v & 1)) p.readsA = n;
+        if (p.readsB < 0 && !(v & 2)) p.readsB = n;
+    }
+    return p;
+}
+
+// A device plugged in is found and drives the game port; unplugged, the port times out again.
+TEST_F(SdlWindow, ControllerOrJoystickDrivesTheGamePort) {
+    START_OR_SKIP("scale = 1\n");
+    for (bool gameController : {true, false}) {
+        SCOPED_TRACE(gameController ? "game controller" : "joystick");
+        ASSERT_TRUE(pcSdlAttachVirtualPad(gameController));
+        ASSERT_TRUE(pcSdlSetVirtualPad(32767, -32768, 1));
+        pcDelayMs(40);
+        EXPECT_STRNE(pcSdlControllerName(), "");
+        PortReading p = readGamePort();
+        EXPECT_GT(p.readsA, 900); // right: the longest count
+        EXPECT_GT(p.readsB, 0);
+        EXPECT_LT(p.readsB, 100);      // up: the shortest
+        EXPECT_EQ(p.buttonBits, 0x20); // first button down, second up
+        ASSERT_TRUE(pcSdlSetVirtualPad(0, 0, 2));
+        pcDelayMs(40);
+        PortReading centred = readGamePort();
+        EXPECT_GT(centred.readsA, p.readsB);
+        EXPECT_LT(centred.readsA, p.readsA);
+        EXPECT_EQ(centred.readsA, centred.readsB);
+        EXPECT_EQ(centred.buttonBits, 0x10);
+        pcSdlDetachVirtualPad();
+        pcDelayMs(40);
+        EXPECT_STREQ(pcSdlControllerName(), "");
+        PortReading none = readGamePort();
+        EXPECT_EQ(none.readsA, -1);
+        EXPECT_EQ(none.buttonBits, 0x30);
+    }
 }
 
 TEST_F(SdlWindow, TextModeShowsABlackWindow) {
