@@ -21,7 +21,8 @@ struct KeyNameTable {
 };
 
 void add(KeyNameTable& t, const char* name, int key) {
-    std::snprintf(t.names[t.count].name, sizeof t.names[t.count].name, "%s", name);
+    std::snprintf(t.names[t.count].name, sizeof t.names[t.count].name, "%.*s",
+                  int(sizeof t.names[t.count].name - 1), name);
     t.names[t.count].key = int16_t(key);
     t.count++;
 }
