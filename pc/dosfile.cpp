@@ -55,6 +55,11 @@ bool pcMapDriveFromConfig(char letter, const std::string& hostFolder) {
     return true;
 }
 
+// The drive's folder as a prefix for "/name" (the host root is "").
+static std::string driveRoot(int drive) {
+    return Drives[drive].host == "/" ? "" : Drives[drive].host;
+}
+
 bool dosDriveMapped(int drive) {
     return drive >= 0 && drive < 26 && !Drives[drive].host.empty();
 }
@@ -133,7 +138,7 @@ static bool splitPath(const char* path, int* drive, std::vector<std::string>* pa
 
 // The entry of a host folder whose DOS name is `name`, without regard to case.
 static bool findEntry(const std::string& folder, const std::string& name, std::string* found) {
-    DIR* d = opendir(folder.c_str());
+    DIR* d = opendir(folder.empty() ? "/" : folder.c_str());
     if (!d) return false;
     std::string want = upper(name);
     std::string best;
@@ -160,7 +165,7 @@ static bool resolve(const char* path, std::string* host, int* driveOut) {
     if (!splitPath(path, &drive, &parts)) return false;
     if (!dosDriveMapped(drive)) return false;
     if (driveOut) *driveOut = drive;
-    std::string h = Drives[drive].host;
+    std::string h = driveRoot(drive);
     for (size_t k = 0; k < parts.size(); k++) {
         std::string entry;
         if (findEntry(h, parts[k], &entry)) {
@@ -431,7 +436,7 @@ static bool dosMatch(const std::string& pattern, const std::string& name) {
 }
 
 static int findFrom(DosFind* f) {
-    DIR* d = opendir(f->folder);
+    DIR* d = opendir(f->folder[0] ? f->folder : "/");
     if (!d) return -1;
     std::vector<std::string> names;
     while (dirent* e = readdir(d)) {
@@ -474,7 +479,7 @@ int dosFindFirst(const char* pattern, uint8_t attrib, DosFind* f) {
     }
     std::string pat = parts.empty() ? "*.*" : parts.back();
     if (!parts.empty()) parts.pop_back();
-    std::string folder = Drives[drive].host;
+    std::string folder = driveRoot(drive);
     for (auto& comp : parts) {
         std::string entry;
         if (!findEntry(folder, comp, &entry)) return -1;
@@ -514,7 +519,7 @@ int dosChdir(const char* path) {
     int drive;
     std::vector<std::string> parts;
     if (!splitPath(path, &drive, &parts) || !dosDriveMapped(drive)) return -1;
-    std::string folder = Drives[drive].host, cwd;
+    std::string folder = driveRoot(drive), cwd;
     for (auto& comp : parts) {
         std::string entry;
         if (!findEntry(folder, comp, &entry)) return -1;
@@ -523,7 +528,7 @@ int dosChdir(const char* path) {
         cwd += upper(comp);
     }
     struct stat st;
-    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
+    if (stat(folder.empty() ? "/" : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
     Drives[drive].cwd = cwd;
     return 0;
 }

@@ -1,6 +1,6 @@
-#include "tests/support/machine_fixture.h"
 #include "pc/dosfile.h"
 #include "pc/regs.h"
+#include "tests/support/machine_fixture.h"
 
 #include <cstring>
 
@@ -114,6 +114,23 @@ TEST_F(DosFileTest, NotReadyDriveAsksTheCriticalErrorHandler) {
     DosFile* f = dosOpen("golf.cfg", "r");
     EXPECT_NE(f, nullptr);
     dosClose(f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MachineTest, DriveMappedToTheHostRoot) {
+    dosMapDrive(2, "/");
+    char host[512];
+    std::string dos = "C:" + root.string() + "/x.txt";
+    ASSERT_TRUE(dosHostPath(dos.c_str(), host, sizeof host));
+    EXPECT_EQ(std::string(host), root.string() + "/x.txt");
+    std::string folder = "C:" + root.string();
+    EXPECT_EQ(dosChdir(folder.c_str()), 0);
+    EXPECT_EQ(dosChdir("C:\\"), 0);
+    DosFind f;
+    EXPECT_EQ(dosFindFirst("C:\\*.*", DOS_DIRECTORY, &f), 0);
 }
 
 } // namespace
