@@ -166,9 +166,9 @@ ViewFile* create_view_file(int x, int y, int width, int height, const char* path
     int16_t x0, x1, y0, y1;
     int sw = Qwil.screenwidth, sh = Qwil.screenheight;
     x0 = int16_t(x == -2 ? 0 : x == -1 ? (width >= sw ? 0 : (sw - width) / 2) : x);
-    x1 = int16_t(x == -2 || (x == -1 && width >= sw) ? sw - 1 : x0 + width - 1);
+    x1 = int16_t(x == -2 ? sw - 1 : x == -1 && width >= sw ? sw - 2 : x0 + width - 1);
     y0 = int16_t(y == -2 ? 0 : y == -1 ? (height >= sh ? 0 : (sh - height) / 2) : y);
-    y1 = int16_t(y == -2 || (y == -1 && height >= sh) ? sh - 1 : y0 + height - 1);
+    y1 = int16_t(y == -2 ? sh - 1 : y == -1 && height >= sh ? sh - 2 : y0 + height - 1);
     v->innerWidth = x1 - x0 - 1;
     v->innerHeight = y1 - y0 - 1;
     if (v->innerHeight > ViewMaxLines) v->innerHeight = ViewMaxLines;

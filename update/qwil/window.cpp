@@ -26,9 +26,9 @@ static void placeAxis(int at, int size, int screen, int16_t* lo, int16_t* hi) {
         *lo = -2;
         *hi = int16_t(screen - 1);
     } else if (at == -1) {
-        if (size >= screen) {
+        if (size >= screen) { // cut to the screen size minus one
             *lo = 0;
-            *hi = int16_t(screen - 1);
+            *hi = int16_t(screen - 2);
         } else {
             *lo = int16_t((screen - size) / 2);
             *hi = int16_t(*lo + size - 1);

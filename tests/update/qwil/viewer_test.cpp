@@ -184,6 +184,12 @@ TEST(QwilViewer, FooterAndTitle) {
     EXPECT_EQ(v->window->hotSpots->key, KEY_ESC);
     EXPECT_EQ(v->window->hotSpots->width, 5);
     close_view_file(v);
+    // Centred and as wide as the screen: the window is cut to 79 columns, inner 77.
+    v = create_view_file(-1, -1, 80, 10, "d:\\small.txt", 0, nullptr, nullptr, 0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->window->x1, 78);
+    EXPECT_EQ(v->innerWidth, window_right(v->window) - window_left(v->window) - 1);
+    close_view_file(v);
     EXPECT_EQ(create_view_file(-2, -2, 0, 0, "D:\\MISSING.TXT", 0, nullptr, nullptr, 0), nullptr);
 }
 

@@ -68,9 +68,12 @@ TEST(QwilWindow, CentredWindowsAndTheirFrame) {
                                            "Title\xcd\xcd\xcd\xcd\xcd\xcd\xcd\xbb"));
     EXPECT_EQ(attr(37, 10), 0x7F);
     EXPECT_EQ(attr(31, 11), 0x70);
-    Window* big = create_window(-1, -1, 200, 5, "", "");
+    // Not smaller than the screen: cut to the screen size minus one, at 0.
+    Window* big = create_window(-1, -1, 80, 30, "", "");
     EXPECT_EQ(big->x0, 0);
-    EXPECT_EQ(big->x1, 79);
+    EXPECT_EQ(big->x1, 78);
+    EXPECT_EQ(big->y0, 0);
+    EXPECT_EQ(big->y1, 23);
 }
 
 TEST(QwilWindow, DestroyingACoveredWindowKeepsTheUpperOne) {
