@@ -6,7 +6,8 @@
 #include <filesystem>
 
 static int usage() {
-    std::fprintf(stderr, "usage: discbuild OUTDIR [--course DIR] [--verbose]\n");
+    std::fprintf(stderr, "usage: discbuild OUTDIR [--course DIR] [--verbose] [--quick] [--contact-sheet] "
+                         "[--print-spots]\n");
     return 2;
 }
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; i++) {
         if (!std::strcmp(argv[i], "--course") && i + 1 < argc) ctx.source = argv[++i];
         else if (!std::strcmp(argv[i], "--verbose")) ctx.verbose = true;
+        else if (!std::strcmp(argv[i], "--quick")) ctx.quick = true;
+        else if (!std::strcmp(argv[i], "--contact-sheet")) ctx.contactSheet = true;
+        else if (!std::strcmp(argv[i], "--print-spots")) ctx.printSpots = true;
         else if (argv[i][0] == '-') return usage();
         else ctx.out = argv[i];
     }

@@ -11,6 +11,9 @@ struct BuildContext {
     std::string gameFolder() const { return out + "/game"; }
     std::string updateDisc() const { return out + "/update-disc"; }
     bool verbose = false;
+    bool quick = false;        // two holes, few cameras (tests)
+    bool contactSheet = false; // a PNG per hole of its views, zoom map and cameras
+    bool printSpots = false;   // print the practice spot table rows the course proposes
 };
 
 // Each returns 0, or prints what went wrong and returns non-zero.
