@@ -1,3 +1,5 @@
+#include "game/graphics/cmp.h"
+#include "game/graphics/cmp_encode.h"
 #include "game/graphics/display.h"
 #include "game/graphics/grab.h"
 #include "game/graphics/palette.h"
@@ -197,6 +199,47 @@ TEST_F(DisplayTest, GrabWithoutItsFolderOrBufferDoesNothing) {
     delete[] GrabBuffer;
     GrabBuffer = nullptr;
     EXPECT_EQ(grabScreen(), -1);
+}
+
+TEST_F(DisplayTest, CmpOntoTheDisplayKeepsPixelsUnderZeros) {
+    ensureWorkBuffers();
+    // Line 0 all zeros, then a pattern with scattered zeros, over offset 65,536 and beyond.
+    std::vector<uint8_t> pic(ScreenBytes);
+    for (int y = 0; y < 400; y++)
+        for (int x = 0; x < 640; x++)
+            pic[size_t(y * 640 + x)] =
+                y == 0 || x % 64 == 5 ? 0 : uint8_t(1 + (x / 64 + y / 8) % 200);
+    std::vector<uint8_t> stream = cmpEncode(pic.data(), pic.size());
+    ASSERT_LT(stream.size(), DrawCmpFileBytes);
+    write("pic.cmp", std::string(stream.begin(), stream.end()));
+    std::vector<uint8_t> under(ScreenBytes, 201);
+    showScreen(under.data());
+    drawCmpToScreen(WorkBuffer, "\\pic.cmp");
+    const uint8_t* px = pcDisplay().pixels;
+    for (int o = 0; o < ScreenBytes; o++)
+        ASSERT_EQ(px[o], pic[size_t(o)] ? pic[size_t(o)] : 201) << o;
+}
+
+TEST_F(DisplayTest, CmpOntoTheDisplayReadsAtMost20000Bytes) {
+    ensureWorkBuffers();
+    std::vector<uint8_t> pic(ScreenBytes);
+    uint32_t seed = 12345;
+    for (auto& b : pic) {
+        seed = seed * 1103515245u + 12345u;
+        b = uint8_t(1 + (seed >> 16) % 255);
+    }
+    std::vector<uint8_t> stream = cmpEncode(pic.data(), pic.size());
+    ASSERT_GT(stream.size(), 2 * DrawCmpFileBytes);
+    write("noise.cmp", std::string(stream.begin(), stream.end()));
+    std::vector<uint8_t> first(ScreenBytes);
+    size_t shown =
+        cmpDecode(first.data(), first.size(), stream.data(), DrawCmpFileBytes, first.size())
+            .written;
+    ASSERT_GT(shown, 0u);
+    drawCmpToScreen(WorkBuffer, "\\noise.cmp");
+    const uint8_t* px = pcDisplay().pixels;
+    EXPECT_EQ(std::memcmp(px, pic.data(), shown), 0);
+    for (size_t o = shown; o < size_t(ScreenBytes); o++) ASSERT_EQ(px[o], 0) << o;
 }
 
 TEST(GrabName, ExtensionReplacedByLbm) {
