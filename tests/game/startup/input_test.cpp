@@ -120,6 +120,25 @@ TEST_F(InputTest, JoystickDeflectionBeyond300CountsMoves) {
     EXPECT_EQ(pollInput(5), 2);
 }
 
+TEST_F(InputTest, JoystickButtonsKeepTheMouseUnread) {
+    pcJoystickState(true, 0, 0, 0);
+    detectInput();
+    ASSERT_EQ(JoystickButtons, 0);
+    pcMouseMoveTo(100, 60);
+    pcMouseButtons(2);
+    PointerX = 320;
+    PointerY = 200;
+    pcJoystickState(true, 0, 0, 1); // joystick button 1: the mouse is not asked
+    EXPECT_EQ(pollInput(5), 1);
+    EXPECT_EQ(HeldButtons, 1);
+    EXPECT_EQ(PointerX, 320);
+    EXPECT_EQ(PointerY, 200);
+    pcJoystickState(true, 0, 0, 0); // no joystick button, pointer at rest: the mouse is read
+    EXPECT_EQ(pollInput(5), 2);
+    EXPECT_EQ(PointerX, 100);
+    EXPECT_EQ(PointerY, 60);
+}
+
 TEST_F(InputTest, CriticalErrorAnswers) {
     struct Case {
         uint8_t allowed, answer;
