@@ -21,14 +21,20 @@ void host_map_drives(bool configMapsC) {
 
 bool host_program_path(const char* hostExe, char* out, size_t size) {
     if (dosPathForHost(hostExe, out, size)) return true;
-    // No drive reaches the installer's folder: the last free letter does.
+    // No drive reaches the installer's folder in `size` characters: the last free letter
+    // is mapped to the folder itself.
     std::string exe = hostExe;
     size_t slash = exe.find_last_of('/');
     std::string folder = slash == std::string::npos ? "." : exe.substr(0, slash);
+    std::string name = slash == std::string::npos ? exe : exe.substr(slash + 1);
     for (int d = 25; d >= 3; d--)
         if (!dosDriveMapped(d)) {
             dosMapDrive(d, folder.c_str());
-            return dosPathForHost(hostExe, out, size);
+            std::string dos = std::string(1, char('A' + d)) + ":\\";
+            for (char c : name) dos += char(std::toupper(uint8_t(c)));
+            if (dos.size() + 1 > size) return false;
+            std::memcpy(out, dos.c_str(), dos.size() + 1);
+            return true;
         }
     return false;
 }

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
         pcExit(255);
     }
     host_map_drives(hasBeside && host_config_maps_c(beside.c_str()));
-    char program[300];
+    // A path longer than source_dir takes would be cut: a drive of its own reaches it then.
+    char program[sizeof Installer.source_dir];
     if (!host_program_path(exe, program, sizeof program)) {
         std::fprintf(stderr, "update: no drive reaches %s\n", folder.c_str());
         pcExit(255);

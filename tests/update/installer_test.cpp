@@ -1,6 +1,7 @@
 // The installer run on the headless machine, keys typed through the BIOS buffer.
 #include "../update/qwil/qwil_fixture.h"
 #include "pc/dosfile.h"
+#include "update/host.h"
 #include "update/installer.h"
 #include "update_fixture.h"
 
@@ -170,6 +171,33 @@ TEST(Installer, ACopyThatFailsLeavesNoHalfFile) {
         testing::ExitedWithCode(255), "UPDATE has not been succesfully completed.");
     EXPECT_EQ(readFile(root + "/game/tarnek.exe"), "old program");
     EXPECT_FALSE(exists(root + "/game/UPDCOPY.$$$"));
+}
+
+TEST(Installer, ProgramPathFitsTheInstallersOwn) {
+    std::string root = makeTemp();
+    std::string deep = root;
+    for (int i = 0; i < 5; i++) {
+        deep += "/" + std::string(50, char('a' + i));
+        mkdir(deep.c_str(), 0777);
+    }
+    writeFile(root + "/update", "near");
+    writeFile(deep + "/update", "deep");
+    startScreen();
+    host_map_drives(false);
+    struct Case {
+        std::string exe;
+        const char* bytes;
+    } cases[] = {{root + "/update", "near"}, {deep + "/update", "deep"}};
+    for (const auto& c : cases) {
+        char program[sizeof Installer.source_dir];
+        ASSERT_TRUE(host_program_path(c.exe.c_str(), program, sizeof program)) << c.exe;
+        DosFile* f = dosOpen(program, "rb");
+        ASSERT_NE(f, nullptr) << program;
+        char got[8] = {};
+        dosRead(got, 1, 4, f);
+        dosClose(f);
+        EXPECT_STREQ(got, c.bytes) << program;
+    }
 }
 
 TEST(Installer, CopyAndPathHelpers) {

@@ -138,7 +138,7 @@ TEST_F(InstallerInTmux, ANewUserInstallsTheUpdate) {
 
     typePath(root + "/none");
     ASSERT_TRUE(waitFor("TARNEK.EXE not found in specified directory."));
-    int x, y;
+    int x = 0, y = 0;
     ASSERT_TRUE(find("[Enter] Continue", &x, &y));
     click(x + 2, y); // the mouse on "[Enter]"
     ASSERT_TRUE(waitFor("Path of BRISOL"));
@@ -199,6 +199,33 @@ TEST_F(InstallerInTmux, EscInThePathFormAborts) {
     EXPECT_EQ(readFile(root + "/err.txt"), "UPDATE has not been succesfully completed.\n");
     EXPECT_EQ(readFile(root + "/stty.before"), readFile(root + "/stty.after"));
     EXPECT_EQ(readFile(root + "/game/tarnek.exe"), "old program");
+}
+
+TEST_F(InstallerInTmux, AnInstallerDeepInTheHostTreeTakesItsOwnFiles) {
+    // A folder whose DOS path is longer than the installer keeps for its own path.
+    std::string deep = root + "/disc";
+    for (int i = 0; i < 5; i++) {
+        deep += "/" + std::string(50, char('a' + i));
+        mkdir(deep.c_str(), 0777);
+    }
+    for (const char* name : FileNames) run("cp " + shq(root + "/disc/" + name) + " " + shq(deep));
+    writeFile(deep + "/TARNEK.DAT", "the deep disc's flyby file");
+    run("mv " + shq(root + "/disc/update") + " " + shq(deep + "/update"));
+    tmux("kill-server");
+    std::string script = "cd " + shq(root) + "; " + shq(deep + "/update") +
+                         " > out.txt 2> err.txt; echo $? > rc.txt; sleep 60";
+    tmux("new-session -d -s u -x 80 -y 25 " + shq(script));
+    ASSERT_TRUE(waitFor("Path of BRISOL"));
+    typePath(root + "/game");
+    ASSERT_TRUE(waitFor("Orvalle files verified - starting UPDATE"));
+    sendKeys("Enter");
+    ASSERT_TRUE(waitFor("Do you want to setup GUS support Y/N? N"));
+    sendKeys("Enter");
+    ASSERT_TRUE(waitFor("[Esc] Exit"));
+    sendKeys("Escape");
+    ASSERT_TRUE(waitForFile(root + "/rc.txt"));
+    EXPECT_EQ(readFile(root + "/rc.txt"), "0\n") << readFile(root + "/err.txt");
+    EXPECT_EQ(readFile(root + "/game/TARNEK.DAT"), "the deep disc's flyby file");
 }
 
 TEST_F(InstallerInTmux, TheTerminalIsRestoredWhenKilled) {
