@@ -31,13 +31,24 @@ static void showTitlePicture() {
 void runMenus(int firstScreen) {
     if (firstScreen == 17) showTitlePicture();
     ButtonsReleased = 0;
+    const uint8_t* pointer = residentData("mouse.cmp");
+    int shownX = PointerX, shownY = PointerY;
+    showPointer(pointer, shownX, shownY);
     for (;;) {
         int buttons = pollInput(10);
+        clampPointer(0, 0, 626, 379);
+        if (PointerX != shownX || PointerY != shownY) {
+            hidePointer(shownX, shownY);
+            shownX = PointerX;
+            shownY = PointerY;
+            showPointer(pointer, shownX, shownY);
+        }
         if (buttons == 0)
             ButtonsReleased = 1;
         else if (ButtonsReleased)
             break;
     }
+    hidePointer(shownX, shownY);
     fadeOutMenu(MenuPalette);
     normalEnd();
 }

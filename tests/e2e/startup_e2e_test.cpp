@@ -74,17 +74,24 @@ TEST_F(StartupE2E, TitleFadesInEscGrabsAndTheEndIsFatalExit) {
         readBytes(root / "disc" / "golf" / "data" / "palettes" / "palette1.pal");
     ASSERT_EQ(pal.size(), 768u);
     for (int i = 3; i < 768; i++) ASSERT_EQ(grab[48 + size_t(i)], pal[size_t(i)] << 2) << i;
-    // the picture is the title with its frame of colour 255
+    // the picture is the title with its frame of colour 255, and the pointer at (320, 200)
     std::vector<uint8_t> stream =
         readBytes(root / "disc" / "golf" / "data" / "menus" / "title.cmp");
     std::vector<uint8_t> title(256000);
     cmpDecode(title.data(), title.size(), stream.data(), stream.size(), title.size());
+    std::vector<uint8_t> pointerStream =
+        readBytes(root / "disc" / "golf" / "data" / "graphics" / "mouse.cmp");
+    std::vector<uint8_t> pointer(13 * 20);
+    cmpDecode(pointer.data(), pointer.size(), pointerStream.data(), pointerStream.size(),
+              pointer.size());
     for (int y = 0; y < 400; y++)
         for (int x = 0; x < 640; x++) {
             bool frame = y == 0 || y == 399 || x == 0 || x == 639;
-            ASSERT_EQ(grab[824 + size_t(y) * 640 + size_t(x)],
-                      frame ? 255 : title[size_t(y) * 640 + size_t(x)])
-                << x << "," << y;
+            uint8_t want = frame ? 255 : title[size_t(y) * 640 + size_t(x)];
+            if (x >= 320 && x < 333 && y >= 200 && y < 220 &&
+                pointer[size_t(y - 200) * 13 + size_t(x - 320)])
+                want = pointer[size_t(y - 200) * 13 + size_t(x - 320)];
+            ASSERT_EQ(grab[824 + size_t(y) * 640 + size_t(x)], want) << x << "," << y;
         }
 }
 
