@@ -23,7 +23,8 @@
 const char* const NormalEndMessage = "\nThank you for playing Orvalle.\n";
 
 constexpr uint32_t DefaultCmpBytes = 65536;
-static uint8_t* ResidentBuffers[128];
+constexpr int MaxResources = 128;
+static uint8_t* ResidentBuffers[MaxResources];
 
 void normalEnd() {
     fatalExit(NormalEndMessage);
@@ -54,6 +55,7 @@ uint32_t residentSize(const char* fileName) {
 }
 
 void loadResources() {
+    if (ResourceCount > MaxResources) fatalExit("Too many resident files.\n");
     for (int i = 0; i < ResourceCount; i++) {
         const ResourceEntry& e = ResourceTable[i];
         if (e.kind == RES_PALETTE) {
