@@ -534,7 +534,11 @@ int buildCourseData(const BuildContext& ctx) {
         if (ctx.contactSheet) {
             char name[48];
             std::snprintf(name, sizeof name, "/contact/hole%02d.png", b.number);
-            if (writeContactSheet(b, ctx.out + name)) return 1;
+            fs::create_directories(ctx.out + "/contact");
+            if (writeContactSheet(b, ctx.out + name)) {
+                std::fprintf(stderr, "discbuild: cannot write %s%s\n", ctx.out.c_str(), name);
+                return 1;
+            }
         }
     }
     const double checkSeconds = since(t0);

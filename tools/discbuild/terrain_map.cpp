@@ -104,7 +104,7 @@ std::vector<uint8_t> buildGroundMap(const HoleTerrain& t, const MapExtents& e, i
     for (int attempt = 0;; attempt++) {
         Cutter c;
         c.t = &t;
-        c.minSize[0] = 96 << (attempt / 2);
+        c.minSize[0] = 48 << (attempt / 2);
         c.minSize[1] = 192 << ((attempt + 1) / 2);
         c.minSize[2] = 384 << ((attempt + 1) / 2);
         const int root = 768;

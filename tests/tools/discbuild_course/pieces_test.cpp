@@ -1,11 +1,14 @@
 // The course builder's pieces against the game's own code.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "game/course/composite.h"
 #include "game/course/ground.h"
+#include "game/course/golfer_link.h"
 #include "game/course/hole.h"
+#include "game/graphics/cmp.h"
 #include "game/startup/buffers.h"
 #include "tools/discbuild/course_build.h"
 #include "tools/discbuild/render_quant.h"
@@ -44,5 +47,119 @@ TEST(CourseTerrain, TeesPinAndGreenOnTheirGround) {
             EXPECT_TRUE(g == GT_TEE1 || g == GT_TEE2) << "hole " << hole << " tee " << k << " ground " << int(g);
         }
         EXPECT_EQ(classifyPoint(b.terrain, b.text->pin.x, b.text->pin.y), GT_GREEN) << hole;
+    }
+}
+
+TEST(CourseMap, GameQueryAgreesWithTheTerrain) {
+    HoleBuild b = terrainOf(3);
+    b.mapFile = buildGroundMap(b.terrain, b.extents, &b.triangles);
+    ensureWorkBuffers();
+    ASSERT_EQ(loadMapBytes(b.mapFile.data(), b.mapFile.size()), HOLE_OK);
+    resetGroundQuery();
+    resetCurrentGolfer(); // no bunker lie override
+    // Greens, bunkers, water and tees are cut finely, the edges of rough and woods coarsely.
+    int points = 0, same = 0, fine = 0, fineSame = 0;
+    double worst = 0;
+    for (double y = b.terrain.minY + 0.7; y < b.terrain.maxY; y += 3.1)
+        for (double x = b.terrain.minX + 0.3; x < b.terrain.maxX; x += 3.1) {
+            const GroundResult g = queryGround(toWorld(x) / 1024, toWorld(y) / 1024);
+            ASSERT_NE(g.groundType, GT_OFF_MAP) << x << " " << y; // no gaps inside the map
+            points++;
+            uint8_t want = classifyPoint(b.terrain, x, y);
+            if (want == GT_FAIRWAY2) want = GT_FAIRWAY1;
+            uint8_t got = uint8_t(g.groundType);
+            if (got == GT_FAIRWAY2) got = GT_FAIRWAY1;
+            if (got == GT_TEE2) got = GT_TEE1;
+            if (want == GT_TEE2) want = GT_TEE1;
+            same += got == want;
+            if (want == GT_GREEN || want == GT_BUNKER1 || want == GT_WATER || want == GT_TEE1) {
+                fine++;
+                fineSame += got == want;
+            }
+            worst = std::max(worst, std::fabs(g.height * 1024.0 / 189410.0 - terrainHeight(b.terrain, x, y)));
+        }
+    EXPECT_GT(same, points * 90 / 100);
+    EXPECT_GT(fineSame, fine * 95 / 100); // the edges fall inside 1-yard cells
+    EXPECT_LT(worst, 0.5);
+    // Outside the map box: off the map.
+    EXPECT_EQ(queryGround(b.extents.maxX * 64 + 1, 0).groundType, GT_OFF_MAP);
+}
+
+TEST(CourseViews, DepthPlanesDecodeToTheEyeDistance) {
+    // A picture whose every pixel has its own distance, the sky at the top.
+    RenderOutput r;
+    r.width = 640, r.height = 400;
+    r.rgb.assign(640 * 400 * 3, 0.5f);
+    r.distance.resize(640 * 400);
+    r.kind.resize(640 * 400);
+    for (int y = 0; y < 400; y++)
+        for (int x = 0; x < 640; x++) {
+            const size_t o = size_t(y) * 640 + x;
+            r.kind[o] = y < 100 ? SAMPLE_SKY : SAMPLE_GROUND;
+            r.distance[o] = float(2 + (x * 7 + y * 3) % 340); // yards
+        }
+    ViewBytes vb;
+    viewBytes(r, &vb);
+    ensureWorkBuffers();
+    uint8_t* d = ScreenArray + DepthPlaneHigh;
+    std::memcpy(d, vb.depth.data(), vb.depth.size());
+    for (size_t k = 1; k < vb.depth.size(); k++) d[k] = uint8_t(d[k - 1] - d[k]); // as loadView
+    struct Probe {
+        int x, y;
+    } probes[] = {{0, 399}, {638, 398}, {100, 200}, {320, 176}, {2, 100}, {640, 300}, {10, 1}, {500, 50}};
+    for (const Probe& p : probes) {
+        const int32_t got = depthAt(p.x, p.y);
+        if (p.x > 639 || p.y < 2) {
+            EXPECT_EQ(got, 0);
+            continue;
+        }
+        const int sx = p.x & ~1, sy = std::min(p.y & ~1, 398);
+        const size_t o = size_t(sy) * 640 + sx;
+        if (r.kind[o] == SAMPLE_SKY) {
+            EXPECT_EQ(got, 63969) << p.x << "," << p.y; // as far as a code reaches
+            continue;
+        }
+        const double want = r.distance[o] * 189410.0 / 1024.0;
+        EXPECT_NEAR(got, want, 1.5) << p.x << "," << p.y;
+    }
+}
+
+TEST(CourseViews, ViewColoursFrameAndColourMap) {
+    RenderOutput r;
+    r.width = 640, r.height = 400;
+    r.rgb.resize(640 * 400 * 3);
+    r.distance.assign(640 * 400, 50);
+    r.kind.assign(640 * 400, SAMPLE_GROUND);
+    for (int y = 0; y < 400; y++)
+        for (int x = 0; x < 640; x++) {
+            float* c = &r.rgb[(size_t(y) * 640 + x) * 3];
+            c[0] = x / 640.0f, c[1] = y / 400.0f, c[2] = ((x ^ y) & 255) / 255.0f;
+        }
+    ViewBytes vb;
+    viewBytes(r, &vb);
+    ASSERT_EQ(vb.picture.size(), size_t(ViewPictureBytes));
+    const uint8_t* pal = vb.picture.data() + ScreenPaletteOffset;
+    double err = 0;
+    for (int y = 0; y < 400; y++)
+        for (int x = 0; x < 640; x++) {
+            const uint8_t v = vb.picture[size_t(y) * 640 + x];
+            const bool frame = x == 0 || y == 0 || x == 639 || y == 399;
+            if (frame) {
+                ASSERT_EQ(v, 254);
+                continue;
+            }
+            ASSERT_GE(v, 64);
+            ASSERT_LE(v, 253);
+            const float* c = &r.rgb[(size_t(y) * 640 + x) * 3];
+            for (int k = 0; k < 3; k++) err += std::fabs(pal[(v - 64) * 3 + k] - c[k] * 63);
+        }
+    EXPECT_LT(err / (638.0 * 398 * 3), 3.0); // within a few of 64 levels on average
+    for (int k = 0; k < 3; k++) EXPECT_EQ(pal[191 * 3 + k], 0); // 255 black
+    const uint8_t* map = vb.picture.data() + ColourMapOffset;
+    EXPECT_EQ(map[0], 0);
+    for (int i = 32; i <= 63; i++) EXPECT_EQ(map[i], i);
+    for (int i = 64; i < 256; i++) {
+        EXPECT_GE(map[i], 64);
+        EXPECT_LE(map[i], 253);
     }
 }
