@@ -73,7 +73,14 @@ uint8_t groundAt(const Scene& s, double x, double y) {
     const uint8_t* r0 = &t.types[size_t(iy) * t.nx + ix];
     const uint8_t a = r0[0];
     if (a == r0[1] && a == r0[t.nx] && a == r0[t.nx + 1]) return a;
-    return classifyPoint(t, x, y);
+    // On an edge: the exact type, with the place along the line from the grid.
+    const size_t at = size_t(iy) * t.nx + ix;
+    const double fx = gx - ix, fy = gy - iy;
+    auto lerp = [&](const std::vector<float>& v) {
+        const double p = v[at] + (v[at + 1] - v[at]) * fx, q = v[at + t.nx] + (v[at + t.nx + 1] - v[at + t.nx]) * fx;
+        return p + (q - p) * fy;
+    };
+    return classifyPlaced(t, x, y, lerp(t.along), lerp(t.offset));
 }
 
 bool isFairway(uint8_t g) { return g == GT_FAIRWAY1 || g == GT_FAIRWAY2; }
@@ -129,10 +136,9 @@ Rgb groundAlbedo(const Scene& s, uint8_t g, double x, double y, double dist) {
 Rgb shadeGround(const Scene& s, V3 p, V3 d, double dist) {
     const HoleTerrain& t = *s.t;
     const uint8_t g = groundAt(s, p.x, p.y);
-    const double e = 0.35;
-    const double hx = heightAt(s, p.x + e, p.y) - heightAt(s, p.x - e, p.y);
-    const double hy = heightAt(s, p.x, p.y + e) - heightAt(s, p.x, p.y - e);
-    V3 n = unit({-hx, 2 * e, -hy});
+    double hx, hy;
+    terrainSlope(t, p.x, p.y, &hx, &hy);
+    V3 n = unit({-hx, 1, -hy});
     const double shadow = terrainShadow(t, p.x, p.y);
     if (g == GT_WATER) {
         const double ripple = valueNoise(p.x * 1.3, p.y * 0.6, 91u) - 0.5;
@@ -170,9 +176,10 @@ double marchTerrain(const Scene& s, V3 d, double t0, double tmax) {
         const double gap = (s.eye.h + d.h * t) - heightAt(s, s.eye.x + d.x * t, s.eye.y + d.y * t);
         if (gap <= 0) {
             double lo = prevT, hi = t, glo = prevGap, ghi = gap;
-            for (int i = 0; i < 6; i++) {
+            for (int i = 0; i < 5; i++) {
                 const double m = lo + (hi - lo) * glo / (glo - ghi);
                 const double gm = (s.eye.h + d.h * m) - heightAt(s, s.eye.x + d.x * m, s.eye.y + d.y * m);
+                if (std::fabs(gm) < 2e-4) return m;
                 if (gm > 0) lo = m, glo = gm;
                 else hi = m, ghi = gm;
                 if (hi - lo < 1e-4) break;
@@ -301,10 +308,27 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
             double th = tPrev < 0 ? -1 : marchTerrain(s, d, std::max(0.2, tPrev * 0.995), tmax);
             Rgb c;
             if (th < 0) {
-                tPrev = -1;
-                c = skyColour(s, d);
-                dist[at] = 1e9f;
-                kind[at] = SAMPLE_SKY;
+                // The rest of the column up is sky: colours every fourth row, between them blended.
+                for (int yy = cy; yy >= 0; yy--) {
+                    const size_t o = size_t(yy) * SW + cx;
+                    dist[o] = 1e9f;
+                    kind[o] = SAMPLE_SKY;
+                }
+                auto put = [&](int row, Rgb shade) {
+                    const size_t o = size_t(row) * SW + cx;
+                    col[o * 3] = float(shade.r), col[o * 3 + 1] = float(shade.g), col[o * 3 + 2] = float(shade.b);
+                };
+                Rgb below = skyColour(s, d);
+                for (int yy = cy;;) {
+                    put(yy, below);
+                    if (yy == 0) break;
+                    const int next = std::max(0, yy - 4);
+                    const Rgb above = skyColour(s, rayFor(sx, sampleY(cx, next)));
+                    for (int k = yy - 1; k > next; k--) put(k, mix(below, above, double(yy - k) / (yy - next)));
+                    yy = next;
+                    below = above;
+                }
+                break;
             } else {
                 tPrev = th;
                 const V3 p = s.eye + d * th;
@@ -352,7 +376,16 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
         *x1 = std::min(SW - 1, int(std::ceil(std::min(mxx, 1e6))) + 1), *y1 = std::min(SH - 1, int(std::ceil(std::min(mxy, 1e6))) + 1);
         return *x0 <= *x1 && *y0 <= *y1;
     };
+    // Trees nearest first, so that what they hide is passed over by the depth test.
+    std::vector<std::pair<double, const TreeShape*>> order;
+    order.reserve(t.trees.size());
     for (const TreeShape& tr : t.trees) {
+        const V3 c = V3{tr.at.x, tr.base + tr.height / 2, tr.at.y} - s.eye;
+        order.push_back({std::sqrt(dot(c, c)), &tr});
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : order) {
+        const TreeShape& tr = *entry.second;
         const double R = tr.crownRadius * 1.15 + 0.3;
         const V3 lo = {tr.at.x - R, tr.base - 0.3, tr.at.y - R}, hi = {tr.at.x + R, tr.base + tr.height + 0.3, tr.at.y + R};
         // Behind the camera entirely: skip.
@@ -364,11 +397,17 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
         double rs[5];
         const int nc = crownSpheres(tr, cs, rs);
         const V3 foot = {tr.at.x, tr.base, tr.at.y};
+        // One sphere round the whole tree first.
+        const V3 centre = {tr.at.x, tr.base + tr.height / 2, tr.at.y};
+        const double bound = std::sqrt(R * R + tr.height * tr.height / 4) + 0.3;
+        const double nearest = entry.first - bound;
         for (int cy = y0; cy <= y1; cy++) {
             for (int cx = x0; cx <= x1; cx++) {
                 const size_t at = size_t(cy) * SW + cx;
+                if (dist[at] <= nearest) continue;
                 const V3 d = rayFor(sampleX(cx), sampleY(cx, cy));
                 double best = dist[at], tn;
+                if (!sphereHit(s.eye, d, centre, bound, &tn) && dot(s.eye - centre, s.eye - centre) > bound * bound) continue;
                 int hit = -1;
                 for (int i = 0; i < nc; i++)
                     if (sphereHit(s.eye, d, cs[i], rs[i], &tn) && tn < best) best = tn, hit = i;

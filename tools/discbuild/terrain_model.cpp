@@ -121,11 +121,16 @@ static double stripWidthAt(const Strip& s, double along) {
 }
 
 uint8_t classifyPoint(const HoleTerrain& t, double x, double y) {
+    if (x < t.minX || x > t.maxX || y < t.minY || y > t.maxY) return GroundFar;
+    double along, offset;
+    lineProject(t.hole->line, {x, y}, &along, &offset);
+    return classifyPlaced(t, x, y, along, offset);
+}
+
+uint8_t classifyPlaced(const HoleTerrain& t, double x, double y, double along, double offset) {
     const CourseHole& h = *t.hole;
     const Vec2 p = {x, y};
     if (x < t.minX || x > t.maxX || y < t.minY || y > t.maxY) return GroundFar;
-    double along, offset;
-    lineProject(h.line, p, &along, &offset);
     const double len = lineLength(h.line);
     const double edge = h.bounds + 6 * std::sin(along / 31.0 + h.number);
     uint8_t type = GT_ROUGH;
@@ -262,6 +267,24 @@ double terrainHeight(const HoleTerrain& t, double x, double y) {
     const double fx = gx - ix, fy = gy - iy;
     const float* r0 = &t.heights[size_t(iy) * t.nx + ix];
     const float* r1 = r0 + t.nx;
+    const double a = r0[0] + (r0[1] - r0[0]) * fx, b = r1[0] + (r1[1] - r1[0]) * fx;
+    return a + (b - a) * fy;
+}
+
+double terrainSlope(const HoleTerrain& t, double x, double y, double* sx, double* sy) {
+    const double gx = (x - t.minX) / t.cell, gy = (y - t.minY) / t.cell;
+    if (gx < 0 || gy < 0 || gx >= t.nx - 1 || gy >= t.ny - 1) {
+        const double e = 0.5;
+        *sx = (terrainHeight(t, x + e, y) - terrainHeight(t, x - e, y)) / (2 * e);
+        *sy = (terrainHeight(t, x, y + e) - terrainHeight(t, x, y - e)) / (2 * e);
+        return terrainHeight(t, x, y);
+    }
+    const int ix = int(gx), iy = int(gy);
+    const double fx = gx - ix, fy = gy - iy;
+    const float* r0 = &t.heights[size_t(iy) * t.nx + ix];
+    const float* r1 = r0 + t.nx;
+    *sx = ((r0[1] - r0[0]) * (1 - fy) + (r1[1] - r1[0]) * fy) / t.cell;
+    *sy = ((r1[0] - r0[0]) * (1 - fx) + (r1[1] - r0[1]) * fx) / t.cell;
     const double a = r0[0] + (r0[1] - r0[0]) * fx, b = r1[0] + (r1[1] - r1[0]) * fx;
     return a + (b - a) * fy;
 }
@@ -412,11 +435,18 @@ void buildTerrain(const CourseHole& hole, const Course& course, HoleTerrain* t) 
     t->ny = int((t->maxY - t->minY) / t->cell) + 1;
     t->heights.assign(size_t(t->nx) * t->ny, 0);
     t->types.assign(size_t(t->nx) * t->ny, 0);
+    t->along.assign(size_t(t->nx) * t->ny, 0);
+    t->offset.assign(size_t(t->nx) * t->ny, 0);
     for (int gy = 0; gy < t->ny; gy++)
         for (int gx = 0; gx < t->nx; gx++) {
             const double x = t->minX + gx * t->cell, y = t->minY + gy * t->cell;
-            t->heights[size_t(gy) * t->nx + gx] = float(featureHeight(*t, x, y));
-            t->types[size_t(gy) * t->nx + gx] = classifyPoint(*t, x, y);
+            const size_t at = size_t(gy) * t->nx + gx;
+            double along, offset;
+            lineProject(hole.line, {x, y}, &along, &offset);
+            t->along[at] = float(along);
+            t->offset[at] = float(offset);
+            t->heights[at] = float(featureHeight(*t, x, y));
+            t->types[at] = classifyPlaced(*t, x, y, along, offset);
         }
     t->farX0 = t->minX - 1500, t->farY0 = t->minY - 1500;
     t->farNx = int((t->maxX - t->minX + 3000) / t->farCell) + 2;

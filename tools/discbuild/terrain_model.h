@@ -31,6 +31,7 @@ struct HoleTerrain {
     int nx = 0, ny = 0;
     std::vector<float> heights;
     std::vector<uint8_t> types;   // per grid point, the ground type there
+    std::vector<float> along, offset; // per grid point, its place along and beside the line
     std::vector<uint8_t> shadow;  // per grid point, 0 lit .. 255 full tree shadow
     std::vector<TreeShape> trees;
     std::vector<int> treeGrid;    // trees bucketed in 8-yard cells: start offsets
@@ -54,8 +55,12 @@ void rebuildTreeData(HoleTerrain* t);
 // Height (yards) and ground type at a point in yards; outside the map the far country.
 double terrainHeight(const HoleTerrain& t, double x, double y);
 uint8_t terrainType(const HoleTerrain& t, double x, double y);
-// The exact (not gridded) type, for boundaries.
+// The exact (not gridded) type, for boundaries; the second form with the point's place along
+// and beside the line already known.
 uint8_t classifyPoint(const HoleTerrain& t, double x, double y);
+uint8_t classifyPlaced(const HoleTerrain& t, double x, double y, double along, double offset);
+// Height and slope (yards per yard along x and y) on the height grid.
+double terrainSlope(const HoleTerrain& t, double x, double y, double* dx, double* dy);
 // 0..1 tree shadow at a point.
 double terrainShadow(const HoleTerrain& t, double x, double y);
 // Mowing stripe and other detail values used by the shading.
