@@ -83,7 +83,8 @@ struct Cutter {
                                                   : h11 + (h01 - h11) * (1 - fx) + (h10 - h11) * (1 - fy);
                 maxDev = std::max(maxDev, std::fabs(terrainHeight(*t, px, py) - plane));
             }
-        if ((mixed ? size > minSize[tier] : (maxDev > 0.2 && size > minSize[1]))) {
+        // Cut finer where the ground types change, and wherever the ground bends (banks, lips).
+        if ((mixed && size > minSize[tier]) || (maxDev > 0.25 && size > minSize[0])) {
             const int h = size / 2;
             cell(x, y, h);
             cell(x + h, y, h);
