@@ -122,7 +122,8 @@ static bool splitPath(const char* path, int* drive, std::vector<std::string>* pa
     while (i <= p.size()) {
         size_t j = p.find_first_of("\\/", i);
         if (j == std::string::npos) j = p.size();
-        std::string comp = dosName(p.substr(i, j - i));
+        std::string comp = p.substr(i, j - i);
+        while (!comp.empty() && comp.back() == ' ') comp.pop_back();
         i = j + 1;
         if (comp.empty() || comp == ".") continue;
         if (comp == "..") {
@@ -137,24 +138,27 @@ static bool splitPath(const char* path, int* drive, std::vector<std::string>* pa
 }
 
 // The entry of a host folder whose DOS name is `name`, without regard to case.
+// The entry of a host folder that a path component names, without regard to case: the
+// entry of that exact name, else one whose name or DOS name is the component cut to 8.3
+// (so "mapvrough.cmp" opens MAPVROUG.CMP, and long host names still find themselves).
 static bool findEntry(const std::string& folder, const std::string& name, std::string* found) {
     DIR* d = opendir(folder.empty() ? "/" : folder.c_str());
     if (!d) return false;
-    std::string want = upper(name);
+    std::string full = upper(name), cut = upper(dosName(name));
     std::string best;
-    bool exact = false;
+    int rank = 0; // 3 exact, 2 the cut name, 1 an entry whose DOS name is the cut name
     while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
         if (n == "." || n == "..") continue;
-        if (upper(n) == want) {
-            if (!exact || n < best) best = n;
-            exact = true;
-        } else if (!exact && upper(dosName(n)) == want) {
-            if (best.empty() || n < best) best = n;
+        std::string un = upper(n);
+        int r = un == full ? 3 : un == cut ? 2 : upper(dosName(n)) == cut ? 1 : 0;
+        if (r > rank || (r == rank && r && n < best)) {
+            best = n;
+            rank = r;
         }
     }
     closedir(d);
-    if (best.empty()) return false;
+    if (!rank) return false;
     *found = best;
     return true;
 }
@@ -171,7 +175,7 @@ static bool resolve(const char* path, std::string* host, int* driveOut) {
         if (findEntry(h, parts[k], &entry)) {
             h += "/" + entry;
         } else if (k + 1 == parts.size()) {
-            h += "/" + parts[k]; // a new file keeps the name as given, cut to 8.3
+            h += "/" + dosName(parts[k]); // a new file keeps the name as given, cut to 8.3
         } else {
             return false;
         }
@@ -477,7 +481,7 @@ int dosFindFirst(const char* pattern, uint8_t attrib, DosFind* f) {
         f->index = -1;
         return 0;
     }
-    std::string pat = parts.empty() ? "*.*" : parts.back();
+    std::string pat = parts.empty() ? "*.*" : dosName(parts.back());
     if (!parts.empty()) parts.pop_back();
     std::string folder = driveRoot(drive);
     for (auto& comp : parts) {

@@ -44,6 +44,15 @@ TEST_F(DosFileTest, PathsResolveAsDosWould) {
     for (const Case& c : cases) EXPECT_EQ(readAll(c.path, "rb"), c.expect) << c.path;
 }
 
+TEST_F(DosFileTest, LongHostNamesFindThemselvesBeforeTheirDosNames) {
+    write("longfolder-one/a.txt", "one");
+    write("longfolder-two/a.txt", "two");
+    write("LONGFOLD/a.txt", "dos");
+    EXPECT_EQ(readAll("longfolder-two\\a.txt", "rb"), "two");
+    EXPECT_EQ(readAll("LONGFOLDER-ONE\\A.TXT", "rb"), "one");
+    EXPECT_EQ(readAll("longfolder-three\\a.txt", "rb"), "dos"); // cut to LONGFOLD
+}
+
 TEST_F(DosFileTest, TextModeTranslatesLineEndsAndStopsAtCtrlZ) {
     EXPECT_EQ(readAll("golf.cfg", "r"), "mode256\nend\n");
     EXPECT_EQ(readAll("golf.cfg", "rb"), "mode256\r\nend\r\n\x1Atrailing");
