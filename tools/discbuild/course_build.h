@@ -56,6 +56,7 @@ void courseSpots(const HoleBuild& b, HoleSpots* s);
 void printSpotTables(const std::vector<HoleBuild*>& holes);
 
 // Checks on the output; each prints what failed and returns non-zero.
+extern bool verboseChecks; // also print how well the views show the ball
 int checkHoleValues(const HoleBuild& b);                    // lengths, extents, pin, tees
 int checkPracticeSpots(const HoleBuild& b);                 // tables against the course
 int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick); // decode, unproject

@@ -222,6 +222,8 @@ int checkPracticeSpots(const HoleBuild& b) {
     return 0;
 }
 
+bool verboseChecks = false;
+
 int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
     char name[96];
     std::vector<uint8_t> buf;
@@ -242,6 +244,16 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
             return 1;
         }
     }
+    // The view the game picks for a ball on each grid point, to see the ball there below.
+    const std::vector<CoveragePoint> grid = coverageGrid(b.terrain);
+    std::vector<std::vector<size_t>> shownBy(static_cast<size_t>(views));
+    for (size_t k = 0; k < grid.size(); k++) {
+        setGolferBall(grid[k].p);
+        const int32_t g = queryGround(grid[k].p.x / 1024, grid[k].p.y / 1024).groundType;
+        const int v = chooseCamera(grid[k].p, g == GT_GREEN || g == GT_OUTERGREEN ? 1 : 0, MaxCameras);
+        if (v >= 0 && v < views) shownBy[size_t(v)].push_back(k);
+    }
+    int hidden = 0, high = 0, seen = 0;
     for (int v = 0; v < views; v++) {
         std::snprintf(name, sizeof name, "%s/golf/data/hole%d/screens/p%04d.cmp", disc.c_str(), b.number, v + 1);
         if (decodedSize(readFile(name), ViewPictureBytes, &buf) != ViewPictureBytes) {
@@ -258,6 +270,13 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
         std::memcpy(d, buf.data(), ViewDepthBytes);
         for (int k = 1; k < ViewDepthBytes; k++) d[k] = uint8_t(d[k - 1] - d[k]);
         const ViewCamera cam = buildCamera(v);
+        // A ball there is drawn where the scenery is not more than 200 units nearer.
+        for (size_t k : shownBy[size_t(v)]) {
+            const ScreenPoint sp = projectPoint(grid[k].p, cam);
+            seen++;
+            if (depthAt(sp.x, sp.y) - eyeDistance(grid[k].p, cam.eye) <= -200) hidden++;
+            if (sp.y < 200) high++;
+        }
         for (const PixelProbe& p : b.probes[size_t(v)]) {
             const WorldPoint w = unprojectPixel(p.x, p.y, cam);
             const GroundResult g = queryGround(w.x / 1024, w.y / 1024);
@@ -301,6 +320,9 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
         length = out[at - 2] | out[at - 1] << 8;
     }
     (void)quick;
+    if (verboseChecks)
+        std::fprintf(stderr, "  hole %2d: %d ball spots, %d (%.1f%%) hidden by scenery in their view, %d in its upper half\n",
+                     b.number, seen, hidden, seen ? 100.0 * hidden / seen : 0.0, high);
     return 0;
 }
 

@@ -1,4 +1,5 @@
 // The course step: holes, maps, cameras, views, zoom maps, fly-overs, backdrops, TARNEK.DAT.
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -444,6 +445,7 @@ int buildCourseData(const BuildContext& ctx) {
         return 0;
     }
     ensureWorkBuffers();
+    verboseChecks = ctx.verbose;
     std::vector<int> numbers;
     if (ctx.quick) numbers = {3, 8};
     else
@@ -459,7 +461,11 @@ int buildCourseData(const BuildContext& ctx) {
     }
     for (HoleBuild* b : run.holes)
         if (checkHoleValues(*b)) return 1;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    // The cores this process may run on.
+    cpu_set_t set;
+    unsigned cores = std::thread::hardware_concurrency();
+    if (sched_getaffinity(0, sizeof set, &set) == 0) cores = unsigned(CPU_COUNT(&set));
+    cores = std::max(1u, cores);
     // Terrain, map and cameras of every hole, in parallel.
     auto t0 = Clock::now();
     {

@@ -12,6 +12,7 @@
 #include "game/startup/buffers.h"
 #include "tools/discbuild/course_build.h"
 #include "tools/discbuild/render_quant.h"
+#include "tools/discbuild/view_cameras.h"
 
 namespace {
 
@@ -161,5 +162,35 @@ TEST(CourseViews, ViewColoursFrameAndColourMap) {
     for (int i = 64; i < 256; i++) {
         EXPECT_GE(map[i], 64);
         EXPECT_LE(map[i], 253);
+    }
+}
+
+TEST(CourseCameras, EveryPlayablePointOfASmallHoleHasAView) {
+    HoleBuild b = terrainOf(3);
+    b.mapFile = buildGroundMap(b.terrain, b.extents, &b.triangles);
+    const std::vector<CoveragePoint> grid = coverageGrid(b.terrain);
+    ASSERT_GT(grid.size(), 1000u);
+    auto missing = [&] {
+        std::lock_guard<std::mutex> lock(GameRecordsLock);
+        loadHoleRecords(b);
+        return uncoveredPoints(grid, 3);
+    };
+    placeCameras(b.terrain, true, &b.cams); // a few cameras only: points without a view
+    EXPECT_EQ(b.cams.firstGreen, 4);
+    EXPECT_FALSE(missing().empty());
+    placeCameras(b.terrain, false, &b.cams);
+    std::vector<CoveragePoint> left = missing();
+    for (int round = 0; round < 4 && !left.empty(); round++) {
+        addCamerasFor(b.terrain, left, &b.cams);
+        left = missing();
+    }
+    EXPECT_TRUE(left.empty()) << left.size() << " points, the first at " << toYards(left[0].p.x) << ", "
+                              << toYards(left[0].p.y);
+    // Tee cameras first, green cameras from firstGreen on, all looking at the pin.
+    const WorldPoint pin = pinPoint(b);
+    for (size_t i = size_t(b.cams.firstGreen); i < b.cams.eyes.size(); i++) {
+        const ScreenPoint p = projectPoint(pin, cameraFromPoints(b.cams.eyes[i], b.cams.targets[i]));
+        EXPECT_NEAR(p.x, 320, 2) << i;
+        EXPECT_GT(p.y, 176) << i;
     }
 }

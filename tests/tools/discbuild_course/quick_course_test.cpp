@@ -163,3 +163,29 @@ TEST_F(QuickCourse, FlyoverFilesReplayFrameByFrame) {
     ASSERT_EQ(loadFlyoverBytes(tarnek.data(), tarnek.size(), 8), HOLE_OK);
     EXPECT_NE(FlyoverTable[0], FlyoverTable[6 * 127]);
 }
+
+TEST_F(QuickCourse, SameCourseSameBytesAndTheCacheKeepsThem) {
+    const fs::path again = root.string() + "_again";
+    fs::remove_all(again);
+    BuildContext ctx;
+    ctx.source = TARNEK_SOURCE_DIR "/course";
+    ctx.out = again.string();
+    ctx.quick = true;
+    ASSERT_EQ(buildCourseData(ctx), 0);
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(root / "discs")) {
+        if (!e.is_regular_file() || e.path().filename() == "TARNEK.DAT") continue;
+        const fs::path twin = again / fs::relative(e.path(), root);
+        ASSERT_TRUE(fs::exists(twin)) << twin;
+        EXPECT_TRUE(read(e.path()) == read(twin)) << e.path();
+        files++;
+    }
+    EXPECT_GT(files, 40);
+    // Built again from the same text: taken from the cache, nothing rewritten.
+    const fs::path view = again / "discs/disc1/golf/data/hole3/screens/p0001.cmp";
+    fs::last_write_time(view, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto stamp = fs::last_write_time(view);
+    ASSERT_EQ(buildCourseData(ctx), 0);
+    EXPECT_EQ(fs::last_write_time(view), stamp);
+    fs::remove_all(again);
+}
