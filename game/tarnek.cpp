@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         else
             argv[out++] = argv[i];
     }
-    bool report = configReport || players || saves;
+    [[maybe_unused]] bool report = configReport || players || saves;
     argc = out;
     argv[argc] = nullptr;
 #ifdef TARNEK_WINDOW
