@@ -253,7 +253,9 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
         const int v = chooseCamera(grid[k].p, g == GT_GREEN || g == GT_OUTERGREEN ? 1 : 0, MaxCameras);
         if (v >= 0 && v < views) shownBy[size_t(v)].push_back(k);
     }
-    int hidden = 0, high = 0, seen = 0;
+    int hidden = 0, high = 0, seen = 0, hiddenOpen = 0, seenOpen = 0;
+    std::vector<uint8_t> lie(grid.size());
+    for (size_t k = 0; k < grid.size(); k++) lie[k] = uint8_t(queryGround(grid[k].p.x / 1024, grid[k].p.y / 1024).groundType);
     for (int v = 0; v < views; v++) {
         std::snprintf(name, sizeof name, "%s/golf/data/hole%d/screens/p%04d.cmp", disc.c_str(), b.number, v + 1);
         if (decodedSize(readFile(name), ViewPictureBytes, &buf) != ViewPictureBytes) {
@@ -274,7 +276,9 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
         for (size_t k : shownBy[size_t(v)]) {
             const ScreenPoint sp = projectPoint(grid[k].p, cam);
             seen++;
-            if (depthAt(sp.x, sp.y) - eyeDistance(grid[k].p, cam.eye) <= -200) hidden++;
+            const bool open = lie[k] != GT_WOODS;
+            seenOpen += open;
+            if (depthAt(sp.x, sp.y) - eyeDistance(grid[k].p, cam.eye) <= -200) hidden++, hiddenOpen += open;
             if (sp.y < 200) high++;
         }
         for (const PixelProbe& p : b.probes[size_t(v)]) {
@@ -321,8 +325,11 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
     }
     (void)quick;
     if (verboseChecks)
-        std::fprintf(stderr, "  hole %2d: %d ball spots, %d (%.1f%%) hidden by scenery in their view, %d in its upper half\n",
-                     b.number, seen, hidden, seen ? 100.0 * hidden / seen : 0.0, high);
+        std::fprintf(stderr,
+                     "  hole %2d: %d ball spots, %d (%.1f%%) hidden by scenery in their view (%.1f%% outside the woods), "
+                     "%d in its upper half\n",
+                     b.number, seen, hidden, seen ? 100.0 * hidden / seen : 0.0, seenOpen ? 100.0 * hiddenOpen / seenOpen : 0.0,
+                     high);
     return 0;
 }
 

@@ -179,7 +179,7 @@ uint8_t classifyPlaced(const HoleTerrain& t, double x, double y, double along, d
 
 // Height before the features: undulation and hills.
 static double baseHeight(const CourseHole& h, double x, double y) {
-    double z = h.relief * 2.0 * (fbm(x / 70.0, y / 70.0, 3, 11u + uint32_t(h.number)) - 0.5) * 2;
+    double z = h.relief * 2.6 * (fbm(x / 70.0, y / 70.0, 3, 11u + uint32_t(h.number)) - 0.5);
     z += 0.25 * h.relief * (valueNoise(x / 13.0, y / 13.0, 77u) - 0.5);
     for (const Bump& b : h.bumps) {
         const double d = std::hypot(x - b.c.x, y - b.c.y) / b.radius;
@@ -245,8 +245,10 @@ static double farFunction(const HoleTerrain& t, double x, double y) {
     const double dx = std::max(std::max(t.minX - x, x - t.maxX), 0.0);
     const double dy = std::max(std::max(t.minY - y, y - t.maxY), 0.0);
     const double d = std::hypot(dx, dy);
-    return baseHeight(*t.hole, x, y) + std::min(d, 400.0) * 0.07 +
-           14 * fbm(x / 140.0, y / 140.0, 3, 901u) * std::min(d, 120.0) / 120.0;
+    // Level for a while beyond the map, then rising to hills.
+    const double far = std::max(0.0, d - 70);
+    return baseHeight(*t.hole, x, y) + std::min(far, 400.0) * 0.07 +
+           14 * fbm(x / 140.0, y / 140.0, 3, 901u) * std::min(far, 120.0) / 120.0;
 }
 
 static double farHeight(const HoleTerrain& t, double x, double y) {

@@ -31,6 +31,14 @@ bool accepts(const ViewCamera& cam, const WorldPoint& p, const WorldPoint& pin, 
     return side < 0 && b.x > 40 && b.x < 560 && b.y > 0 && b.y < 400;
 }
 
+// A view that shows the ball well: accepted, in the lower part of the picture, not far off.
+bool showsWell(const ViewCamera& cam, const WorldPoint& p, const WorldPoint& pin) {
+    if (!accepts(cam, p, pin, 0)) return false;
+    const ScreenPoint b = projectPoint(p, cam);
+    const double dx = toYards(p.x - cam.eye.x), dy = toYards(p.y - cam.eye.y);
+    return b.y >= 200 && dx * dx + dy * dy <= 110.0 * 110.0;
+}
+
 Vec2 awayFromPin(const HoleTerrain& t, Vec2 p) {
     const Vec2 pin = pinOf(t);
     double dx = p.x - pin.x, dy = p.y - pin.y, l = std::hypot(dx, dy);
@@ -108,7 +116,7 @@ void placeCameras(const HoleTerrain& t, bool quick, HoleCameras* c) {
     linePoint(h.line, 0, &d);
     const Vec2 aim = h.par == 3 || h.number == 19 ? h.pin : linePoint(h.line, std::min(len, 230.0));
     for (int k = 0; k < 3; k++)
-        addCamera(t, c, {h.tees[k].x - d.x * 11, h.tees[k].y - d.y * 11}, 2.3, aim, false);
+        addCamera(t, c, {h.tees[k].x - d.x * 11, h.tees[k].y - d.y * 11}, 3.2, aim, false);
     const double spacing = quick ? 1e9 : 34;
     for (double s = 60; s < len - 40; s += spacing) {
         Vec2 dir;
@@ -133,7 +141,7 @@ void placeCameras(const HoleTerrain& t, bool quick, HoleCameras* c) {
     auto refresh = [&](size_t from) {
         for (size_t k = 0; k < grid.size(); k++) {
             for (size_t i = from; i < built.size(); i++) {
-                if (!covered[k] && accepts(built[i], grid[k].p, pinW, 0)) covered[k] = 1;
+                if (!covered[k] && showsWell(built[i], grid[k].p, pinW)) covered[k] = 1;
                 if (grid[k].green && !coveredGreen[k] && int(i) >= c->firstGreen &&
                     accepts(built[i], grid[k].p, pinW, 1))
                     coveredGreen[k] = 1;
@@ -168,10 +176,10 @@ void placeCameras(const HoleTerrain& t, bool quick, HoleCameras* c) {
                 const WorldPoint eye = onGround(t, e, back > 40 ? 9 : 7);
                 const WorldPoint tg = farTarget(eye, target);
                 const ViewCamera cam = cameraFromPoints(eye, tg);
-                if (!accepts(cam, grid[k].p, pinW, 0)) continue;
+                if (!showsWell(cam, grid[k].p, pinW)) continue;
                 int count = 0;
                 for (size_t i = 0; i < open.size(); i += 3)
-                    if (accepts(cam, grid[open[i]].p, pinW, 0)) count++;
+                    if (showsWell(cam, grid[open[i]].p, pinW)) count++;
                 if (count > bestCount) bestCount = count, bestEye = eye, bestTarget = tg;
             }
         covered[k] = 1; // never loop on a point the rule cannot accept
@@ -181,7 +189,7 @@ void placeCameras(const HoleTerrain& t, bool quick, HoleCameras* c) {
         c->firstGreen++;
         const ViewCamera nc = cameraFromPoints(bestEye, bestTarget);
         for (size_t q : open)
-            if (accepts(nc, grid[q].p, pinW, 0)) covered[q] = 1;
+            if (showsWell(nc, grid[q].p, pinW)) covered[q] = 1;
     }
     for (size_t k = 0; k < grid.size(); k++) {
         if (!grid[k].green || coveredGreen[k]) continue;
@@ -213,9 +221,18 @@ void clearTreesAtCameras(HoleTerrain* t, const HoleCameras& c) {
     std::vector<TreeShape> kept;
     for (const TreeShape& tr : t->trees) {
         bool clear = true;
-        for (const WorldPoint& e : c.eyes) {
-            const double dx = toYards(e.x) - tr.at.x, dy = toYards(e.y) - tr.at.y;
-            if (std::hypot(dx, dy) < tr.crownRadius + 2.5) clear = false;
+        for (size_t i = 0; i < c.eyes.size() && clear; i++) {
+            const WorldPoint& e = c.eyes[i];
+            const double dx = tr.at.x - toYards(e.x), dy = tr.at.y - toYards(e.y);
+            const double d = std::hypot(dx, dy);
+            if (d < tr.crownRadius + 4) clear = false;
+            // Nor in the near part of its view: a clearing in front of every camera.
+            const double vx = toYards(c.targets[i].x - e.x), vy = toYards(c.targets[i].y - e.y);
+            const double vl = std::hypot(vx, vy);
+            if (vl > 0 && d < 28) {
+                const double ahead = (dx * vx + dy * vy) / vl, side = std::fabs(dx * vy - dy * vx) / vl;
+                if (ahead > -tr.crownRadius && side < ahead * 0.65 + tr.crownRadius + 1) clear = false;
+            }
         }
         if (clear) kept.push_back(tr);
     }
