@@ -16,6 +16,7 @@
 #include "game/course/course_write.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
+#include "game/graphics/cmp.h"
 #include "game/graphics/cmp_encode.h"
 #include "game/startup/buffers.h"
 #include "tools/discbuild/course_build.h"
@@ -520,6 +521,15 @@ int buildCourseData(const BuildContext& ctx) {
             char name[48];
             std::snprintf(name, sizeof name, "/golf/data/menus/back%d.cmp", n + 1);
             if (!writeBytes(d + name, run.backdropFiles[size_t(n)])) return 1;
+        }
+    }
+    for (int n = 0; n < 8; n++) {
+        std::vector<uint8_t> check(ViewPictureBytes + 1);
+        const std::vector<uint8_t>& f = run.backdropFiles[size_t(n)];
+        const CmpResult r = cmpDecode(check.data(), check.size(), f.data(), f.size(), check.size());
+        if (r.status != CMP_OK || r.written != size_t(ViewPictureBytes)) {
+            std::fprintf(stderr, "discbuild: back%d.cmp does not decode to %d bytes\n", n + 1, ViewPictureBytes);
+            return 1;
         }
     }
     const std::string label1 = "Orvalle CD-ROM\r\nDisc number : 1\r\n", label2 = "Orvalle CD-ROM\r\nDisc number : 2\r\n";
