@@ -334,7 +334,6 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
 }
 
 int checkTeeShots(const HoleBuild& b) {
-    if (b.number > 18) return 0;
     std::lock_guard<std::mutex> lock(GameRecordsLock);
     loadHoleRecords(b);
     resetConditions();
