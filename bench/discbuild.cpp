@@ -31,7 +31,9 @@ struct Fixture {
         clearTreesAtCameras(&hole.terrain, hole.cams);
         renderView(hole.terrain, camera(1), RenderOptions{}, &view);
     }
-    ViewCamera camera(int i) const { return cameraFromPoints(hole.cams.eyes[size_t(i)], hole.cams.targets[size_t(i)]); }
+    ViewCamera camera(int i) const {
+        return cameraFromPoints(hole.cams.eyes[size_t(i)], hole.cams.targets[size_t(i)]);
+    }
 };
 
 Fixture& fixture() {
@@ -43,7 +45,8 @@ void BM_TerrainOfAHole(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
         HoleTerrain t;
-        t.minX = f.hole.terrain.minX, t.maxX = f.hole.terrain.maxX, t.minY = f.hole.terrain.minY, t.maxY = f.hole.terrain.maxY;
+        t.minX = f.hole.terrain.minX, t.maxX = f.hole.terrain.maxX, t.minY = f.hole.terrain.minY,
+        t.maxY = f.hole.terrain.maxY;
         buildTerrain(*f.hole.text, f.course, &t);
         benchmark::DoNotOptimize(t.heights.data());
     }
@@ -53,7 +56,8 @@ BENCHMARK(BM_TerrainOfAHole)->Unit(benchmark::kMillisecond);
 void BM_GroundMap(benchmark::State& state) {
     Fixture& f = fixture();
     int triangles = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(buildGroundMap(f.hole.terrain, f.hole.extents, &triangles));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildGroundMap(f.hole.terrain, f.hole.extents, &triangles));
     state.counters["triangles"] = triangles;
 }
 BENCHMARK(BM_GroundMap)->Unit(benchmark::kMillisecond);

@@ -56,14 +56,15 @@ void courseSpots(const HoleBuild& b, HoleSpots* s);
 void printSpotTables(const std::vector<HoleBuild*>& holes);
 
 // Checks on the output; each prints what failed and returns non-zero.
-extern bool verboseChecks; // also print how well the views show the ball
-int checkHoleValues(const HoleBuild& b);                    // lengths, extents, pin, tees
-int checkPracticeSpots(const HoleBuild& b);                 // tables against the course
+extern bool verboseChecks;                  // also print how well the views show the ball
+int checkHoleValues(const HoleBuild& b);    // lengths, extents, pin, tees
+int checkPracticeSpots(const HoleBuild& b); // tables against the course
 int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick); // decode, unproject
-int checkTeeShots(const HoleBuild& b);                      // the driver from each tee
+int checkTeeShots(const HoleBuild& b); // the driver from each tee
 // Loads the hole's map, values and cameras into the game's records (lock held).
 void loadHoleRecords(const HoleBuild& b);
 
 // Contact sheet of a hole: thumbnails, zoom map, camera plan.
 int writeContactSheet(const HoleBuild& b, const std::string& path);
-int writeRgbPngFile(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb);
+int writeRgbPngFile(const std::string& path, int width, int height,
+                    const std::vector<uint8_t>& rgb);

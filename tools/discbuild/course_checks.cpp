@@ -24,7 +24,8 @@ namespace {
 
 std::vector<uint8_t> readFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)),
+                                std::istreambuf_iterator<char>());
 }
 
 bool playableLie(int32_t g) {
@@ -32,7 +33,8 @@ bool playableLie(int32_t g) {
 }
 // Where a practice ball may start: grass, fringe or green.
 bool practiceLie(uint8_t g) {
-    return g == GT_ROUGH || g == GT_FAIRWAY1 || g == GT_FAIRWAY2 || g == GT_OUTERGREEN || g == GT_GREEN;
+    return g == GT_ROUGH || g == GT_FAIRWAY1 || g == GT_FAIRWAY2 || g == GT_OUTERGREEN ||
+           g == GT_GREEN;
 }
 
 constexpr double UnitYards = 65536.0 / 189410.0;
@@ -50,7 +52,8 @@ double feetFromPin(const HoleBuild& b, const int16_t* s) {
 // Decoded size of a CMP file, or -1 (it must end within `limit` bytes).
 long decodedSize(const std::vector<uint8_t>& file, size_t limit, std::vector<uint8_t>* out) {
     out->assign(limit + 1, 0);
-    const CmpResult r = cmpDecode(out->data(), out->size(), file.data(), file.size(), out->size() + 1);
+    const CmpResult r =
+        cmpDecode(out->data(), out->size(), file.data(), file.size(), out->size() + 1);
     if (r.status != CMP_OK) return -1;
     return long(r.written);
 }
@@ -73,7 +76,8 @@ void loadHoleRecords(const HoleBuild& b) {
     applyZoomExtents(b.number);
     Hole.windX = 1;
     Hole.windY = 0;
-    const std::vector<uint8_t> cam = writeCameraFile(b.cams.eyes.data(), b.cams.targets.data(), int(b.cams.eyes.size()));
+    const std::vector<uint8_t> cam =
+        writeCameraFile(b.cams.eyes.data(), b.cams.targets.data(), int(b.cams.eyes.size()));
     loadCameraBytes(cam.data(), cam.size(), int(b.cams.eyes.size()));
 }
 
@@ -83,33 +87,47 @@ int checkHoleValues(const HoleBuild& b) {
     const double len = lineLength(h.line);
     if (b.number <= 18) {
         if (h.par != Pars[b.number - 1]) {
-            std::fprintf(stderr, "discbuild: hole %d: par %d, the course table says %d\n", b.number, h.par, Pars[b.number - 1]);
+            std::fprintf(stderr, "discbuild: hole %d: par %d, the course table says %d\n", b.number,
+                         h.par, Pars[b.number - 1]);
             return 1;
         }
-        const double lo = h.par == 3 ? 100 : h.par == 4 ? 251 : 471, hi = h.par == 3 ? 250 : h.par == 4 ? 470 : 690;
+        const double lo = h.par == 3   ? 100
+                          : h.par == 4 ? 251
+                                       : 471,
+                     hi = h.par == 3   ? 250
+                          : h.par == 4 ? 470
+                                       : 690;
         if (len < lo || len > hi) {
-            std::fprintf(stderr, "discbuild: hole %d: %.0f yards from the back tee, par %d wants %.0f to %.0f\n",
-                         b.number, len, h.par, lo, hi);
+            std::fprintf(
+                stderr,
+                "discbuild: hole %d: %.0f yards from the back tee, par %d wants %.0f to %.0f\n",
+                b.number, len, h.par, lo, hi);
             return 1;
         }
     }
     if (std::hypot(h.line[0].x - h.tees[0].x, h.line[0].y - h.tees[0].y) > 0.5 ||
         std::hypot(h.line.back().x - h.pin.x, h.line.back().y - h.pin.y) > 0.5) {
-        std::fprintf(stderr, "discbuild: hole %d: the line must run from the back tee to the pin\n", b.number);
+        std::fprintf(stderr, "discbuild: hole %d: the line must run from the back tee to the pin\n",
+                     b.number);
         return 1;
     }
     // Everything of the hole inside its zoom extents, with room round it.
     const double minX = b.extents.minX * UnitYards, maxX = b.extents.maxX * UnitYards;
     const double minY = b.extents.minY * UnitYards, maxY = b.extents.maxY * UnitYards;
-    auto inside = [&](Vec2 p, double m) { return p.x >= minX + m && p.x <= maxX - m && p.y >= minY + m && p.y <= maxY - m; };
+    auto inside = [&](Vec2 p, double m) {
+        return p.x >= minX + m && p.x <= maxX - m && p.y >= minY + m && p.y <= maxY - m;
+    };
     for (const Vec2& p : h.line)
         if (!inside(p, 15)) {
-            std::fprintf(stderr, "discbuild: hole %d: line point %.0f %.0f outside the zoom extents\n", b.number, p.x, p.y);
+            std::fprintf(stderr,
+                         "discbuild: hole %d: line point %.0f %.0f outside the zoom extents\n",
+                         b.number, p.x, p.y);
             return 1;
         }
     for (int k = 0; k < 3; k++)
         if (!inside(h.tees[k], 15)) {
-            std::fprintf(stderr, "discbuild: hole %d: tee %d outside the zoom extents\n", b.number, k);
+            std::fprintf(stderr, "discbuild: hole %d: tee %d outside the zoom extents\n", b.number,
+                         k);
             return 1;
         }
     return 0;
@@ -119,8 +137,11 @@ void courseSpots(const HoleBuild& b, HoleSpots* s) {
     const CourseHole& h = *b.text;
     const double len = lineLength(h.line);
     const Vec2 pin = h.pin;
-    auto good = [&](const int16_t* u) { return practiceLie(classifyPoint(b.terrain, u[0] * UnitYards, u[1] * UnitYards)); };
-    if (h.haveApproach) std::memcpy(s->approach, h.approach, sizeof s->approach);
+    auto good = [&](const int16_t* u) {
+        return practiceLie(classifyPoint(b.terrain, u[0] * UnitYards, u[1] * UnitYards));
+    };
+    if (h.haveApproach)
+        std::memcpy(s->approach, h.approach, sizeof s->approach);
     else {
         static const double dist[5] = {45, 62, 80, 98, 115}, side[5] = {0, 7, -7, 12, -12};
         for (int k = 0; k < 5; k++) {
@@ -158,7 +179,8 @@ void courseSpots(const HoleBuild& b, HoleSpots* s) {
                 const double ang = a + (i ? -1 : 1) * (0.3 + 0.12 * j);
                 s->chip[d][i][0] = toUnits(pin.x + r * std::cos(ang));
                 s->chip[d][i][1] = toUnits(pin.y + r * std::sin(ang));
-                found = good(s->chip[d][i]) && std::fabs(feetFromPin(b, s->chip[d][i]) - Feet[d]) <= 0.85;
+                found = good(s->chip[d][i]) &&
+                        std::fabs(feetFromPin(b, s->chip[d][i]) - Feet[d]) <= 0.85;
             }
         }
     }
@@ -170,9 +192,10 @@ void printSpotTables(const std::vector<HoleBuild*>& holes) {
         if (b->number > 18) continue;
         HoleSpots s;
         courseSpots(*b, &s);
-        std::printf("    {{%d, %d}, {%d, %d}, {%d, %d}, {%d, %d}, {%d, %d}}, // %d\n", s.approach[0][0], s.approach[0][1],
-                    s.approach[1][0], s.approach[1][1], s.approach[2][0], s.approach[2][1], s.approach[3][0],
-                    s.approach[3][1], s.approach[4][0], s.approach[4][1], b->number);
+        std::printf("    {{%d, %d}, {%d, %d}, {%d, %d}, {%d, %d}, {%d, %d}}, // %d\n",
+                    s.approach[0][0], s.approach[0][1], s.approach[1][0], s.approach[1][1],
+                    s.approach[2][0], s.approach[2][1], s.approach[3][0], s.approach[3][1],
+                    s.approach[4][0], s.approach[4][1], b->number);
     }
     for (int d = 0; d < 6; d++) {
         std::printf("// ChipSpots rows, %d feet\n", ChipDistanceFeet[d]);
@@ -180,8 +203,8 @@ void printSpotTables(const std::vector<HoleBuild*>& holes) {
             if (b->number > 18) continue;
             HoleSpots s;
             courseSpots(*b, &s);
-            std::printf("        {{%d, %d}, {%d, %d}}, // %d\n", s.chip[d][0][0], s.chip[d][0][1], s.chip[d][1][0],
-                        s.chip[d][1][1], b->number);
+            std::printf("        {{%d, %d}, {%d, %d}}, // %d\n", s.chip[d][0][0], s.chip[d][0][1],
+                        s.chip[d][1][0], s.chip[d][1][1], b->number);
         }
     }
 }
@@ -192,14 +215,20 @@ int checkPracticeSpots(const HoleBuild& b) {
     courseSpots(b, &s);
     const int h = b.number - 1;
     for (int k = 0; k < 5; k++) {
-        if (ApproachSpots[h][k][0] != s.approach[k][0] || ApproachSpots[h][k][1] != s.approach[k][1]) {
-            std::fprintf(stderr, "discbuild: hole %d: approach spot %d is (%d, %d) in the game's table, the course has (%d, %d) (--print-spots gives the rows)\n",
-                         b.number, k + 1, ApproachSpots[h][k][0], ApproachSpots[h][k][1], s.approach[k][0], s.approach[k][1]);
+        if (ApproachSpots[h][k][0] != s.approach[k][0] ||
+            ApproachSpots[h][k][1] != s.approach[k][1]) {
+            std::fprintf(stderr,
+                         "discbuild: hole %d: approach spot %d is (%d, %d) in the game's table, "
+                         "the course has (%d, %d) (--print-spots gives the rows)\n",
+                         b.number, k + 1, ApproachSpots[h][k][0], ApproachSpots[h][k][1],
+                         s.approach[k][0], s.approach[k][1]);
             return 1;
         }
-        const uint8_t g = classifyPoint(b.terrain, s.approach[k][0] * UnitYards, s.approach[k][1] * UnitYards);
+        const uint8_t g =
+            classifyPoint(b.terrain, s.approach[k][0] * UnitYards, s.approach[k][1] * UnitYards);
         if (!practiceLie(g)) {
-            std::fprintf(stderr, "discbuild: hole %d: approach spot %d lies on ground %d\n", b.number, k + 1, g);
+            std::fprintf(stderr, "discbuild: hole %d: approach spot %d lies on ground %d\n",
+                         b.number, k + 1, g);
             return 1;
         }
     }
@@ -207,14 +236,19 @@ int checkPracticeSpots(const HoleBuild& b) {
         for (int i = 0; i < 2; i++) {
             const int16_t* t = ChipSpots[d][h][i];
             if (t[0] != s.chip[d][i][0] || t[1] != s.chip[d][i][1]) {
-                std::fprintf(stderr, "discbuild: hole %d: %d-foot chip spot %d is (%d, %d) in the game's table, the course has (%d, %d) (--print-spots gives the rows)\n",
-                             b.number, ChipDistanceFeet[d], i + 1, t[0], t[1], s.chip[d][i][0], s.chip[d][i][1]);
+                std::fprintf(stderr,
+                             "discbuild: hole %d: %d-foot chip spot %d is (%d, %d) in the game's "
+                             "table, the course has (%d, %d) (--print-spots gives the rows)\n",
+                             b.number, ChipDistanceFeet[d], i + 1, t[0], t[1], s.chip[d][i][0],
+                             s.chip[d][i][1]);
                 return 1;
             }
             const double feet = feetFromPin(b, t);
             const uint8_t g = classifyPoint(b.terrain, t[0] * UnitYards, t[1] * UnitYards);
             if (std::fabs(feet - ChipDistanceFeet[d]) > 1.0 || !practiceLie(g)) {
-                std::fprintf(stderr, "discbuild: hole %d: %d-foot chip spot %d is %.2f feet from the pin on ground %d\n",
+                std::fprintf(stderr,
+                             "discbuild: hole %d: %d-foot chip spot %d is %.2f feet from the pin "
+                             "on ground %d\n",
                              b.number, ChipDistanceFeet[d], i + 1, feet, g);
                 return 1;
             }
@@ -250,21 +284,27 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
     for (size_t k = 0; k < grid.size(); k++) {
         setGolferBall(grid[k].p);
         const int32_t g = queryGround(grid[k].p.x / 1024, grid[k].p.y / 1024).groundType;
-        const int v = chooseCamera(grid[k].p, g == GT_GREEN || g == GT_OUTERGREEN ? 1 : 0, MaxCameras);
+        const int v =
+            chooseCamera(grid[k].p, g == GT_GREEN || g == GT_OUTERGREEN ? 1 : 0, MaxCameras);
         if (v >= 0 && v < views) shownBy[size_t(v)].push_back(k);
     }
     int hidden = 0, high = 0, seen = 0, hiddenOpen = 0, seenOpen = 0;
     std::vector<uint8_t> lie(grid.size());
-    for (size_t k = 0; k < grid.size(); k++) lie[k] = uint8_t(queryGround(grid[k].p.x / 1024, grid[k].p.y / 1024).groundType);
+    for (size_t k = 0; k < grid.size(); k++)
+        lie[k] = uint8_t(queryGround(grid[k].p.x / 1024, grid[k].p.y / 1024).groundType);
     for (int v = 0; v < views; v++) {
-        std::snprintf(name, sizeof name, "%s/golf/data/hole%d/screens/p%04d.cmp", disc.c_str(), b.number, v + 1);
+        std::snprintf(name, sizeof name, "%s/golf/data/hole%d/screens/p%04d.cmp", disc.c_str(),
+                      b.number, v + 1);
         if (decodedSize(readFile(name), ViewPictureBytes, &buf) != ViewPictureBytes) {
-            std::fprintf(stderr, "discbuild: %s does not decode to %d bytes\n", name, ViewPictureBytes);
+            std::fprintf(stderr, "discbuild: %s does not decode to %d bytes\n", name,
+                         ViewPictureBytes);
             return 1;
         }
-        std::snprintf(name, sizeof name, "%s/golf/data/hole%d/screens/z%04d.cmp", disc.c_str(), b.number, v + 1);
+        std::snprintf(name, sizeof name, "%s/golf/data/hole%d/screens/z%04d.cmp", disc.c_str(),
+                      b.number, v + 1);
         if (decodedSize(readFile(name), ViewDepthBytes, &buf) != ViewDepthBytes) {
-            std::fprintf(stderr, "discbuild: %s does not decode to %d bytes\n", name, ViewDepthBytes);
+            std::fprintf(stderr, "discbuild: %s does not decode to %d bytes\n", name,
+                         ViewDepthBytes);
             return 1;
         }
         // The depth planes as loadView leaves them, then the ground under each probe pixel.
@@ -278,7 +318,8 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
             seen++;
             const bool open = lie[k] != GT_WOODS;
             seenOpen += open;
-            if (depthAt(sp.x, sp.y) - eyeDistance(grid[k].p, cam.eye) <= -200) hidden++, hiddenOpen += open;
+            if (depthAt(sp.x, sp.y) - eyeDistance(grid[k].p, cam.eye) <= -200)
+                hidden++, hiddenOpen += open;
             if (sp.y < 200) high++;
         }
         for (const PixelProbe& p : b.probes[size_t(v)]) {
@@ -288,10 +329,12 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
             const double off = std::fabs(double(g.height) * 1024 - w.height) / 189410.0;
             if (off > 1.0) {
                 std::fprintf(stderr,
-                             "discbuild: hole %d view %d pixel (%d, %d): unprojected to (%.1f, %.1f, %.1f) yards, %.2f "
+                             "discbuild: hole %d view %d pixel (%d, %d): unprojected to (%.1f, "
+                             "%.1f, %.1f) yards, %.2f "
                              "yards off the map's ground (%.2f; the terrain there %.2f)\n",
-                             b.number, v + 1, p.x, p.y, toYards(w.x), toYards(w.height), toYards(w.y), off,
-                             g.height * 1024 / 189410.0, terrainHeight(b.terrain, toYards(w.x), toYards(w.y)));
+                             b.number, v + 1, p.x, p.y, toYards(w.x), toYards(w.height),
+                             toYards(w.y), off, g.height * 1024 / 189410.0,
+                             terrainHeight(b.terrain, toYards(w.x), toYards(w.y)));
                 return 1;
             }
         }
@@ -299,8 +342,10 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
     std::snprintf(name, sizeof name, "%s/golf/data/hole%d/zoom_map.cmp", disc.c_str(), b.number);
     const std::vector<uint8_t> zoom = readFile(name);
     if (zoom.size() > size_t(ZoomMapBytes) ||
-        decodedSize(zoom, size_t(b.zoomWidth) * b.zoomHeight, &buf) != long(b.zoomWidth) * b.zoomHeight) {
-        std::fprintf(stderr, "discbuild: %s: too large or not %d x %d\n", name, b.zoomWidth, b.zoomHeight);
+        decodedSize(zoom, size_t(b.zoomWidth) * b.zoomHeight, &buf) !=
+            long(b.zoomWidth) * b.zoomHeight) {
+        std::fprintf(stderr, "discbuild: %s: too large or not %d x %d\n", name, b.zoomWidth,
+                     b.zoomHeight);
         return 1;
     }
     // The fly-over film replays to the frames rendered.
@@ -316,8 +361,10 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
     int length = out[0] | out[1] << 8;
     for (int k = 0; k < FlybyFrames; k++) {
         if (length < 3 || length > 32767 || at + size_t(length) > out.size() ||
-            applyFlybyRecord(out.data() + at, length - 2, frame.data()) < 0 || frame != b.flyFrames[size_t(k)]) {
-            std::fprintf(stderr, "discbuild: hole %d: fly-over record %d does not give its frame\n", b.number, k);
+            applyFlybyRecord(out.data() + at, length - 2, frame.data()) < 0 ||
+            frame != b.flyFrames[size_t(k)]) {
+            std::fprintf(stderr, "discbuild: hole %d: fly-over record %d does not give its frame\n",
+                         b.number, k);
             return 1;
         }
         at += size_t(length);
@@ -326,10 +373,11 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
     (void)quick;
     if (verboseChecks)
         std::fprintf(stderr,
-                     "  hole %2d: %d ball spots, %d (%.1f%%) hidden by scenery in their view (%.1f%% outside the woods), "
+                     "  hole %2d: %d ball spots, %d (%.1f%%) hidden by scenery in their view "
+                     "(%.1f%% outside the woods), "
                      "%d in its upper half\n",
-                     b.number, seen, hidden, seen ? 100.0 * hidden / seen : 0.0, seenOpen ? 100.0 * hiddenOpen / seenOpen : 0.0,
-                     high);
+                     b.number, seen, hidden, seen ? 100.0 * hidden / seen : 0.0,
+                     seenOpen ? 100.0 * hiddenOpen / seenOpen : 0.0, high);
     return 0;
 }
 
@@ -343,7 +391,8 @@ int checkTeeShots(const HoleBuild& b) {
         const WorldPoint start = teePoint(b, k);
         setGolferBall(start);
         StrokeInputs s = defaultStroke();
-        const double dx = aim.x - b.text->tees[k].x, dy = aim.y - b.text->tees[k].y, l = std::hypot(dx, dy);
+        const double dx = aim.x - b.text->tees[k].x, dy = aim.y - b.text->tees[k].y,
+                     l = std::hypot(dx, dy);
         s.aimX = int32_t(dx / l * 65536), s.aimY = int32_t(dy / l * 65536);
         s.lie = queryGround(start.x / 1024, start.y / 1024).groundType;
         FixedVec v = launchBall(s);
@@ -353,7 +402,9 @@ int checkTeeShots(const HoleBuild& b) {
         flyBall(&v, MaxFlightSteps, nullptr, &ball, &safe, &step, false);
         const int32_t g = queryGround(ball.x >> 10, ball.y >> 10).groundType;
         if (g == GT_OFF_MAP) {
-            std::fprintf(stderr, "discbuild: hole %d: the driver from tee %d comes to rest off the map (x %.0f y %.0f)\n",
+            std::fprintf(stderr,
+                         "discbuild: hole %d: the driver from tee %d comes to rest off the map (x "
+                         "%.0f y %.0f)\n",
                          b.number, k, toYards(ball.x), toYards(ball.y));
             return 1;
         }

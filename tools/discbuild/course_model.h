@@ -68,8 +68,8 @@ struct CourseHole {
     std::vector<Tree> trees;
     std::vector<Bump> bumps;
     std::vector<PathLine> paths;
-    double relief = 1.0;          // gentle undulation amplitude, yards
-    double waterLevel = -1.2;     // below the surrounding ground, yards
+    double relief = 1.0;      // gentle undulation amplitude, yards
+    double waterLevel = -1.2; // below the surrounding ground, yards
     int treeSeed = 1;
     bool haveApproach = false;
     int16_t approach[5][2] = {};
@@ -77,7 +77,7 @@ struct CourseHole {
 };
 
 struct Course {
-    std::vector<CourseHole> holes; // index h - 1, holes 1..19
+    std::vector<CourseHole> holes;              // index h - 1, holes 1..19
     double sunAzimuth = 215, sunElevation = 38; // degrees; azimuth from +x towards +y
     std::string error;                          // first parse error
 };

@@ -9,7 +9,8 @@
 #include "tools/discbuild/course_build.h"
 #include "tools/discbuild/ui_palette.h"
 
-int writeRgbPngFile(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
+int writeRgbPngFile(const std::string& path, int width, int height,
+                    const std::vector<uint8_t>& rgb) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return -1;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -20,8 +21,8 @@ int writeRgbPngFile(const std::string& path, int width, int height, const std::v
         return -1;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; y++)
         png_write_row(png, const_cast<png_bytep>(rgb.data() + size_t(y) * width * 3));
@@ -33,7 +34,8 @@ int writeRgbPngFile(const std::string& path, int width, int height, const std::v
 int writeContactSheet(const HoleBuild& b, const std::string& path) {
     const int views = int(b.cams.eyes.size());
     const int cols = 8, rows = (views + cols - 1) / cols;
-    const int planW = 640, planH = std::max(200, int(640.0 * b.zoomHeight / std::max(1, b.zoomWidth)));
+    const int planW = 640,
+              planH = std::max(200, int(640.0 * b.zoomHeight / std::max(1, b.zoomWidth)));
     const int W = cols * 162 + 2, H = rows * 102 + 2 + planH + 4;
     std::vector<uint8_t> rgb(size_t(W) * H * 3, 24);
     auto put = [&](int x, int y, int r, int g, int bl) {
@@ -63,7 +65,8 @@ int writeContactSheet(const HoleBuild& b, const std::string& path) {
             const uint8_t c = b.zoomPixels[size_t(my) * b.zoomWidth + mx];
             put(x, py0 + y, pal[c * 3] * 4, pal[c * 3 + 1] * 4, pal[c * 3 + 2] * 4);
         }
-    const double spanX = b.extents.maxX - b.extents.minX + 1, spanY = b.extents.maxY - b.extents.minY + 1;
+    const double spanX = b.extents.maxX - b.extents.minX + 1,
+                 spanY = b.extents.maxY - b.extents.minY + 1;
     auto planOf = [&](const WorldPoint& p, double* x, double* y) {
         *x = (p.x / 65536.0 - b.extents.minX) * planW / spanX;
         *y = py0 + (p.y / 65536.0 - b.extents.minY) * planH / spanY;
@@ -74,9 +77,12 @@ int writeContactSheet(const HoleBuild& b, const std::string& path) {
         planOf(b.cams.targets[size_t(v)], &tx, &ty);
         const double dx = tx - ex, dy = ty - ey, l = std::max(1e-6, std::hypot(dx, dy));
         const bool green = v >= b.cams.firstGreen;
-        for (int k = 0; k < 12; k++) put(int(ex + dx / l * k), int(ey + dy / l * k), green ? 255 : 255, green ? 220 : 255, green ? 0 : 255);
+        for (int k = 0; k < 12; k++)
+            put(int(ex + dx / l * k), int(ey + dy / l * k), green ? 255 : 255, green ? 220 : 255,
+                green ? 0 : 255);
         for (int j = -1; j <= 1; j++)
-            for (int i = -1; i <= 1; i++) put(int(ex) + i, int(ey) + j, v < 3 ? 255 : 40, v < 3 ? 60 : 40, v < 3 ? 60 : 200);
+            for (int i = -1; i <= 1; i++)
+                put(int(ex) + i, int(ey) + j, v < 3 ? 255 : 40, v < 3 ? 60 : 40, v < 3 ? 60 : 200);
     }
     // Beside the plan: the last fly-over frame.
     if (!b.flyFrames.empty() && !b.flyFrames[0].empty() && W > planW + 230) {
@@ -84,7 +90,8 @@ int writeContactSheet(const HoleBuild& b, const std::string& path) {
         for (int y = 0; y < 140; y++)
             for (int x = 0; x < 224; x++) {
                 const uint8_t c = b.flyFrames[0][size_t(y) * 224 + x];
-                put(planW + 8 + x, py0 + y, game[c * 3] * 4, game[c * 3 + 1] * 4, game[c * 3 + 2] * 4);
+                put(planW + 8 + x, py0 + y, game[c * 3] * 4, game[c * 3 + 1] * 4,
+                    game[c * 3 + 2] * 4);
             }
     }
     return writeRgbPngFile(path, W, H, rgb);

@@ -142,28 +142,57 @@ void zoomSize(const MapExtents& e, int* w, int* h) {
 void renderZoomMap(HoleBuild& b) {
     zoomSize(b.extents, &b.zoomWidth, &b.zoomHeight);
     const int W = b.zoomWidth, H = b.zoomHeight;
-    const double spanX = b.extents.maxX - b.extents.minX + 1, spanY = b.extents.maxY - b.extents.minY + 1;
-    auto yardsX = [&](double mx) { return (mx * spanX / W + b.extents.minX) * 65536.0 / YardUnits; };
-    auto yardsY = [&](double my) { return (my * spanY / H + b.extents.minY) * 65536.0 / YardUnits; };
+    const double spanX = b.extents.maxX - b.extents.minX + 1,
+                 spanY = b.extents.maxY - b.extents.minY + 1;
+    auto yardsX = [&](double mx) {
+        return (mx * spanX / W + b.extents.minX) * 65536.0 / YardUnits;
+    };
+    auto yardsY = [&](double my) {
+        return (my * spanY / H + b.extents.minY) * 65536.0 / YardUnits;
+    };
     b.zoomPixels.assign(size_t(W) * H, GC_GRASS_DARK);
     for (int my = 0; my < H; my++)
         for (int mx = 0; mx < W; mx++) {
             const double x = yardsX(mx + 0.5), y = yardsY(my + 0.5);
             uint8_t c;
             switch (classifyPoint(b.terrain, x, y)) {
-            case GT_FAIRWAY1: c = GC_GRASS_LIGHT; break;
-            case GT_FAIRWAY2: c = GC_GRASS; break;
+            case GT_FAIRWAY1:
+                c = GC_GRASS_LIGHT;
+                break;
+            case GT_FAIRWAY2:
+                c = GC_GRASS;
+                break;
             case GT_TEE1:
-            case GT_TEE2: c = GC_GRASS_LIGHT; break;
-            case GT_GREEN: c = GC_GREEN; break;
-            case GT_OUTERGREEN: c = GC_GRASS; break;
-            case GT_BUNKER1: c = GC_SAND; break;
-            case GT_WATER: c = GC_WATER; break;
-            case GT_WATERSIDE: c = GC_WATER_LIGHT; break;
-            case GT_PATH: c = GC_GREY_LIGHT; break;
-            case GT_WOODS: c = GC_ROUGH; break;
-            case GT_ROUGH: c = GC_ROUGH; break;
-            default: c = GC_GRASS_DARK; break;
+            case GT_TEE2:
+                c = GC_GRASS_LIGHT;
+                break;
+            case GT_GREEN:
+                c = GC_GREEN;
+                break;
+            case GT_OUTERGREEN:
+                c = GC_GRASS;
+                break;
+            case GT_BUNKER1:
+                c = GC_SAND;
+                break;
+            case GT_WATER:
+                c = GC_WATER;
+                break;
+            case GT_WATERSIDE:
+                c = GC_WATER_LIGHT;
+                break;
+            case GT_PATH:
+                c = GC_GREY_LIGHT;
+                break;
+            case GT_WOODS:
+                c = GC_ROUGH;
+                break;
+            case GT_ROUGH:
+                c = GC_ROUGH;
+                break;
+            default:
+                c = GC_GRASS_DARK;
+                break;
             }
             b.zoomPixels[size_t(my) * W + mx] = c;
         }
@@ -176,7 +205,9 @@ void renderZoomMap(HoleBuild& b) {
             for (int x = int(cx - r - 1); x <= int(cx + r + 1); x++) {
                 if (x < 0 || y < 0 || x >= W || y >= H) continue;
                 const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-                if (d <= r) b.zoomPixels[size_t(y) * W + x] = d > r * 0.6 && (x + y) % 2 ? GC_GRASS_DARK : GC_GREEN_DARK;
+                if (d <= r)
+                    b.zoomPixels[size_t(y) * W + x] =
+                        d > r * 0.6 && (x + y) % 2 ? GC_GRASS_DARK : GC_GREEN_DARK;
             }
     }
     // The pin.
@@ -197,8 +228,10 @@ void thumbOf(const RenderOutput& r, std::vector<uint8_t>* out) {
             for (int c = 0; c < 3; c++) {
                 float s = 0;
                 for (int j = 0; j < 4; j++)
-                    for (int i = 0; i < 4; i++) s += r.rgb[(size_t(y * 4 + j) * 640 + size_t(x * 4 + i)) * 3 + c];
-                (*out)[(size_t(y) * 160 + x) * 3 + c] = uint8_t(std::clamp(s / 16 * 255.0f, 0.0f, 255.0f));
+                    for (int i = 0; i < 4; i++)
+                        s += r.rgb[(size_t(y * 4 + j) * 640 + size_t(x * 4 + i)) * 3 + c];
+                (*out)[(size_t(y) * 160 + x) * 3 + c] =
+                    uint8_t(std::clamp(s / 16 * 255.0f, 0.0f, 255.0f));
             }
 }
 
@@ -239,7 +272,8 @@ struct Runner {
     void runView(HoleBuild& b, int view) {
         auto t0 = Clock::now();
         RenderOutput r;
-        const ViewCamera cam = cameraFromPoints(b.cams.eyes[size_t(view)], b.cams.targets[size_t(view)]);
+        const ViewCamera cam =
+            cameraFromPoints(b.cams.eyes[size_t(view)], b.cams.targets[size_t(view)]);
         renderView(b.terrain, cam, viewOptions(), &r);
         const double tr = since(t0);
         auto t1 = Clock::now();
@@ -252,9 +286,11 @@ struct Runner {
         const double te = since(t2);
         char name[64];
         for (const std::string& d : discsOf(b.number)) {
-            std::snprintf(name, sizeof name, "/golf/data/hole%d/screens/p%04d.cmp", b.number, view + 1);
+            std::snprintf(name, sizeof name, "/golf/data/hole%d/screens/p%04d.cmp", b.number,
+                          view + 1);
             if (!writeBytes(d + name, p)) failed = 1;
-            std::snprintf(name, sizeof name, "/golf/data/hole%d/screens/z%04d.cmp", b.number, view + 1);
+            std::snprintf(name, sizeof name, "/golf/data/hole%d/screens/z%04d.cmp", b.number,
+                          view + 1);
             if (!writeBytes(d + name, z)) failed = 1;
         }
         // Ground pixels for the unprojection check.
@@ -283,7 +319,8 @@ struct Runner {
             RenderOutput r;
             renderView(b.terrain, b.flyCams[size_t(k)], o, &r);
             b.flyFrames[size_t(k)].resize(FlybyFrameBytes);
-            mapToFixed(r.rgb.data(), FlybyWidth, FlybyHeight, game.data(), 33, 63, b.flyFrames[size_t(k)].data());
+            mapToFixed(r.rgb.data(), FlybyWidth, FlybyHeight, game.data(), 33, 63,
+                       b.flyFrames[size_t(k)].data());
         }
         addTime(3, since(t0));
         char what[48];
@@ -307,9 +344,12 @@ struct Runner {
             const size_t j = next++;
             if (j >= jobs.size()) return;
             const Job& job = jobs[j];
-            if (job.kind == 0) runView(*job.hole, job.index);
-            else if (job.kind == 1) runFlyFrames(*job.hole, job.index, job.count);
-            else if (job.kind == 3) runBackdrop(job.index);
+            if (job.kind == 0)
+                runView(*job.hole, job.index);
+            else if (job.kind == 1)
+                runFlyFrames(*job.hole, job.index, job.count);
+            else if (job.kind == 3)
+                runBackdrop(job.index);
         }
     }
 };
@@ -338,16 +378,17 @@ int coverHole(HoleBuild& b, bool quick) {
         }
         if (missing.empty()) break;
         if (quick) {
-            std::fprintf(stderr, "discbuild: quick hole %d: %zu grid points without a view\n", b.number,
-                         missing.size());
+            std::fprintf(stderr, "discbuild: quick hole %d: %zu grid points without a view\n",
+                         b.number, missing.size());
             break;
         }
         if (round >= 8 || b.cams.eyes.size() > 900) {
             const CoveragePoint& q = missing[0];
-            std::fprintf(stderr,
-                         "discbuild: hole %d: no view for the point x %.1f y %.1f yards (%s); a ball there "
-                         "would count as lost\n",
-                         b.number, toYards(q.p.x), toYards(q.p.y), q.green ? "green" : "fairway view");
+            std::fprintf(
+                stderr,
+                "discbuild: hole %d: no view for the point x %.1f y %.1f yards (%s); a ball there "
+                "would count as lost\n",
+                b.number, toYards(q.p.x), toYards(q.p.y), q.green ? "green" : "fairway view");
             return 1;
         }
         addCamerasFor(b.terrain, missing, &b.cams);
@@ -384,10 +425,12 @@ HoleDatValues holeDat(const HoleBuild& b) {
 
 int writeHoleFiles(Runner& run, HoleBuild& b) {
     const std::string dat = writeHoleDat(holeDat(b));
-    const std::vector<uint8_t> cam = writeCameraFile(b.cams.eyes.data(), b.cams.targets.data(), int(b.cams.eyes.size()));
+    const std::vector<uint8_t> cam =
+        writeCameraFile(b.cams.eyes.data(), b.cams.targets.data(), int(b.cams.eyes.size()));
     const std::vector<uint8_t> zoom = cmpEncode(b.zoomPixels.data(), b.zoomPixels.size());
     if (zoom.size() > size_t(ZoomMapBytes)) {
-        std::fprintf(stderr, "discbuild: hole %d: zoom map of %zu bytes (at most 32,000)\n", b.number, zoom.size());
+        std::fprintf(stderr, "discbuild: hole %d: zoom map of %zu bytes (at most 32,000)\n",
+                     b.number, zoom.size());
         return 1;
     }
     std::vector<uint8_t> out = flybyOutFile(b.flyFrames);
@@ -421,7 +464,9 @@ void backdropCameras(Runner& run) {
         Vec2 dir;
         const Vec2 p = linePoint(line, std::max(0.0, len - 75 - 10.0 * (n % 3)), &dir);
         const Vec2 side = {p.x + dir.y * (n % 2 ? 12 : -12), p.y - dir.x * (n % 2 ? 12 : -12)};
-        const WorldPoint eye = {toWorld(side.x), toWorld(terrainHeight(b->terrain, side.x, side.y) + 9), toWorld(side.y)};
+        const WorldPoint eye = {toWorld(side.x),
+                                toWorld(terrainHeight(b->terrain, side.x, side.y) + 9),
+                                toWorld(side.y)};
         const WorldPoint target = {toWorld(b->text->pin.x), eye.height, toWorld(b->text->pin.y)};
         run.backdropCams.push_back(cameraFromPoints(eye, target));
         run.backdropHoles.push_back(b);
@@ -441,14 +486,16 @@ int buildCourseData(const BuildContext& ctx) {
     const std::string hash = inputHash(ctx);
     const fs::path stamp = fs::path(ctx.out) / "discs" / ".course-hash";
     if (!ctx.contactSheet && !ctx.printSpots && readAll(stamp) == hash &&
-        fs::exists(fs::path(ctx.disc1()) / "LABEL.TXT") && fs::exists(fs::path(ctx.gameFolder()) / "TARNEK.DAT")) {
+        fs::exists(fs::path(ctx.disc1()) / "LABEL.TXT") &&
+        fs::exists(fs::path(ctx.gameFolder()) / "TARNEK.DAT")) {
         std::fprintf(stderr, "discbuild: course up to date (%s)\n", hash.c_str());
         return 0;
     }
     ensureWorkBuffers();
     verboseChecks = ctx.verbose;
     std::vector<int> numbers;
-    if (ctx.quick) numbers = {3, 8};
+    if (ctx.quick)
+        numbers = {3, 8};
     else
         for (int h = 1; h <= 19; h++) numbers.push_back(h);
     std::vector<HoleBuild> builds(numbers.size());
@@ -474,7 +521,8 @@ int buildCourseData(const BuildContext& ctx) {
         std::vector<std::thread> pool;
         for (unsigned c = 0; c < std::min<unsigned>(cores, unsigned(builds.size())); c++)
             pool.emplace_back([&] {
-                for (size_t i; (i = next++) < builds.size();) prepareHole(builds[i], course, ctx.quick);
+                for (size_t i; (i = next++) < builds.size();)
+                    prepareHole(builds[i], course, ctx.quick);
             });
         for (std::thread& th : pool) th.join();
     }
@@ -528,11 +576,13 @@ int buildCourseData(const BuildContext& ctx) {
         const std::vector<uint8_t>& f = run.backdropFiles[size_t(n)];
         const CmpResult r = cmpDecode(check.data(), check.size(), f.data(), f.size(), check.size());
         if (r.status != CMP_OK || r.written != size_t(ViewPictureBytes)) {
-            std::fprintf(stderr, "discbuild: back%d.cmp does not decode to %d bytes\n", n + 1, ViewPictureBytes);
+            std::fprintf(stderr, "discbuild: back%d.cmp does not decode to %d bytes\n", n + 1,
+                         ViewPictureBytes);
             return 1;
         }
     }
-    const std::string label1 = "Orvalle CD-ROM\r\nDisc number : 1\r\n", label2 = "Orvalle CD-ROM\r\nDisc number : 2\r\n";
+    const std::string label1 = "Orvalle CD-ROM\r\nDisc number : 1\r\n",
+                      label2 = "Orvalle CD-ROM\r\nDisc number : 2\r\n";
     if (!writeBytes(ctx.disc1() + "/LABEL.TXT", label1.data(), label1.size()) ||
         !writeBytes(ctx.disc2() + "/LABEL.TXT", label2.data(), label2.size()))
         return 1;
@@ -560,18 +610,21 @@ int buildCourseData(const BuildContext& ctx) {
     const double checkSeconds = since(t0);
     size_t views = 0;
     for (HoleBuild& b : builds) views += b.cams.eyes.size();
-    std::fprintf(stderr,
-                 "discbuild: course of %zu holes, %zu views on %u cores in %.1f s (terrain and maps %.1f, "
-                 "cameras %.1f, views %.1f, checks %.1f; per view render %.3f quantise %.3f encode %.3f s; "
-                 "fly-over %.1f s)\n",
-                 builds.size(), views, cores, since(start), prepSeconds, coverSeconds, renderSeconds, checkSeconds,
-                 run.stage[0] / double(views), run.stage[1] / double(views), run.stage[2] / double(views),
-                 run.stage[3]);
+    std::fprintf(
+        stderr,
+        "discbuild: course of %zu holes, %zu views on %u cores in %.1f s (terrain and maps %.1f, "
+        "cameras %.1f, views %.1f, checks %.1f; per view render %.3f quantise %.3f encode %.3f s; "
+        "fly-over %.1f s)\n",
+        builds.size(), views, cores, since(start), prepSeconds, coverSeconds, renderSeconds,
+        checkSeconds, run.stage[0] / double(views), run.stage[1] / double(views),
+        run.stage[2] / double(views), run.stage[3]);
     if (ctx.verbose)
         for (HoleBuild& b : builds)
-            std::fprintf(stderr, "  hole %2d: par %d, %.0f yards, %zu cameras (green from %d), %d triangles, map %zu bytes, %zu trees\n",
-                         b.number, b.text->par, lineLength(b.text->line), b.cams.eyes.size(), b.cams.firstGreen,
-                         b.triangles, b.mapFile.size(), b.terrain.trees.size());
+            std::fprintf(stderr,
+                         "  hole %2d: par %d, %.0f yards, %zu cameras (green from %d), %d "
+                         "triangles, map %zu bytes, %zu trees\n",
+                         b.number, b.text->par, lineLength(b.text->line), b.cams.eyes.size(),
+                         b.cams.firstGreen, b.triangles, b.mapFile.size(), b.terrain.trees.size());
     writeBytes(stamp, hash.data(), hash.size());
     return 0;
 }

@@ -50,7 +50,8 @@ int parseHoleText(const std::string& text, CourseHole* h, std::string* error) {
             std::string which;
             in >> which;
             int k = which == "back" ? 0 : which == "forward" ? 1 : which == "ladies" ? 2 : -1;
-            if (k < 0 || !numbers(in, &v) || v.size() != 2) return fail("tee back|forward|ladies X Y");
+            if (k < 0 || !numbers(in, &v) || v.size() != 2)
+                return fail("tee back|forward|ladies X Y");
             h->tees[k] = {v[0], v[1]};
             continue;
         }
@@ -62,27 +63,37 @@ int parseHoleText(const std::string& text, CourseHole* h, std::string* error) {
             if (conifer) w.pop_back();
             if (w.size() != 3) return fail("tree X Y HEIGHT [conifer]");
             h->trees.push_back({{std::atof(w[0].c_str()), std::atof(w[1].c_str())},
-                                std::atof(w[2].c_str()), conifer ? 1 : 0});
+                                std::atof(w[2].c_str()),
+                                conifer ? 1 : 0});
             continue;
         }
         if (!numbers(in, &v)) return fail("numbers expected");
         const size_t n = v.size();
-        if (word == "hole" && n == 1) h->number = int(v[0]);
-        else if (word == "par" && n == 1) h->par = int(v[0]);
+        if (word == "hole" && n == 1)
+            h->number = int(v[0]);
+        else if (word == "par" && n == 1)
+            h->par = int(v[0]);
         else if (word == "line" && n >= 4 && n % 2 == 0) {
             h->line.clear();
             for (size_t i = 0; i < n; i += 2) h->line.push_back({v[i], v[i + 1]});
-        } else if (word == "pin" && n == 2) h->pin = {v[0], v[1]};
+        } else if (word == "pin" && n == 2)
+            h->pin = {v[0], v[1]};
         else if (word == "fairway" && n >= 3) {
             h->fairwayFrom = v[0];
             h->fairwayTo = v[1];
             h->fairwayWidths.assign(v.begin() + 2, v.end());
-        } else if (word == "green" && (n == 4 || n == 5)) h->green = ellipseOf(v);
-        else if (word == "slope" && n == 2) h->greenSlope = v[0], h->greenSlopeAngle = v[1];
-        else if (word == "bounds" && n == 1) h->bounds = v[0];
-        else if (word == "relief" && n == 1) h->relief = v[0];
-        else if (word == "waterlevel" && n == 1) h->waterLevel = v[0];
-        else if (word == "seed" && n == 1) h->treeSeed = int(v[0]);
+        } else if (word == "green" && (n == 4 || n == 5))
+            h->green = ellipseOf(v);
+        else if (word == "slope" && n == 2)
+            h->greenSlope = v[0], h->greenSlopeAngle = v[1];
+        else if (word == "bounds" && n == 1)
+            h->bounds = v[0];
+        else if (word == "relief" && n == 1)
+            h->relief = v[0];
+        else if (word == "waterlevel" && n == 1)
+            h->waterLevel = v[0];
+        else if (word == "seed" && n == 1)
+            h->treeSeed = int(v[0]);
         else if ((word == "bunker" || word == "water" || word == "woods" || word == "rough" ||
                   word == "fairwaypatch") &&
                  (n == 4 || n == 5)) {
@@ -92,10 +103,14 @@ int parseHoleText(const std::string& text, CourseHole* h, std::string* error) {
                          : word == "rough" ? AREA_ROUGH
                                            : AREA_FAIRWAY;
             h->areas.push_back({k, ellipseOf(v)});
-        } else if ((word == "woodstrip" || word == "waterstrip" || word == "roughstrip") && n == 4) {
-            AreaKind k = word == "woodstrip" ? AREA_WOODS : word == "waterstrip" ? AREA_WATER : AREA_ROUGH;
+        } else if ((word == "woodstrip" || word == "waterstrip" || word == "roughstrip") &&
+                   n == 4) {
+            AreaKind k = word == "woodstrip"    ? AREA_WOODS
+                         : word == "waterstrip" ? AREA_WATER
+                                                : AREA_ROUGH;
             h->strips.push_back({k, v[0], v[1], v[2], v[3]});
-        } else if (word == "hill" && n == 4) h->bumps.push_back({{v[0], v[1]}, v[2], v[3]});
+        } else if (word == "hill" && n == 4)
+            h->bumps.push_back({{v[0], v[1]}, v[2], v[3]});
         else if (word == "path" && n >= 5 && n % 2 == 1) {
             PathLine p;
             p.width = v[0];
@@ -111,7 +126,8 @@ int parseHoleText(const std::string& text, CourseHole* h, std::string* error) {
             for (int i = 0; i < 2; i++)
                 s.spot[i][0] = int16_t(v[1 + 2 * i]), s.spot[i][1] = int16_t(v[2 + 2 * i]);
             h->chips.push_back(s);
-        } else return fail(("unknown or malformed statement: " + word).c_str());
+        } else
+            return fail(("unknown or malformed statement: " + word).c_str());
     }
     if (h->number < 1 || h->number > 19) return fail("hole number 1..19 missing");
     if (h->line.size() < 2) return fail("the centre line needs at least two points");

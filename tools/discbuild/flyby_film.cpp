@@ -49,7 +49,8 @@ void skipStream(const std::vector<uint8_t>& entries, std::vector<uint8_t>* out) 
             while (i + n < entries.size() && n < 127) {
                 if (entries[i + n] == 1) break;
                 size_t r = 1;
-                while (i + n + r < entries.size() && entries[i + n + r] == entries[i + n] && r < 3) r++;
+                while (i + n + r < entries.size() && entries[i + n + r] == entries[i + n] && r < 3)
+                    r++;
                 if (r >= 3) break;
                 n++;
             }
@@ -120,7 +121,8 @@ std::vector<uint8_t> flybyRecord(const uint8_t* prev, const uint8_t* next) {
 std::vector<uint8_t> flybyOutFile(const std::vector<std::vector<uint8_t>>& frames) {
     std::vector<std::vector<uint8_t>> records;
     for (size_t k = 0; k < frames.size(); k++)
-        records.push_back(flybyRecord(k ? frames[k - 1].data() : frames[0].data(), frames[k].data()));
+        records.push_back(
+            flybyRecord(k ? frames[k - 1].data() : frames[0].data(), frames[k].data()));
     std::vector<uint8_t> out;
     auto put16 = [&](size_t v) {
         out.push_back(uint8_t(v));
@@ -148,7 +150,8 @@ int applyFlybyRecord(const uint8_t* rec, int size, uint8_t* frame) {
         } else if (c < 0xC0) {
             if (i >= size) return -1;
             skips.insert(skips.end(), size_t(c & 0x3F), rec[i++]);
-        } else skips.insert(skips.end(), size_t(c & 0x3F), uint8_t(1));
+        } else
+            skips.insert(skips.end(), size_t(c & 0x3F), uint8_t(1));
     }
     size_t next = 0;
     int p = 0, g = 0;

@@ -45,7 +45,8 @@ void quantise(const float* rgb, int pixels, int count, uint8_t* palette6, uint8_
     std::vector<uint32_t> hist(1 << 18, 0);
     std::vector<uint32_t> keys(static_cast<size_t>(pixels));
     for (int i = 0; i < pixels; i++) {
-        const uint32_t k = uint32_t(six(rgb[i * 3])) << 12 | uint32_t(six(rgb[i * 3 + 1])) << 6 | six(rgb[i * 3 + 2]);
+        const uint32_t k = uint32_t(six(rgb[i * 3])) << 12 | uint32_t(six(rgb[i * 3 + 1])) << 6 |
+                           six(rgb[i * 3 + 2]);
         keys[size_t(i)] = k;
         hist[k]++;
     }
@@ -73,7 +74,9 @@ void quantise(const float* rgb, int pixels, int count, uint8_t* palette6, uint8_
         for (int c = 1; c < 3; c++)
             if (b.hi[c] - b.lo[c] > b.hi[axis] - b.lo[axis]) axis = c;
         std::sort(bins.begin() + b.begin, bins.begin() + b.end, [axis](const Bin& p, const Bin& q) {
-            return channel(p.key, axis) != channel(q.key, axis) ? channel(p.key, axis) < channel(q.key, axis) : p.key < q.key;
+            return channel(p.key, axis) != channel(q.key, axis)
+                       ? channel(p.key, axis) < channel(q.key, axis)
+                       : p.key < q.key;
         });
         uint64_t half = b.count / 2, run = 0;
         int cut = b.begin + 1;
@@ -95,10 +98,12 @@ void quantise(const float* rgb, int pixels, int count, uint8_t* palette6, uint8_
     for (int i = 0; i < used; i++) {
         double s[3] = {0, 0, 0}, w = 0;
         for (int j = boxes[size_t(i)].begin; j < boxes[size_t(i)].end; j++) {
-            for (int c = 0; c < 3; c++) s[c] += channel(bins[size_t(j)].key, c) * double(bins[size_t(j)].count);
+            for (int c = 0; c < 3; c++)
+                s[c] += channel(bins[size_t(j)].key, c) * double(bins[size_t(j)].count);
             w += bins[size_t(j)].count;
         }
-        for (int c = 0; c < 3; c++) centre[size_t(i) * 3 + c] = int(std::lround(s[c] / std::max(w, 1.0)));
+        for (int c = 0; c < 3; c++)
+            centre[size_t(i) * 3 + c] = int(std::lround(s[c] / std::max(w, 1.0)));
     }
     for (int i = used; i < count; i++)
         for (int c = 0; c < 3; c++) centre[size_t(i) * 3 + c] = centre[c];
@@ -106,38 +111,45 @@ void quantise(const float* rgb, int pixels, int count, uint8_t* palette6, uint8_
     for (int pass = 0; pass < 3; pass++) {
         std::fill(acc.begin(), acc.end(), 0.0);
         for (size_t j = 0; j < bins.size(); j++) {
-            const int r = channel(bins[j].key, 0), g = channel(bins[j].key, 1), b = channel(bins[j].key, 2);
+            const int r = channel(bins[j].key, 0), g = channel(bins[j].key, 1),
+                      b = channel(bins[j].key, 2);
             int best = 0, bestD = 1 << 30;
             for (int i = 0; i < used; i++) {
-                const int dr = r - centre[size_t(i) * 3], dg = g - centre[size_t(i) * 3 + 1], db = b - centre[size_t(i) * 3 + 2];
+                const int dr = r - centre[size_t(i) * 3], dg = g - centre[size_t(i) * 3 + 1],
+                          db = b - centre[size_t(i) * 3 + 2];
                 const int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
                 if (d < bestD) bestD = d, best = i;
             }
             nearest[j] = uint8_t(best);
             double* a = &acc[size_t(best) * 4];
-            a[0] += r * double(bins[j].count), a[1] += g * double(bins[j].count), a[2] += b * double(bins[j].count);
+            a[0] += r * double(bins[j].count), a[1] += g * double(bins[j].count),
+                a[2] += b * double(bins[j].count);
             a[3] += bins[j].count;
         }
         if (pass == 2) break;
         for (int i = 0; i < used; i++)
             if (acc[size_t(i) * 4 + 3] > 0)
                 for (int c = 0; c < 3; c++)
-                    centre[size_t(i) * 3 + c] = int(std::lround(acc[size_t(i) * 4 + c] / acc[size_t(i) * 4 + 3]));
+                    centre[size_t(i) * 3 + c] =
+                        int(std::lround(acc[size_t(i) * 4 + c] / acc[size_t(i) * 4 + 3]));
     }
     for (int i = 0; i < count; i++)
-        for (int c = 0; c < 3; c++) palette6[i * 3 + c] = uint8_t(std::clamp(centre[size_t(i) * 3 + c], 0, 63));
+        for (int c = 0; c < 3; c++)
+            palette6[i * 3 + c] = uint8_t(std::clamp(centre[size_t(i) * 3 + c], 0, 63));
     for (size_t j = 0; j < bins.size(); j++) hist[bins[j].key] = nearest[j];
     for (int i = 0; i < pixels; i++) index[i] = uint8_t(hist[keys[size_t(i)]]);
 }
 
-void mapToFixed(const float* rgb, int width, int height, const uint8_t* pal, int first, int last, uint8_t* out) {
+void mapToFixed(const float* rgb, int width, int height, const uint8_t* pal, int first, int last,
+                uint8_t* out) {
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++) {
             const size_t o = size_t(y) * width + x;
             const double dz = (bayer[y & 3][x & 3] - 7.5) / 16.0 * 4.0; // about a third of a step
             int best = first, bestD = 1 << 30;
-            const int r = int(rgb[o * 3] * 63 + dz), g = int(rgb[o * 3 + 1] * 63 + dz), b = int(rgb[o * 3 + 2] * 63 + dz);
+            const int r = int(rgb[o * 3] * 63 + dz), g = int(rgb[o * 3 + 1] * 63 + dz),
+                      b = int(rgb[o * 3 + 2] * 63 + dz);
             for (int i = first; i <= last; i++) {
                 const int dr = r - pal[i * 3], dg = g - pal[i * 3 + 1], db = b - pal[i * 3 + 2];
                 const int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;

@@ -10,23 +10,39 @@ namespace {
 struct V3 {
     double x, h, y;
 };
-V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.h + b.h, a.y + b.y}; }
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.h - b.h, a.y - b.y}; }
-V3 operator*(V3 a, double s) { return {a.x * s, a.h * s, a.y * s}; }
-double dot(V3 a, V3 b) { return a.x * b.x + a.h * b.h + a.y * b.y; }
+V3 operator+(V3 a, V3 b) {
+    return {a.x + b.x, a.h + b.h, a.y + b.y};
+}
+V3 operator-(V3 a, V3 b) {
+    return {a.x - b.x, a.h - b.h, a.y - b.y};
+}
+V3 operator*(V3 a, double s) {
+    return {a.x * s, a.h * s, a.y * s};
+}
+double dot(V3 a, V3 b) {
+    return a.x * b.x + a.h * b.h + a.y * b.y;
+}
 V3 unit(V3 a) {
     const double l = std::sqrt(dot(a, a));
     return l > 0 ? a * (1 / l) : a;
 }
-V3 fromFixed(const FixedVec& v) { return {v.x / 65536.0, v.height / 65536.0, v.y / 65536.0}; }
+V3 fromFixed(const FixedVec& v) {
+    return {v.x / 65536.0, v.height / 65536.0, v.y / 65536.0};
+}
 
 struct Rgb {
     double r, g, b;
 };
-Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb scale(Rgb a, double s) { return {a.r * s, a.g * s, a.b * s}; }
+Rgb mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+Rgb scale(Rgb a, double s) {
+    return {a.r * s, a.g * s, a.b * s};
+}
 
-double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+double clamp01(double v) {
+    return v < 0 ? 0 : v > 1 ? 1 : v;
+}
 double smoothstep(double a, double b, double x) {
     const double t = clamp01((x - a) / (b - a));
     return t * t * (3 - 2 * t);
@@ -62,7 +78,9 @@ Rgb skyColour(const Scene& s, V3 d) {
     return c;
 }
 
-double heightAt(const Scene& s, double x, double y) { return terrainHeight(*s.t, x, y); }
+double heightAt(const Scene& s, double x, double y) {
+    return terrainHeight(*s.t, x, y);
+}
 
 // The ground type at a point, exact near boundaries.
 uint8_t groundAt(const Scene& s, double x, double y) {
@@ -77,13 +95,16 @@ uint8_t groundAt(const Scene& s, double x, double y) {
     const size_t at = size_t(iy) * t.nx + ix;
     const double fx = gx - ix, fy = gy - iy;
     auto lerp = [&](const std::vector<float>& v) {
-        const double p = v[at] + (v[at + 1] - v[at]) * fx, q = v[at + t.nx] + (v[at + t.nx + 1] - v[at + t.nx]) * fx;
+        const double p = v[at] + (v[at + 1] - v[at]) * fx,
+                     q = v[at + t.nx] + (v[at + t.nx + 1] - v[at + t.nx]) * fx;
         return p + (q - p) * fy;
     };
     return classifyPlaced(t, x, y, lerp(t.along), lerp(t.offset));
 }
 
-bool isFairway(uint8_t g) { return g == GT_FAIRWAY1 || g == GT_FAIRWAY2; }
+bool isFairway(uint8_t g) {
+    return g == GT_FAIRWAY1 || g == GT_FAIRWAY2;
+}
 
 Rgb groundAlbedo(const Scene& s, uint8_t g, double x, double y, double dist) {
     const double detail = clamp01(1.0 - dist / 220.0);
@@ -92,31 +113,59 @@ Rgb groundAlbedo(const Scene& s, uint8_t g, double x, double y, double dist) {
     const double broad = valueNoise(x / 25.0, y / 25.0, 41u) - 0.5;
     Rgb c;
     switch (g) {
-    case GT_FAIRWAY1: c = {0.30, 0.60, 0.18}; break;
-    case GT_FAIRWAY2: c = {0.24, 0.52, 0.14}; break;
-    case GT_TEE1: c = {0.30, 0.62, 0.18}; break;
-    case GT_TEE2: c = {0.26, 0.56, 0.16}; break;
-    case GT_GREEN: c = {0.30, 0.66, 0.20}; break;
-    case GT_OUTERGREEN: c = {0.26, 0.57, 0.16}; break;
+    case GT_FAIRWAY1:
+        c = {0.30, 0.60, 0.18};
+        break;
+    case GT_FAIRWAY2:
+        c = {0.24, 0.52, 0.14};
+        break;
+    case GT_TEE1:
+        c = {0.30, 0.62, 0.18};
+        break;
+    case GT_TEE2:
+        c = {0.26, 0.56, 0.16};
+        break;
+    case GT_GREEN:
+        c = {0.30, 0.66, 0.20};
+        break;
+    case GT_OUTERGREEN:
+        c = {0.26, 0.57, 0.16};
+        break;
     case GT_BUNKER1:
     case GT_BUNKER2:
-    case GT_BUNKER3: c = {0.86, 0.78, 0.58}; break;
-    case GT_PATH: c = {0.56, 0.52, 0.45}; break;
-    case GT_WOODS: c = {0.20, 0.28, 0.10}; break;
-    case GT_WATERSIDE: c = {0.17, 0.38, 0.12}; break;
-    case GT_OUT_OF_BOUNDS: c = {0.19, 0.40, 0.12}; break;
+    case GT_BUNKER3:
+        c = {0.86, 0.78, 0.58};
+        break;
+    case GT_PATH:
+        c = {0.56, 0.52, 0.45};
+        break;
+    case GT_WOODS:
+        c = {0.20, 0.28, 0.10};
+        break;
+    case GT_WATERSIDE:
+        c = {0.17, 0.38, 0.12};
+        break;
+    case GT_OUT_OF_BOUNDS:
+        c = {0.19, 0.40, 0.12};
+        break;
     case GroundFar: {
         const double canopy = fbm(x / 5.0, y / 5.0, 3, 55u);
         c = scale(Rgb{0.13, 0.26, 0.09}, 0.6 + 0.8 * canopy);
         return c;
     }
-    default: c = {0.20, 0.43, 0.12}; break; // rough
+    default:
+        c = {0.20, 0.43, 0.12};
+        break; // rough
     }
     double v = 1.0;
-    if (g == GT_ROUGH || g == GT_OUT_OF_BOUNDS || g == GT_WATERSIDE) v += 0.35 * fine * detail + 0.22 * mid + 0.12 * broad;
-    else if (g == GT_WOODS) v += 0.5 * fine * detail + 0.3 * mid;
-    else if (g == GT_BUNKER1 || g == GT_BUNKER2 || g == GT_BUNKER3 || g == GT_PATH) v += 0.12 * fine * detail + 0.06 * mid;
-    else v += 0.08 * fine * detail + 0.07 * mid + 0.05 * broad;
+    if (g == GT_ROUGH || g == GT_OUT_OF_BOUNDS || g == GT_WATERSIDE)
+        v += 0.35 * fine * detail + 0.22 * mid + 0.12 * broad;
+    else if (g == GT_WOODS)
+        v += 0.5 * fine * detail + 0.3 * mid;
+    else if (g == GT_BUNKER1 || g == GT_BUNKER2 || g == GT_BUNKER3 || g == GT_PATH)
+        v += 0.12 * fine * detail + 0.06 * mid;
+    else
+        v += 0.08 * fine * detail + 0.07 * mid + 0.05 * broad;
     // The first cut of rough next to the fairway is lighter.
     if (g == GT_ROUGH) {
         const HoleTerrain& t = *s.t;
@@ -168,7 +217,8 @@ Rgb fog(const Scene& s, Rgb c, double dist) {
 // Ray against the terrain from t0; the hit distance or -1.
 double marchTerrain(const Scene& s, V3 d, double t0, double tmax) {
     double t = t0;
-    double prevT = t, prevGap = (s.eye.h + d.h * t) - heightAt(s, s.eye.x + d.x * t, s.eye.y + d.y * t);
+    double prevT = t,
+           prevGap = (s.eye.h + d.h * t) - heightAt(s, s.eye.x + d.x * t, s.eye.y + d.y * t);
     if (prevGap <= 0) return t;
     while (t < tmax) {
         const double step = std::max(0.08, t * 0.004);
@@ -178,10 +228,13 @@ double marchTerrain(const Scene& s, V3 d, double t0, double tmax) {
             double lo = prevT, hi = t, glo = prevGap, ghi = gap;
             for (int i = 0; i < 5; i++) {
                 const double m = lo + (hi - lo) * glo / (glo - ghi);
-                const double gm = (s.eye.h + d.h * m) - heightAt(s, s.eye.x + d.x * m, s.eye.y + d.y * m);
+                const double gm =
+                    (s.eye.h + d.h * m) - heightAt(s, s.eye.x + d.x * m, s.eye.y + d.y * m);
                 if (std::fabs(gm) < 2e-4) return m;
-                if (gm > 0) lo = m, glo = gm;
-                else hi = m, ghi = gm;
+                if (gm > 0)
+                    lo = m, glo = gm;
+                else
+                    hi = m, ghi = gm;
                 if (hi - lo < 1e-4) break;
             }
             return lo + (hi - lo) * glo / (glo - ghi + 1e-12);
@@ -258,7 +311,8 @@ Rgb shadeTree(const Scene& s, const TreeShape& tr, V3 p, V3 n, bool trunk, doubl
     Rgb c = {tr.tint[0], tr.tint[1], tr.tint[2]};
     const double v = 0.65 + 0.5 * (clumps - 0.5) + 0.6 * detail * (leaves - 0.5);
     // Lower and inner parts of the crown are darker.
-    const double height = (p.h - tr.base - tr.crownBottom) / std::max(0.1, tr.height - tr.crownBottom);
+    const double height =
+        (p.h - tr.base - tr.crownBottom) / std::max(0.1, tr.height - tr.crownBottom);
     const double occl = 0.6 + 0.4 * clamp01(height);
     const double light = 0.32 * occl + 0.95 * lambert * occl;
     return scale(c, v * light * 1.45);
@@ -266,12 +320,14 @@ Rgb shadeTree(const Scene& s, const TreeShape& tr, V3 p, V3 n, bool trunk, doubl
 
 } // namespace
 
-void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions& opt, RenderOutput* out) {
+void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions& opt,
+                RenderOutput* out) {
     Scene s;
     s.t = &t;
     s.eye = {cam.eye.x / YardUnits, cam.eye.height / YardUnits, cam.eye.y / YardUnits};
     s.sun = {t.sunDir[0], t.sunDir[1], t.sunDir[2]};
-    const V3 left = fromFixed(cam.leftAxis), up = fromFixed(cam.upAxis), back = fromFixed(cam.backAxis);
+    const V3 left = fromFixed(cam.leftAxis), up = fromFixed(cam.upAxis),
+             back = fromFixed(cam.backAxis);
     const int W = opt.width, H = opt.height, S = opt.samples;
     // S samples a pixel: S sub-columns, sub-column i offset by i / S of a pixel down as well.
     const int SW = W * S, SH = H;
@@ -282,7 +338,8 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
     // View pixel (sx, sy): the direction D that projectPoint maps to it, with the camera's
     // axes as they are (not quite unit length): D.left = -a, D.up = -b, D.back = -1.
     const double m[3][3] = {{left.x, left.h, left.y}, {up.x, up.h, up.y}, {back.x, back.h, back.y}};
-    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
                        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
     double inv[3][3];
     for (int i = 0; i < 3; i++)
@@ -291,9 +348,11 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
             inv[i][j] = (m[i1][j1] * m[i2][j2] - m[i1][j2] * m[i2][j1]) / det;
         }
     auto rayFor = [&](double sx, double sy) {
-        const double a = (sx - ProjectCentreX) / FocalLength, b = (sy - ProjectCentreY) / FocalLength;
+        const double a = (sx - ProjectCentreX) / FocalLength,
+                     b = (sy - ProjectCentreY) / FocalLength;
         const double r[3] = {-a, -b, -1};
-        V3 d = {inv[0][0] * r[0] + inv[0][1] * r[1] + inv[0][2] * r[2], inv[1][0] * r[0] + inv[1][1] * r[1] + inv[1][2] * r[2],
+        V3 d = {inv[0][0] * r[0] + inv[0][1] * r[1] + inv[0][2] * r[2],
+                inv[1][0] * r[0] + inv[1][1] * r[1] + inv[1][2] * r[2],
                 inv[2][0] * r[0] + inv[2][1] * r[1] + inv[2][2] * r[2]};
         return unit(d);
     };
@@ -316,7 +375,8 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
                 }
                 auto put = [&](int row, Rgb shade) {
                     const size_t o = size_t(row) * SW + cx;
-                    col[o * 3] = float(shade.r), col[o * 3 + 1] = float(shade.g), col[o * 3 + 2] = float(shade.b);
+                    col[o * 3] = float(shade.r), col[o * 3 + 1] = float(shade.g),
+                            col[o * 3 + 2] = float(shade.b);
                 };
                 Rgb below = skyColour(s, d);
                 for (int yy = cy;;) {
@@ -324,7 +384,8 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
                     if (yy == 0) break;
                     const int next = std::max(0, yy - 4);
                     const Rgb above = skyColour(s, rayFor(sx, sampleY(cx, next)));
-                    for (int k = yy - 1; k > next; k--) put(k, mix(below, above, double(yy - k) / (yy - next)));
+                    for (int k = yy - 1; k > next; k--)
+                        put(k, mix(below, above, double(yy - k) / (yy - next)));
                     yy = next;
                     below = above;
                 }
@@ -356,7 +417,8 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
             const double ww = std::max(-dot(dd, back), nearW);
             px = (ProjectCentreX - FocalLength * dot(dd, left) / ww) * opt.scale * S;
             py = (ProjectCentreY - FocalLength * dot(dd, up) / ww) * opt.scale;
-            mnx = std::min(mnx, px), mxx = std::max(mxx, px), mny = std::min(mny, py), mxy = std::max(mxy, py);
+            mnx = std::min(mnx, px), mxx = std::max(mxx, px), mny = std::min(mny, py),
+            mxy = std::max(mxy, py);
         };
         bool any = false;
         for (int k = 0; k < 8; k++) {
@@ -372,8 +434,10 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
             }
         }
         if (!any) return false;
-        *x0 = std::max(0, int(std::floor(std::max(mnx, -1e6))) - 1), *y0 = std::max(0, int(std::floor(std::max(mny, -1e6))) - 1);
-        *x1 = std::min(SW - 1, int(std::ceil(std::min(mxx, 1e6))) + 1), *y1 = std::min(SH - 1, int(std::ceil(std::min(mxy, 1e6))) + 1);
+        *x0 = std::max(0, int(std::floor(std::max(mnx, -1e6))) - 1),
+        *y0 = std::max(0, int(std::floor(std::max(mny, -1e6))) - 1);
+        *x1 = std::min(SW - 1, int(std::ceil(std::min(mxx, 1e6))) + 1),
+        *y1 = std::min(SH - 1, int(std::ceil(std::min(mxy, 1e6))) + 1);
         return *x0 <= *x1 && *y0 <= *y1;
     };
     // Trees nearest first, so that what they hide is passed over by the depth test.
@@ -383,11 +447,13 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
         const V3 c = V3{tr.at.x, tr.base + tr.height / 2, tr.at.y} - s.eye;
         order.push_back({std::sqrt(dot(c, c)), &tr});
     }
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& entry : order) {
         const TreeShape& tr = *entry.second;
         const double R = tr.crownRadius * 1.15 + 0.3;
-        const V3 lo = {tr.at.x - R, tr.base - 0.3, tr.at.y - R}, hi = {tr.at.x + R, tr.base + tr.height + 0.3, tr.at.y + R};
+        const V3 lo = {tr.at.x - R, tr.base - 0.3, tr.at.y - R},
+                 hi = {tr.at.x + R, tr.base + tr.height + 0.3, tr.at.y + R};
         // Behind the camera entirely: skip.
         const V3 mid = V3{tr.at.x, tr.base + tr.height / 2, tr.at.y} - s.eye;
         if (std::sqrt(dot(mid, mid)) > tmax) continue;
@@ -407,18 +473,22 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
                 if (dist[at] <= nearest) continue;
                 const V3 d = rayFor(sampleX(cx), sampleY(cx, cy));
                 double best = dist[at], tn;
-                if (!sphereHit(s.eye, d, centre, bound, &tn) && dot(s.eye - centre, s.eye - centre) > bound * bound) continue;
+                if (!sphereHit(s.eye, d, centre, bound, &tn) &&
+                    dot(s.eye - centre, s.eye - centre) > bound * bound)
+                    continue;
                 int hit = -1;
                 for (int i = 0; i < nc; i++)
                     if (sphereHit(s.eye, d, cs[i], rs[i], &tn) && tn < best) best = tn, hit = i;
                 bool trunk = false;
-                if (trunkHit(s.eye, d, foot, tr.trunkRadius, tr.crownBottom + 1.0, &tn) && tn < best)
+                if (trunkHit(s.eye, d, foot, tr.trunkRadius, tr.crownBottom + 1.0, &tn) &&
+                    tn < best)
                     best = tn, hit = 9, trunk = true;
                 if (hit < 0) continue;
                 const V3 p = s.eye + d * best;
                 V3 n = trunk ? unit({p.x - foot.x, 0, p.y - foot.y}) : unit(p - cs[hit]);
                 Rgb c = fog(s, shadeTree(s, tr, p, n, trunk, best), best);
-                col[at * 3] = float(c.r), col[at * 3 + 1] = float(c.g), col[at * 3 + 2] = float(c.b);
+                col[at * 3] = float(c.r), col[at * 3 + 1] = float(c.g),
+                         col[at * 3 + 2] = float(c.b);
                 dist[at] = float(best);
                 kind[at] = SAMPLE_OBJECT;
             }
@@ -445,15 +515,17 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
                     if (std::fabs(d.y) > 1e-6) {
                         const double tf = (foot.y - s.eye.y) / d.y;
                         const V3 p = s.eye + d * tf;
-                        if (tf > 0.05 && tf < dist[at] && (!hit || tf < tn) && p.x >= foot.x && p.x <= foot.x + 0.55 &&
-                            p.h <= foot.h + pole && p.h >= foot.h + pole - 0.38) {
+                        if (tf > 0.05 && tf < dist[at] && (!hit || tf < tn) && p.x >= foot.x &&
+                            p.x <= foot.x + 0.55 && p.h <= foot.h + pole &&
+                            p.h >= foot.h + pole - 0.38) {
                             tn = tf;
                             c = {0.92, 0.82, 0.10};
                             hit = true;
                         }
                     }
                     if (!hit) continue;
-                    col[at * 3] = float(c.r), col[at * 3 + 1] = float(c.g), col[at * 3 + 2] = float(c.b);
+                    col[at * 3] = float(c.r), col[at * 3 + 1] = float(c.g),
+                             col[at * 3 + 2] = float(c.b);
                     dist[at] = float(tn);
                     kind[at] = SAMPLE_OBJECT;
                 }
@@ -473,7 +545,8 @@ void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions
                 r += col[at], g += col[at + 1], b += col[at + 2];
             }
             const size_t o = size_t(y) * W + x;
-            out->rgb[o * 3] = r * share, out->rgb[o * 3 + 1] = g * share, out->rgb[o * 3 + 2] = b * share;
+            out->rgb[o * 3] = r * share, out->rgb[o * 3 + 1] = g * share,
+                         out->rgb[o * 3 + 2] = b * share;
             const size_t first = size_t(y) * SW + size_t(x * S);
             out->distance[o] = dist[first];
             out->kind[o] = kind[first];

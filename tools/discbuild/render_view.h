@@ -12,7 +12,7 @@ enum SampleKind : uint8_t { SAMPLE_SKY = 0, SAMPLE_GROUND = 1, SAMPLE_OBJECT = 2
 
 struct RenderOutput {
     int width = 0, height = 0;
-    std::vector<float> rgb;        // width x height x 3, 0..1
+    std::vector<float> rgb; // width x height x 3, 0..1
     // Per pixel: eye distance (yards) and what the ray at its top-left corner met.
     std::vector<float> distance;
     std::vector<uint8_t> kind;
@@ -20,9 +20,10 @@ struct RenderOutput {
 
 struct RenderOptions {
     int width = 640, height = 400;
-    double scale = 1.0;   // output pixels per view pixel (0.35 for the fly-over film)
-    int samples = 2;      // samples per pixel, on a diagonal
-    bool flag = true;     // the flagstick at the pin
+    double scale = 1.0; // output pixels per view pixel (0.35 for the fly-over film)
+    int samples = 2;    // samples per pixel, on a diagonal
+    bool flag = true;   // the flagstick at the pin
 };
 
-void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions& opt, RenderOutput* out);
+void renderView(const HoleTerrain& t, const ViewCamera& cam, const RenderOptions& opt,
+                RenderOutput* out);

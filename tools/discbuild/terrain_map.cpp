@@ -22,7 +22,8 @@ uint8_t kindOf(uint8_t g) {
 // How fine the map is cut along the edges of a ground: 0 finest (greens, bunkers, water,
 // tees), 1 fairways and paths, 2 the rest.
 int tierOf(uint8_t g) {
-    if (g == GT_GREEN || g == GT_OUTERGREEN || g == GT_BUNKER1 || g == GT_WATER || g == GT_TEE1) return 0;
+    if (g == GT_GREEN || g == GT_OUTERGREEN || g == GT_BUNKER1 || g == GT_WATER || g == GT_TEE1)
+        return 0;
     if (g == GT_FAIRWAY1 || g == GT_PATH || g == GT_WATERSIDE) return 1;
     return 2;
 }
@@ -37,16 +38,18 @@ struct Cutter {
         return int16_t(std::lround(h * 189410.0 / 1024.0));
     }
     void leaf(int x, int y, int size) {
-        const int16_t x0 = int16_t(x), x1 = int16_t(x + size), y0 = int16_t(y), y1 = int16_t(y + size);
-        const int16_t h00 = heightDu(x, y), h10 = heightDu(x + size, y), h01 = heightDu(x, y + size),
-                      h11 = heightDu(x + size, y + size);
+        const int16_t x0 = int16_t(x), x1 = int16_t(x + size), y0 = int16_t(y),
+                      y1 = int16_t(y + size);
+        const int16_t h00 = heightDu(x, y), h10 = heightDu(x + size, y),
+                      h01 = heightDu(x, y + size), h11 = heightDu(x + size, y + size);
         // Types by majority of samples inside each half.
         int votesA[256] = {}, votesB[256] = {};
         const int n = 6;
         for (int j = 0; j < n; j++)
             for (int i = 0; i < n; i++) {
                 const double fx = (i + 0.5) / n, fy = (j + 0.5) / n;
-                const uint8_t g = classifyPoint(*t, yards(x) + fx * yards(size), yards(y) + fy * yards(size));
+                const uint8_t g =
+                    classifyPoint(*t, yards(x) + fx * yards(size), yards(y) + fy * yards(size));
                 (fx + fy <= 1 ? votesA : votesB)[g]++;
             }
         // The kind with most samples, then its stripe with most.
@@ -69,18 +72,23 @@ struct Cutter {
         bool mixed = false;
         int tier = 2;
         double maxDev = 0;
-        const double h00 = terrainHeight(*t, yards(x), yards(y)), h10 = terrainHeight(*t, yards(x + size), yards(y));
-        const double h01 = terrainHeight(*t, yards(x), yards(y + size)), h11 = terrainHeight(*t, yards(x + size), yards(y + size));
+        const double h00 = terrainHeight(*t, yards(x), yards(y)),
+                     h10 = terrainHeight(*t, yards(x + size), yards(y));
+        const double h01 = terrainHeight(*t, yards(x), yards(y + size)),
+                     h11 = terrainHeight(*t, yards(x + size), yards(y + size));
         for (int j = 0; j <= n; j++)
             for (int i = 0; i <= n; i++) {
                 const double fx = double(i) / n, fy = double(j) / n;
                 const double px = yards(x) + fx * yards(size), py = yards(y) + fy * yards(size);
                 const uint8_t g = kindOf(terrainType(*t, px, py));
-                if (i == 0 && j == 0) first = g;
-                else if (g != first) mixed = true;
+                if (i == 0 && j == 0)
+                    first = g;
+                else if (g != first)
+                    mixed = true;
                 tier = std::min(tier, tierOf(g));
-                const double plane = fx + fy <= 1 ? h00 + (h10 - h00) * fx + (h01 - h00) * fy
-                                                  : h11 + (h01 - h11) * (1 - fx) + (h10 - h11) * (1 - fy);
+                const double plane = fx + fy <= 1
+                                         ? h00 + (h10 - h00) * fx + (h01 - h00) * fy
+                                         : h11 + (h01 - h11) * (1 - fx) + (h10 - h11) * (1 - fy);
                 maxDev = std::max(maxDev, std::fabs(terrainHeight(*t, px, py) - plane));
             }
         // Cut finer where the ground types change, and wherever the ground bends (banks, lips).
@@ -113,9 +121,12 @@ std::vector<uint8_t> buildGroundMap(const HoleTerrain& t, const MapExtents& e, i
             for (int x = x0; x < x1; x += root) {
                 c.cell(x, y, root); // cells may reach past the far edges
             }
-        std::vector<uint8_t> map = writeGroundMap(e.minX, e.maxX, e.minY, e.maxY, bands, c.out.data(), c.out.size());
+        std::vector<uint8_t> map =
+            writeGroundMap(e.minX, e.maxX, e.minY, e.maxY, bands, c.out.data(), c.out.size());
         *triangles = int(c.out.size());
-        if (attempt) std::fprintf(stderr, "discbuild: hole %d: map cut coarser (%d) to fit\n", t.number, attempt);
+        if (attempt)
+            std::fprintf(stderr, "discbuild: hole %d: map cut coarser (%d) to fit\n", t.number,
+                         attempt);
         if (map.size() - 8 <= size_t(160000) || attempt >= 5) return map;
     }
 }

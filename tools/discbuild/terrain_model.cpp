@@ -6,7 +6,8 @@
 #include "game/course/ground.h"
 
 uint32_t hash32(uint32_t a, uint32_t b, uint32_t c) {
-    uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+    uint32_t h =
+        a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
@@ -79,14 +80,16 @@ static double fairwayHalfWidth(const CourseHole& h, double along) {
     const std::vector<double>& w = h.fairwayWidths;
     if (w.empty()) return 0;
     double half;
-    if (w.size() == 1) half = w[0] / 2;
+    if (w.size() == 1)
+        half = w[0] / 2;
     else {
         double t = (along - h.fairwayFrom) / (h.fairwayTo - h.fairwayFrom) * double(w.size() - 1);
         t = std::clamp(t, 0.0, double(w.size() - 1));
         size_t i = std::min(size_t(t), w.size() - 2);
         half = (w[i] + (w[i + 1] - w[i]) * (t - double(i))) / 2;
     }
-    return half + 1.6 * std::sin(along / 23.0 + h.number) + 0.9 * std::sin(along / 9.7 + 2.0 * h.number);
+    return half + 1.6 * std::sin(along / 23.0 + h.number) +
+           0.9 * std::sin(along / 9.7 + 2.0 * h.number);
 }
 
 static bool inFairway(const CourseHole& h, double along, double offset) {
@@ -138,8 +141,10 @@ uint8_t classifyPlaced(const HoleTerrain& t, double x, double y, double along, d
     for (const Strip& s : h.strips) {
         const double w = stripWidthAt(s, along);
         if (w >= 0 && std::fabs(offset - s.offset) <= w) {
-            if (s.kind == AREA_WOODS) type = GT_WOODS;
-            else if (s.kind == AREA_ROUGH) type = GT_ROUGH;
+            if (s.kind == AREA_WOODS)
+                type = GT_WOODS;
+            else if (s.kind == AREA_ROUGH)
+                type = GT_ROUGH;
         }
     }
     for (const Area& a : h.areas)
@@ -168,9 +173,10 @@ uint8_t classifyPlaced(const HoleTerrain& t, double x, double y, double along, d
         if (a.kind == AREA_BUNKER && wavyRadius(a.shape, p, 0, k) <= 1) type = GT_BUNKER1;
         if (a.kind == AREA_WATER) {
             const double r = wavyRadius(a.shape, p, 0, k);
-            if (r <= 1) type = GT_WATER;
-            else if (wavyRadius(a.shape, p, 3, k) <= 1 && type != GT_GREEN && type != GT_OUTERGREEN &&
-                     type != GT_TEE1 && type != GT_TEE2)
+            if (r <= 1)
+                type = GT_WATER;
+            else if (wavyRadius(a.shape, p, 3, k) <= 1 && type != GT_GREEN &&
+                     type != GT_OUTERGREEN && type != GT_TEE1 && type != GT_TEE2)
                 type = GT_WATERSIDE;
         }
     }
@@ -207,9 +213,11 @@ static double featureHeight(const HoleTerrain& t, double x, double y) {
     {
         const double rc = ellipseRadius(h.green, p, 2.5);
         const double a = h.greenSlopeAngle * M_PI / 180;
-        const double level = baseHeight(h, h.green.c.x, h.green.c.y) + 0.3 -
-                             h.greenSlope / 100 * ((x - h.green.c.x) * std::cos(a) + (y - h.green.c.y) * std::sin(a)) +
-                             0.12 * (valueNoise(x / 9.0, y / 9.0, 5u) - 0.5);
+        const double level =
+            baseHeight(h, h.green.c.x, h.green.c.y) + 0.3 -
+            h.greenSlope / 100 *
+                ((x - h.green.c.x) * std::cos(a) + (y - h.green.c.y) * std::sin(a)) +
+            0.12 * (valueNoise(x / 9.0, y / 9.0, 5u) - 0.5);
         const double w = 1 - smoothstep(1.0, 1.6, rc);
         z = z + (level - z) * w;
     }
@@ -226,7 +234,8 @@ static double featureHeight(const HoleTerrain& t, double x, double y) {
         if (ar.kind == AREA_WATER) {
             const double wh = t.waterHeight[water++ & 63];
             const double r = wavyRadius(ar.shape, p, 0, k);
-            if (r <= 1) z = wh;
+            if (r <= 1)
+                z = wh;
             else {
                 const double dist = (r - 1) * 0.5 * (ar.shape.rx + ar.shape.ry);
                 if (dist < 6) {
@@ -292,7 +301,8 @@ double terrainSlope(const HoleTerrain& t, double x, double y, double* sx, double
 }
 
 uint8_t terrainType(const HoleTerrain& t, double x, double y) {
-    const int ix = int(std::lround((x - t.minX) / t.cell)), iy = int(std::lround((y - t.minY) / t.cell));
+    const int ix = int(std::lround((x - t.minX) / t.cell)),
+              iy = int(std::lround((y - t.minY) / t.cell));
     if (ix < 0 || iy < 0 || ix >= t.nx || iy >= t.ny) return GroundFar;
     return t.types[size_t(iy) * t.nx + ix];
 }
@@ -326,8 +336,11 @@ static void plantTrees(const HoleTerrain& t, std::vector<TreeShape>* out) {
         s.crownBottom = kind ? height * 0.18 : height * (0.32 + 0.1 * hash01(salt, 4, 9));
         s.trunkRadius = 0.18 + 0.06 * hash01(salt, 5, 9);
         const double v = hash01(salt, 6, 9);
-        if (kind) s.tint[0] = 0.05f, s.tint[1] = float(0.20 + 0.06 * v), s.tint[2] = 0.09f;
-        else s.tint[0] = float(0.10 + 0.08 * v), s.tint[1] = float(0.28 + 0.10 * v), s.tint[2] = float(0.06 + 0.03 * v);
+        if (kind)
+            s.tint[0] = 0.05f, s.tint[1] = float(0.20 + 0.06 * v), s.tint[2] = 0.09f;
+        else
+            s.tint[0] = float(0.10 + 0.08 * v), s.tint[1] = float(0.28 + 0.10 * v),
+            s.tint[2] = float(0.06 + 0.03 * v);
         out->push_back(s);
     };
     for (const Tree& tr : h.trees) add(tr.at, tr.height, tr.kind, uint32_t(out->size()) * 7 + 1);
@@ -336,7 +349,8 @@ static void plantTrees(const HoleTerrain& t, std::vector<TreeShape>* out) {
     const uint32_t seed = uint32_t(h.treeSeed) * 1000u + uint32_t(h.number);
     for (double y = t.minY; y <= t.maxY; y += step) {
         for (double x = t.minX; x <= t.maxX; x += step) {
-            const uint32_t ix = uint32_t(int32_t(std::floor(x))), iy = uint32_t(int32_t(std::floor(y)));
+            const uint32_t ix = uint32_t(int32_t(std::floor(x))),
+                           iy = uint32_t(int32_t(std::floor(y)));
             const Vec2 at = {x + (hash01(ix, iy, seed) - 0.5) * step * 0.9,
                              y + (hash01(iy, ix, seed + 1) - 0.5) * step * 0.9};
             const uint8_t type = classifyPoint(t, at.x, at.y);
@@ -352,7 +366,8 @@ static void plantTrees(const HoleTerrain& t, std::vector<TreeShape>* out) {
             // Keep trees off the ground that must be open.
             bool clear = true;
             for (double a = 0; a < 6.28 && clear; a += 1.05) {
-                const uint8_t near = classifyPoint(t, at.x + 2.5 * std::cos(a), at.y + 2.5 * std::sin(a));
+                const uint8_t near =
+                    classifyPoint(t, at.x + 2.5 * std::cos(a), at.y + 2.5 * std::sin(a));
                 if (near != GT_WOODS && near != GT_OUT_OF_BOUNDS && near != GT_ROUGH) clear = false;
             }
             if (!clear) continue;
@@ -393,13 +408,16 @@ static void castShadows(HoleTerrain* t) {
     for (const TreeShape& s : t->trees) {
         const double centre = s.crownBottom + (s.height - s.crownBottom) * 0.5;
         const double cx = s.at.x - ux * centre * cot, cy = s.at.y - uy * centre * cot;
-        const double ra = (s.height - s.crownBottom) * 0.5 * cot + s.crownRadius * 0.4; // along the sun
+        const double ra =
+            (s.height - s.crownBottom) * 0.5 * cot + s.crownRadius * 0.4; // along the sun
         const double rb = s.crownRadius;
         const double reach = std::max(ra, rb) + 1;
         const int x0 = std::max(0, int((std::min(cx, s.at.x) - reach - t->minX) / t->cell));
-        const int x1 = std::min(t->nx - 1, int((std::max(cx, s.at.x) + reach - t->minX) / t->cell) + 1);
+        const int x1 =
+            std::min(t->nx - 1, int((std::max(cx, s.at.x) + reach - t->minX) / t->cell) + 1);
         const int y0 = std::max(0, int((std::min(cy, s.at.y) - reach - t->minY) / t->cell));
-        const int y1 = std::min(t->ny - 1, int((std::max(cy, s.at.y) + reach - t->minY) / t->cell) + 1);
+        const int y1 =
+            std::min(t->ny - 1, int((std::max(cy, s.at.y) + reach - t->minY) / t->cell) + 1);
         for (int gy = y0; gy <= y1; gy++) {
             for (int gx = x0; gx <= x1; gx++) {
                 const double px = t->minX + gx * t->cell, py = t->minY + gy * t->cell;
@@ -409,7 +427,8 @@ static void castShadows(HoleTerrain* t) {
                 // The trunk's shadow from its foot to the crown's.
                 const double tx = px - s.at.x, ty = py - s.at.y;
                 const double along = -(tx * ux + ty * uy), across = std::fabs(tx * uy - ty * ux);
-                if (along > 0 && along < centre * cot && across < s.trunkRadius * 1.2) v = std::max(v, 0.9);
+                if (along > 0 && along < centre * cot && across < s.trunkRadius * 1.2)
+                    v = std::max(v, 0.9);
                 uint8_t& cell = t->shadow[size_t(gy) * t->nx + gx];
                 cell = uint8_t(std::max<double>(cell, v * 230));
             }
@@ -432,7 +451,8 @@ void buildTerrain(const CourseHole& hole, const Course& course, HoleTerrain* t) 
     int water = 0;
     for (const Area& a : hole.areas)
         if (a.kind == AREA_WATER)
-            t->waterHeight[water++ & 63] = baseHeight(hole, a.shape.c.x, a.shape.c.y) + hole.waterLevel;
+            t->waterHeight[water++ & 63] =
+                baseHeight(hole, a.shape.c.x, a.shape.c.y) + hole.waterLevel;
     t->nx = int((t->maxX - t->minX) / t->cell) + 1;
     t->ny = int((t->maxY - t->minY) / t->cell) + 1;
     t->heights.assign(size_t(t->nx) * t->ny, 0);

@@ -12,13 +12,13 @@ constexpr uint8_t GroundFar = 200;
 
 struct TreeShape {
     Vec2 at;
-    double base;          // ground height at the trunk, yards
-    double height;        // top above base
-    double crownRadius;   // horizontal radius
-    double crownBottom;   // crown starts this high above base
+    double base;        // ground height at the trunk, yards
+    double height;      // top above base
+    double crownRadius; // horizontal radius
+    double crownBottom; // crown starts this high above base
     double trunkRadius;
-    int kind;             // 0 broadleaf, 1 conifer
-    float tint[3];        // foliage colour
+    int kind;      // 0 broadleaf, 1 conifer
+    float tint[3]; // foliage colour
 };
 
 struct HoleTerrain {
@@ -30,15 +30,15 @@ struct HoleTerrain {
     double cell = 0.5;
     int nx = 0, ny = 0;
     std::vector<float> heights;
-    std::vector<uint8_t> types;   // per grid point, the ground type there
+    std::vector<uint8_t> types;       // per grid point, the ground type there
     std::vector<float> along, offset; // per grid point, its place along and beside the line
-    std::vector<uint8_t> shadow;  // per grid point, 0 lit .. 255 full tree shadow
+    std::vector<uint8_t> shadow;      // per grid point, 0 lit .. 255 full tree shadow
     std::vector<TreeShape> trees;
-    std::vector<int> treeGrid;    // trees bucketed in 8-yard cells: start offsets
+    std::vector<int> treeGrid; // trees bucketed in 8-yard cells: start offsets
     std::vector<int> treeIndex;
     int tgx = 0, tgy = 0;
-    double waterHeight[64] = {};  // surface height of each water area, yards
-    double sunDir[3] = {};        // unit vector towards the sun (x, height, y)
+    double waterHeight[64] = {}; // surface height of each water area, yards
+    double sunDir[3] = {};       // unit vector towards the sun (x, height, y)
     double pinHeight = 0;
     // The far country on a coarse grid round the map.
     double farCell = 4, farX0 = 0, farY0 = 0;

@@ -57,12 +57,15 @@ WorldPoint farTarget(const WorldPoint& eye, Vec2 target) {
     const double ex = toYards(eye.x), ey = toYards(eye.y);
     double dx = target.x - ex, dy = target.y - ey;
     const double l = std::hypot(dx, dy);
-    if (l < 1e-6) dx = 1, dy = 0;
-    else dx /= l, dy /= l;
+    if (l < 1e-6)
+        dx = 1, dy = 0;
+    else
+        dx /= l, dy /= l;
     return {toWorld(ex + dx * 400), eye.height, toWorld(ey + dy * 400)};
 }
 
-void addCamera(const HoleTerrain& t, HoleCameras* c, Vec2 eye, double above, Vec2 target, bool green) {
+void addCamera(const HoleTerrain& t, HoleCameras* c, Vec2 eye, double above, Vec2 target,
+               bool green) {
     const WorldPoint e = onGround(t, eye, above);
     const WorldPoint tg = farTarget(e, target);
     if (green) {
@@ -86,7 +89,8 @@ void chaseCamera(const HoleTerrain& t, HoleCameras* c, Vec2 p, double back, doub
 
 void greenCamera(const HoleTerrain& t, HoleCameras* c, double angle, double radius) {
     const Vec2 pin = pinOf(t);
-    addCamera(t, c, {pin.x + std::cos(angle) * radius, pin.y + std::sin(angle) * radius}, 2.6, pin, true);
+    addCamera(t, c, {pin.x + std::cos(angle) * radius, pin.y + std::sin(angle) * radius}, 2.6, pin,
+              true);
 }
 
 } // namespace
@@ -153,8 +157,10 @@ void placeCameras(const HoleTerrain& t, bool quick, HoleCameras* c) {
     std::vector<size_t> order(grid.size());
     for (size_t k = 0; k < order.size(); k++) order[k] = k;
     std::vector<double> along(grid.size());
-    for (size_t k = 0; k < grid.size(); k++) along[k] = alongLine(t, toYards(grid[k].p.x), toYards(grid[k].p.y));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return along[a] < along[b]; });
+    for (size_t k = 0; k < grid.size(); k++)
+        along[k] = alongLine(t, toYards(grid[k].p.x), toYards(grid[k].p.y));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return along[a] < along[b]; });
     // Each new camera: of a few placements behind the first point still without a view, the
     // one that gives a view to most of the others.
     std::vector<size_t> open;
@@ -163,7 +169,8 @@ void placeCameras(const HoleTerrain& t, bool quick, HoleCameras* c) {
         const Vec2 p = {toYards(grid[k].p.x), toYards(grid[k].p.y)};
         const Vec2 a = awayFromPin(t, p);
         const Vec2 pin = pinOf(t);
-        const Vec2 target = std::hypot(p.x - pin.x, p.y - pin.y) < 4 ? Vec2{p.x - a.x * 30, p.y - a.y * 30} : pin;
+        const Vec2 target =
+            std::hypot(p.x - pin.x, p.y - pin.y) < 4 ? Vec2{p.x - a.x * 30, p.y - a.y * 30} : pin;
         open.clear();
         for (size_t q : order)
             if (!covered[q]) open.push_back(q);
@@ -198,12 +205,14 @@ void placeCameras(const HoleTerrain& t, bool quick, HoleCameras* c) {
         greenCamera(t, c, std::atan2(-a.y, -a.x), radius);
         const ViewCamera nc = camAt(c->eyes.size() - 1);
         for (size_t q = 0; q < grid.size(); q++)
-            if (grid[q].green && !coveredGreen[q] && accepts(nc, grid[q].p, pinW, 1)) coveredGreen[q] = 1;
+            if (grid[q].green && !coveredGreen[q] && accepts(nc, grid[q].p, pinW, 1))
+                coveredGreen[q] = 1;
         coveredGreen[k] = 1;
     }
 }
 
-void addCamerasFor(const HoleTerrain& t, const std::vector<CoveragePoint>& missing, HoleCameras* c) {
+void addCamerasFor(const HoleTerrain& t, const std::vector<CoveragePoint>& missing,
+                   HoleCameras* c) {
     const double radius = std::max(t.hole->green.rx, t.hole->green.ry) + 9;
     for (size_t k = 0; k < missing.size() && k < 40; k++) {
         const Vec2 p = {toYards(missing[k].p.x), toYards(missing[k].p.y)};
@@ -230,8 +239,10 @@ void clearTreesAtCameras(HoleTerrain* t, const HoleCameras& c) {
             const double vx = toYards(c.targets[i].x - e.x), vy = toYards(c.targets[i].y - e.y);
             const double vl = std::hypot(vx, vy);
             if (vl > 0 && d < 28) {
-                const double ahead = (dx * vx + dy * vy) / vl, side = std::fabs(dx * vy - dy * vx) / vl;
-                if (ahead > -tr.crownRadius && side < ahead * 0.65 + tr.crownRadius + 1) clear = false;
+                const double ahead = (dx * vx + dy * vy) / vl,
+                             side = std::fabs(dx * vy - dy * vx) / vl;
+                if (ahead > -tr.crownRadius && side < ahead * 0.65 + tr.crownRadius + 1)
+                    clear = false;
             }
         }
         if (clear) kept.push_back(tr);

@@ -25,7 +25,8 @@ std::vector<CoveragePoint> coverageGrid(const HoleTerrain& t);
 // Cameras for the hole; quick: only a few, no search for uncovered points.
 void placeCameras(const HoleTerrain& t, bool quick, HoleCameras* cams);
 // Adds cameras for points that have no view (mode 0, or mode 1 for green points).
-void addCamerasFor(const HoleTerrain& t, const std::vector<CoveragePoint>& missing, HoleCameras* cams);
+void addCamerasFor(const HoleTerrain& t, const std::vector<CoveragePoint>& missing,
+                   HoleCameras* cams);
 // Removes the trees a camera eye would stand in, and recomputes the tree data.
 void clearTreesAtCameras(HoleTerrain* t, const HoleCameras& cams);
 

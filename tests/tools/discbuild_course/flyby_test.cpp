@@ -23,13 +23,19 @@ TEST(FlybyRecords, RecordTurnsOneFrameIntoTheNext) {
         {"nothing", [](std::vector<uint8_t>&) {}},
         {"first byte", [](std::vector<uint8_t>& f) { f[0] ^= 1; }},
         {"last byte", [](std::vector<uint8_t>& f) { f.back() ^= 1; }},
-        {"gap over 255 groups", [](std::vector<uint8_t>& f) { f[3] ^= 1, f[4 * 700 + 2] ^= 1, f[4 * 7000] ^= 1; }},
+        {"gap over 255 groups",
+         [](std::vector<uint8_t>& f) { f[3] ^= 1, f[4 * 700 + 2] ^= 1, f[4 * 7000] ^= 1; }},
         {"every group", [](std::vector<uint8_t>& f) { f = frameOf(5); }},
-        {"noise", [](std::vector<uint8_t>& f) {
+        {"noise",
+         [](std::vector<uint8_t>& f) {
              for (size_t i = 0; i < f.size(); i++) f[i] = uint8_t((i * 2654435761u) >> 13);
          }},
-        {"a long run", [](std::vector<uint8_t>& f) { std::fill(f.begin() + 1000, f.begin() + 9000, uint8_t(40)); }},
-        {"every other group", [](std::vector<uint8_t>& f) {
+        {"a long run",
+         [](std::vector<uint8_t>& f) {
+             std::fill(f.begin() + 1000, f.begin() + 9000, uint8_t(40));
+         }},
+        {"every other group",
+         [](std::vector<uint8_t>& f) {
              for (size_t g = 0; g < f.size() / 4; g += 2) f[4 * g + 1] ^= 3;
          }},
     };
@@ -40,7 +46,8 @@ TEST(FlybyRecords, RecordTurnsOneFrameIntoTheNext) {
         const std::vector<uint8_t> rec = flybyRecord(prev.data(), next.data());
         EXPECT_LE(rec.size() + 2, 32767u) << c.name;
         std::vector<uint8_t> shown = prev;
-        EXPECT_EQ(applyFlybyRecord(rec.data(), int(rec.size()), shown.data()), int(rec.size())) << c.name;
+        EXPECT_EQ(applyFlybyRecord(rec.data(), int(rec.size()), shown.data()), int(rec.size()))
+            << c.name;
         EXPECT_EQ(shown, next) << c.name;
     }
 }

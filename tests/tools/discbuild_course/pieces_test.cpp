@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "game/course/composite.h"
-#include "game/course/ground.h"
 #include "game/course/golfer_link.h"
+#include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/graphics/cmp.h"
 #include "game/startup/buffers.h"
@@ -45,7 +45,8 @@ TEST(CourseTerrain, TeesPinAndGreenOnTheirGround) {
         HoleBuild b = terrainOf(hole);
         for (int k = 0; k < 3; k++) {
             const uint8_t g = classifyPoint(b.terrain, b.text->tees[k].x, b.text->tees[k].y);
-            EXPECT_TRUE(g == GT_TEE1 || g == GT_TEE2) << "hole " << hole << " tee " << k << " ground " << int(g);
+            EXPECT_TRUE(g == GT_TEE1 || g == GT_TEE2)
+                << "hole " << hole << " tee " << k << " ground " << int(g);
         }
         EXPECT_EQ(classifyPoint(b.terrain, b.text->pin.x, b.text->pin.y), GT_GREEN) << hole;
     }
@@ -77,7 +78,8 @@ TEST(CourseMap, GameQueryAgreesWithTheTerrain) {
                 fine++;
                 fineSame += got == want;
             }
-            worst = std::max(worst, std::fabs(g.height * 1024.0 / 189410.0 - terrainHeight(b.terrain, x, y)));
+            worst = std::max(
+                worst, std::fabs(g.height * 1024.0 / 189410.0 - terrainHeight(b.terrain, x, y)));
         }
     EXPECT_GT(same, points * 90 / 100);
     EXPECT_GT(fineSame, fine * 95 / 100); // the edges fall inside 1-yard cells
@@ -107,7 +109,8 @@ TEST(CourseViews, DepthPlanesDecodeToTheEyeDistance) {
     for (size_t k = 1; k < vb.depth.size(); k++) d[k] = uint8_t(d[k - 1] - d[k]); // as loadView
     struct Probe {
         int x, y;
-    } probes[] = {{0, 399}, {638, 398}, {100, 200}, {320, 176}, {2, 100}, {640, 300}, {10, 1}, {500, 50}};
+    } probes[] = {{0, 399}, {638, 398}, {100, 200}, {320, 176},
+                  {2, 100}, {640, 300}, {10, 1},    {500, 50}};
     for (const Probe& p : probes) {
         const int32_t got = depthAt(p.x, p.y);
         if (p.x > 639 || p.y < 2) {
@@ -184,12 +187,13 @@ TEST(CourseCameras, EveryPlayablePointOfASmallHoleHasAView) {
         addCamerasFor(b.terrain, left, &b.cams);
         left = missing();
     }
-    EXPECT_TRUE(left.empty()) << left.size() << " points, the first at " << toYards(left[0].p.x) << ", "
-                              << toYards(left[0].p.y);
+    EXPECT_TRUE(left.empty()) << left.size() << " points, the first at " << toYards(left[0].p.x)
+                              << ", " << toYards(left[0].p.y);
     // Tee cameras first, green cameras from firstGreen on, all looking at the pin.
     const WorldPoint pin = pinPoint(b);
     for (size_t i = size_t(b.cams.firstGreen); i < b.cams.eyes.size(); i++) {
-        const ScreenPoint p = projectPoint(pin, cameraFromPoints(b.cams.eyes[i], b.cams.targets[i]));
+        const ScreenPoint p =
+            projectPoint(pin, cameraFromPoints(b.cams.eyes[i], b.cams.targets[i]));
         EXPECT_NEAR(p.x, 320, 2) << i;
         EXPECT_GT(p.y, 176) << i;
     }

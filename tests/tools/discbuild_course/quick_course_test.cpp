@@ -38,7 +38,8 @@ struct QuickCourse : ::testing::Test {
         built = buildCourseData(ctx);
         // The game opens TARNEK.DAT in its current folder: put one beside each disc's data.
         for (const char* d : {"disc1", "disc2"})
-            fs::copy_file(root / "game" / "TARNEK.DAT", root / "discs" / d / "TARNEK.DAT", fs::copy_options::overwrite_existing);
+            fs::copy_file(root / "game" / "TARNEK.DAT", root / "discs" / d / "TARNEK.DAT",
+                          fs::copy_options::overwrite_existing);
     }
     static void TearDownTestSuite() { fs::remove_all(root); }
     void SetUp() override {
@@ -58,7 +59,8 @@ struct QuickCourse : ::testing::Test {
     }
     static std::vector<uint8_t> read(const fs::path& p) {
         std::ifstream f(p, std::ios::binary);
-        return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)),
+                                    std::istreambuf_iterator<char>());
     }
 };
 fs::path QuickCourse::root;
@@ -76,7 +78,8 @@ TEST_F(QuickCourse, LabelsSayWhichDisc) {
     EXPECT_FALSE(fs::exists(root / "discs/disc2/golf/data/hole3"));
     EXPECT_TRUE(fs::exists(root / "discs/disc2/golf/data/hole8/hole.dat"));
     for (int n = 1; n <= 8; n++) {
-        const std::vector<uint8_t> back = read(root / "discs/disc2/golf/data/menus" / ("back" + std::to_string(n) + ".cmp"));
+        const std::vector<uint8_t> back =
+            read(root / "discs/disc2/golf/data/menus" / ("back" + std::to_string(n) + ".cmp"));
         std::vector<uint8_t> out(ViewPictureBytes + 16);
         const CmpResult r = cmpDecode(out.data(), out.size(), back.data(), back.size(), out.size());
         EXPECT_EQ(r.status, CMP_OK);
@@ -96,15 +99,19 @@ TEST_F(QuickCourse, HolesLoadAndEveryViewShowsItsGround) {
         EXPECT_GT(Hole.cameraCount, 3);
         EXPECT_GT(Hole.firstGreenCamera, 2);
         EXPECT_LT(Hole.firstGreenCamera, Hole.cameraCount);
-        EXPECT_EQ(queryGround(Hole.pinPosition.x / 1024, Hole.pinPosition.y / 1024).groundType, GT_GREEN);
+        EXPECT_EQ(queryGround(Hole.pinPosition.x / 1024, Hole.pinPosition.y / 1024).groundType,
+                  GT_GREEN);
         for (int k = 0; k < 3; k++) {
-            const int32_t g = queryGround(Hole.teePositions[k].x / 1024, Hole.teePositions[k].y / 1024).groundType;
+            const int32_t g =
+                queryGround(Hole.teePositions[k].x / 1024, Hole.teePositions[k].y / 1024)
+                    .groundType;
             EXPECT_TRUE(g == GT_TEE1 || g == GT_TEE2) << c.hole << " tee " << k;
         }
         // The zoom map through a view's colour map: the size hole.dat gives.
         loadView(0, c.hole);
         std::vector<uint8_t> zoom(size_t(Hole.zoomMapWidth) * Hole.zoomMapHeight + 4096);
-        ASSERT_EQ(decodeCmpMapped(zoom.data(), zoom.size(), ZoomMapData, Hole.zoomMapBytes, 100000), 0);
+        ASSERT_EQ(decodeCmpMapped(zoom.data(), zoom.size(), ZoomMapData, Hole.zoomMapBytes, 100000),
+                  0);
         for (int v = 0; v < Hole.cameraCount; v++) {
             loadView(v, c.hole);
             EXPECT_EQ(CurrentView, v);
@@ -122,8 +129,11 @@ TEST_F(QuickCourse, HolesLoadAndEveryViewShowsItsGround) {
                     if (g.groundType == GT_OFF_MAP) continue;
                     onMap++;
                     // Scenery is on the ground or above it (trees, the flag), never under it.
-                    if (std::abs(g.height * 1024 - w.height) < 189410) ground++;
-                    else EXPECT_GT(w.height, g.height * 1024) << "view " << v << " " << x << "," << y;
+                    if (std::abs(g.height * 1024 - w.height) < 189410)
+                        ground++;
+                    else
+                        EXPECT_GT(w.height, g.height * 1024)
+                            << "view " << v << " " << x << "," << y;
                 }
             EXPECT_GT(ground, onMap / 3) << "hole " << c.hole << " view " << v;
             // The ball on the pin's ground projects into the view of a green camera.
