@@ -9,6 +9,16 @@ jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-20}
 
 step() { printf '\n=== %s ===\n' "$*"; }
+passed=0
+counted() {  # COMMAND...: runs a ctest command line and adds its tests to the count
+  local log; log=$(mktemp)
+  "$@" 2>&1 | tee "$log"
+  local status=${PIPESTATUS[0]}
+  local n; n=$(grep -o 'tests failed out of [0-9]*' "$log" | grep -o '[0-9]*$' || true)
+  rm -f "$log"
+  [ "$status" -eq 0 ] || exit "$status"
+  passed=$((passed + ${n:-0}))
+}
 
 run_suite() {  # preset
   local preset=$1 dir=build/$1
@@ -16,9 +26,9 @@ run_suite() {  # preset
   cmake --preset "$preset" -DTARNEK_WERROR=ON >/dev/null
   cmake --build "$dir" -j "$jobs"
   step "$preset: tests"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" -LE xvfb
+  counted ctest --test-dir "$dir" --output-on-failure -j "$jobs" -LE xvfb
   step "$preset: window tests under Xvfb"
-  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$dir" --output-on-failure -L xvfb
+  counted xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$dir" --output-on-failure -L xvfb
 }
 
 run_suite default
@@ -36,6 +46,7 @@ for target in build/fuzz/fuzz/fuzz_*; do
   if ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
        -print_final_stats=1 "$scratch" "fuzz/corpus/$name" >"$scratch.log" 2>&1; then
     echo "fuzz $name: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$scratch.log" | grep -o '[0-9]*$') runs, no finding"
+    passed=$((passed + 1))
   else
     echo "fuzz $name: FAILED"; tail -40 "$scratch.log"; failed=1
   fi
@@ -43,3 +54,4 @@ for target in build/fuzz/fuzz/fuzz_*; do
 done
 [ "$failed" -eq 0 ] || { echo "fuzzing found a problem"; exit 1; }
 step "all tests passed"
+echo "$passed passed, 0 failed"
