@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/png.h"
+
 struct PcBackend;
 struct PcRegs;
 
@@ -75,9 +77,6 @@ void pcCdServiceInt(PcRegs& regs);
 void pcResetFiles();
 bool pcMapDriveFromConfig(char letter, const std::string& hostFolder);
 void pcSetCurrentFromConfig(const std::string& dosPath);
-
-// png.cpp
-int pcWritePng(const char* path, const uint8_t* pixels, int width, int height, const uint8_t* dac6);
 
 // headless
 void pcHeadlessSetScript(const char* path);

@@ -66,5 +66,3 @@ void loadHoleRecords(const HoleBuild& b);
 
 // Contact sheet of a hole: thumbnails, zoom map, camera plan.
 int writeContactSheet(const HoleBuild& b, const std::string& path);
-int writeRgbPngFile(const std::string& path, int width, int height,
-                    const std::vector<uint8_t>& rgb);

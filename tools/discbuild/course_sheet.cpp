@@ -1,35 +1,13 @@
 // Contact sheets: every view of a hole small, its zoom map, and a plan of its cameras.
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "game/course/ground.h"
+#include "pc/png.h"
 #include "tools/discbuild/course_build.h"
 #include "tools/discbuild/ui_palette.h"
-
-int writeRgbPngFile(const std::string& path, int width, int height,
-                    const std::vector<uint8_t>& rgb) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return -1;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return -1;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; y++)
-        png_write_row(png, const_cast<png_bytep>(rgb.data() + size_t(y) * width * 3));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0 ? 0 : -1;
-}
 
 int writeContactSheet(const HoleBuild& b, const std::string& path) {
     const int views = int(b.cams.eyes.size());
@@ -94,5 +72,5 @@ int writeContactSheet(const HoleBuild& b, const std::string& path) {
                     game[c * 3 + 2] * 4);
             }
     }
-    return writeRgbPngFile(path, W, H, rgb);
+    return pcWriteRgbPng(path.c_str(), rgb.data(), W, H);
 }

@@ -1,30 +1,9 @@
 #include "tools/discbuild/golfer_sheet.h"
 
-#include <png.h>
+#include "pc/png.h"
 
 #include <algorithm>
 #include <cstdio>
-
-int writeRgbPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return -1;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return -1;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; y++)
-        png_write_row(png, const_cast<png_bytep>(rgb.data() + size_t(y) * width * 3));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0 ? 0 : -1;
-}
 
 int writeGolferSheet(const std::string& path, const std::vector<SheetRow>& rows,
                      const uint8_t* palette) {
@@ -77,5 +56,5 @@ int writeGolferSheet(const std::string& path, const std::vector<SheetRow>& rows,
         }
         top += r.cellHeight + gap;
     }
-    return writeRgbPng(path, width, height, rgb);
+    return pcWriteRgbPng(path.c_str(), rgb.data(), width, height);
 }

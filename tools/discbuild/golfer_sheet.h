@@ -24,5 +24,3 @@ struct SheetRow {
 // Rows of cells on grass; golfer colours from `palette` (768 bytes, 6-bit). Returns 0 or -1.
 int writeGolferSheet(const std::string& path, const std::vector<SheetRow>& rows,
                      const uint8_t* palette);
-// An RGB picture (3 bytes a pixel) as PNG. Returns 0 or -1.
-int writeRgbPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb);

@@ -1,9 +1,9 @@
 #include "tools/discbuild/ui_output.h"
 
+#include "pc/png.h"
+
 #include "game/graphics/cmp.h"
 #include "game/graphics/cmp_encode.h"
-
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,27 +64,6 @@ int writeUiFiles(const UiFiles& files, const std::string& root) {
     return 0;
 }
 
-int writeRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, int w, int h) {
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) return -1;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(fp);
-        return -1;
-    }
-    png_init_io(png, fp);
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < h; y++)
-        png_write_row(png, const_cast<png_bytep>(rgb.data() + size_t(y) * w * 3));
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(fp) == 0 ? 0 : -1;
-}
-
 struct Sheet {
     int w, h;
     std::vector<uint8_t> rgb;
@@ -123,7 +102,9 @@ int writeContactSheets(const UiFiles& files, const std::string& dir) {
                     s.put(x + i * scale, y + j * scale, f.palette, c, scale);
         x += w + 6, rowH = std::max(rowH, h);
     }
-    if (writeRgbPng(dir + "/interface.png", s.rgb, s.w, std::min(s.h, y + rowH + 4))) return 1;
+    if (pcWriteRgbPng((dir + "/interface.png").c_str(), s.rgb.data(), s.w,
+                      std::min(s.h, y + rowH + 4)))
+        return 1;
     // Every backdrop over the title picture, half size, and each full size.
     const Canvas title = titlePicture();
     std::vector<const UiFile*> menus;
@@ -148,7 +129,7 @@ int writeContactSheets(const UiFiles& files, const std::string& dir) {
                 full.put(i, j, pal, c);
             }
         std::string name = std::filesystem::path(f.path.substr(f.path.rfind('\\') + 1)).stem();
-        if (writeRgbPng(dir + "/" + name + ".png", full.rgb, 640, 400)) return 1;
+        if (pcWriteRgbPng((dir + "/" + name + ".png").c_str(), full.rgb.data(), 640, 400)) return 1;
         int ox = int(k % cols) * 322, oy = int(k / cols) * 202;
         for (int j = 0; j < 200; j++)
             for (int i = 0; i < 320; i++) {
@@ -156,5 +137,5 @@ int writeContactSheets(const UiFiles& files, const std::string& dir) {
                 std::copy(p, p + 3, &m.rgb[(size_t(oy + j) * m.w + ox + i) * 3]);
             }
     }
-    return writeRgbPng(dir + "/menus.png", m.rgb, m.w, m.h) ? 1 : 0;
+    return pcWriteRgbPng((dir + "/menus.png").c_str(), m.rgb.data(), m.w, m.h) ? 1 : 0;
 }

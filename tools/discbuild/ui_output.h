@@ -9,7 +9,6 @@ int buildUiFiles(UiFiles& files);
 int writeUiFiles(const UiFiles& files, const std::string& root);
 // RGB PNG contact sheets: interface pictures, and every backdrop over the title picture.
 int writeContactSheets(const UiFiles& files, const std::string& dir);
-int writeRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, int w, int h);
 // The help titles the screens pass (code page 437).
 std::vector<std::string> helpTitles();
 std::string utf8ToCp437(const char* s);
