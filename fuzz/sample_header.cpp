@@ -6,8 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SampleInfo info;
-    if (parseSampleHeader(data, size, &info) == SAMPLE_OK &&
-        info.length > size - SampleHeaderBytes)
+    if (parseSampleHeader(data, size, &info) == SAMPLE_OK && info.length > size - SampleHeaderBytes)
         __builtin_trap();
     driverFileCard(data, size);
     return 0;

@@ -9,8 +9,14 @@ void holeIntroduction(int) {}
 void holeIntroductionEnd() {}
 
 // The disc start-up found; the label is read again once disc changes exist.
-int holeCheckDisc() { return CurrentDisc; }
+int holeCheckDisc() {
+    return CurrentDisc;
+}
 
-void holeRequestDisc(int disc) { CurrentDisc = disc; }
+void holeRequestDisc(int disc) {
+    CurrentDisc = disc;
+}
 
-uint8_t* holeRosterRecord(int entry) { return rosterRecordImage(entry); }
+uint8_t* holeRosterRecord(int entry) {
+    return rosterRecordImage(entry);
+}

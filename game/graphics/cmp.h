@@ -6,16 +6,16 @@
 
 // Result of a decode into memory.
 struct CmpResult {
-    int status;        // CMP_OK, or why it stopped early
-    size_t written;    // bytes written into the destination
-    size_t consumed;   // source bytes the codes took
+    int status;      // CMP_OK, or why it stopped early
+    size_t written;  // bytes written into the destination
+    size_t consumed; // source bytes the codes took
 };
 enum CmpStatus {
-    CMP_OK = 0,          // end code (or maxOut reached before a code)
-    CMP_TRUNCATED = 1,   // the source ended before the end code
-    CMP_BAD_CODE = 2,    // a code beyond the table, or data before the first clear
-    CMP_FULL = 3,        // the destination is full
-    CMP_OVERFLOW = 4     // a string longer than 4,096 bytes
+    CMP_OK = 0,        // end code (or maxOut reached before a code)
+    CMP_TRUNCATED = 1, // the source ended before the end code
+    CMP_BAD_CODE = 2,  // a code beyond the table, or data before the first clear
+    CMP_FULL = 3,      // the destination is full
+    CMP_OVERFLOW = 4   // a string longer than 4,096 bytes
 };
 
 // Decodes src into dest (never more than destSize bytes, nothing past `written` touched;
@@ -29,7 +29,7 @@ CmpResult cmpDecode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t s
 
 // The game's loaders (DriveString + path; a missing file ends the game). None writes more
 // than destSize bytes, whatever the file holds.
-int loadCmp(uint8_t* dest, size_t destSize, const char* path);  // decodes up to the end code
+int loadCmp(uint8_t* dest, size_t destSize, const char* path); // decodes up to the end code
 size_t loadRawFile(const char* path, uint8_t* dest, size_t maxBytes);
 int decodeCmp(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize, size_t maxOut);
 int decodeCmpMapped(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,
@@ -37,6 +37,6 @@ int decodeCmpMapped(uint8_t* dest, size_t destSize, const uint8_t* src, size_t s
 void drawCmpToScreen(uint8_t* buffer, const char* path);
 void showMenuBackdrop(const char* cmpPath, const char* palPath);
 
-constexpr size_t CmpFileLimit = 1 << 20;     // the largest picture file the loaders read
-constexpr size_t DrawCmpFileBytes = 20000;   // drawCmpToScreen reads at most this much
-constexpr int ColourMapOffset = 256576;      // ColourMap inside ScreenArray
+constexpr size_t CmpFileLimit = 1 << 20;   // the largest picture file the loaders read
+constexpr size_t DrawCmpFileBytes = 20000; // drawCmpToScreen reads at most this much
+constexpr int ColourMapOffset = 256576;    // ColourMap inside ScreenArray

@@ -14,15 +14,24 @@ int largeFontCell(uint8_t c) {
     if (c >= 'a' && c <= 'z') return 26 + (c - 'a');
     if (c >= '0' && c <= '9') return 56 + (c - '0');
     switch (c) {
-    case '!': return 52;
-    case '.': return 53;
-    case ',': return 54;
-    case '?': return 55;
-    case '-': return 66;
-    case '\'': return 67;
-    case '+': return 68;
-    case '/': return 69;
-    default: return -1;
+    case '!':
+        return 52;
+    case '.':
+        return 53;
+    case ',':
+        return 54;
+    case '?':
+        return 55;
+    case '-':
+        return 66;
+    case '\'':
+        return 67;
+    case '+':
+        return 68;
+    case '/':
+        return 69;
+    default:
+        return -1;
     }
 }
 
@@ -32,10 +41,15 @@ int smallFontCell(uint8_t c) {
     if (c == ' ') return 26;
     if (c >= '1' && c <= '9') return 27 + (c - '1');
     switch (c) {
-    case '0': return 36;
-    case '+': return 37;
-    case '-': return 38;
-    case '.': return 39;
-    default: return -1;
+    case '0':
+        return 36;
+    case '+':
+        return 37;
+    case '-':
+        return 38;
+    case '.':
+        return 39;
+    default:
+        return -1;
     }
 }

@@ -6,8 +6,9 @@
 #include <filesystem>
 
 static int usage() {
-    std::fprintf(stderr, "usage: discbuild OUTDIR [--course DIR] [--verbose] [--quick] [--contact-sheet] "
-                         "[--print-spots]\n");
+    std::fprintf(stderr,
+                 "usage: discbuild OUTDIR [--course DIR] [--verbose] [--quick] [--contact-sheet] "
+                 "[--print-spots]\n");
     return 2;
 }
 
@@ -15,13 +16,20 @@ int main(int argc, char** argv) {
     BuildContext ctx;
     ctx.source = "course";
     for (int i = 1; i < argc; i++) {
-        if (!std::strcmp(argv[i], "--course") && i + 1 < argc) ctx.source = argv[++i];
-        else if (!std::strcmp(argv[i], "--verbose")) ctx.verbose = true;
-        else if (!std::strcmp(argv[i], "--quick")) ctx.quick = true;
-        else if (!std::strcmp(argv[i], "--contact-sheet")) ctx.contactSheet = true;
-        else if (!std::strcmp(argv[i], "--print-spots")) ctx.printSpots = true;
-        else if (argv[i][0] == '-') return usage();
-        else ctx.out = argv[i];
+        if (!std::strcmp(argv[i], "--course") && i + 1 < argc)
+            ctx.source = argv[++i];
+        else if (!std::strcmp(argv[i], "--verbose"))
+            ctx.verbose = true;
+        else if (!std::strcmp(argv[i], "--quick"))
+            ctx.quick = true;
+        else if (!std::strcmp(argv[i], "--contact-sheet"))
+            ctx.contactSheet = true;
+        else if (!std::strcmp(argv[i], "--print-spots"))
+            ctx.printSpots = true;
+        else if (argv[i][0] == '-')
+            return usage();
+        else
+            ctx.out = argv[i];
     }
     if (ctx.out.empty()) return usage();
     std::error_code ec;

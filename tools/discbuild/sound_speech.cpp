@@ -56,7 +56,8 @@ bool speak(const std::string& text, int rate, const std::string& cacheDir,
            std::vector<uint8_t>& bytes) {
     char key[64];
     std::string what = std::string(Voice) + "|" + std::to_string(Speed) + "|" +
-                       std::to_string(Pitch) + "|" + std::to_string(rate) + "|norm-1|nodither|" + text;
+                       std::to_string(Pitch) + "|" + std::to_string(rate) + "|norm-1|nodither|" +
+                       text;
     std::snprintf(key, sizeof key, "%016llx", (unsigned long long)fnv1a(what));
     std::error_code ec;
     std::filesystem::create_directories(cacheDir, ec);

@@ -4,8 +4,8 @@
 #include <string>
 
 struct BuildContext {
-    std::string source;      // the course/ folder
-    std::string out;         // output root: discs/disc1, discs/disc2, game/, update-disc/
+    std::string source; // the course/ folder
+    std::string out;    // output root: discs/disc1, discs/disc2, game/, update-disc/
     std::string disc1() const { return out + "/discs/disc1"; }
     std::string disc2() const { return out + "/discs/disc2"; }
     std::string gameFolder() const { return out + "/game"; }
@@ -17,8 +17,8 @@ struct BuildContext {
 };
 
 // Each returns 0, or prints what went wrong and returns non-zero.
-int buildCourseData(const BuildContext& ctx);     // holes, maps, cameras, views, fly-overs
-int buildInterfaceData(const BuildContext& ctx);  // fonts, pictures, menus, flags, help, palettes
-int buildGolferData(const BuildContext& ctx);     // golfer and shadow frame sets, palettes
-int buildSoundData(const BuildContext& ctx);      // samples, speech, CD tracks, driver files
-int buildGameFolder(const BuildContext& ctx);     // the game folder and the update disc
+int buildCourseData(const BuildContext& ctx);    // holes, maps, cameras, views, fly-overs
+int buildInterfaceData(const BuildContext& ctx); // fonts, pictures, menus, flags, help, palettes
+int buildGolferData(const BuildContext& ctx);    // golfer and shadow frame sets, palettes
+int buildSoundData(const BuildContext& ctx);     // samples, speech, CD tracks, driver files
+int buildGameFolder(const BuildContext& ctx);    // the game folder and the update disc

@@ -1,9 +1,9 @@
-#include "tests/support/machine_fixture.h"
 #include "pc/backend.h"
 #include "pc/clock.h"
 #include "pc/memory.h"
 #include "pc/ports.h"
 #include "pc/regs.h"
+#include "tests/support/machine_fixture.h"
 
 namespace {
 
