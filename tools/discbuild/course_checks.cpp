@@ -375,9 +375,9 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
         std::fprintf(stderr,
                      "  hole %2d: %d ball spots, %d (%.1f%%) hidden by scenery in their view "
                      "(%.1f%% outside the woods), "
-                     "%d in its upper half\n",
+                     "%d in its upper half; %d trees cleared from sight lines\n",
                      b.number, seen, hidden, seen ? 100.0 * hidden / seen : 0.0,
-                     seenOpen ? 100.0 * hiddenOpen / seenOpen : 0.0, high);
+                     seenOpen ? 100.0 * hiddenOpen / seenOpen : 0.0, high, b.cams.treesCleared);
     return 0;
 }
 

@@ -394,6 +394,13 @@ int coverHole(HoleBuild& b, bool quick) {
         addCamerasFor(b.terrain, missing, &b.cams);
         clearTreesAtCameras(&b.terrain, b.cams);
     }
+    // No tree between a ball outside the woods and the eye of its view.
+    {
+        std::lock_guard<std::mutex> lock(GameRecordsLock);
+        loadHoleRecords(b);
+        b.cams.treesCleared = clearTreesBeforeBalls(&b.terrain, grid, b.cams);
+        if (b.cams.treesCleared > 0) renderZoomMap(b);
+    }
     // The fly-over cameras as the game builds them from its table.
     std::vector<uint8_t> rec = writeFlyoverRecord(b.flyEyes, b.flyTargets);
     std::lock_guard<std::mutex> lock(GameRecordsLock);

@@ -251,6 +251,64 @@ void clearTreesAtCameras(HoleTerrain* t, const HoleCameras& c) {
     rebuildTreeData(t);
 }
 
+namespace {
+
+// The first tree not yet gone whose crown or trunk the straight line from eye to ball passes
+// through (all in yards, heights included), or -1.
+int treeOnSightLine(const HoleTerrain& t, const std::vector<uint8_t>& gone, const double eye[3],
+                    const double ball[3]) {
+    const double dx = ball[0] - eye[0], dh = ball[1] - eye[1], dy = ball[2] - eye[2];
+    const double len = std::sqrt(dx * dx + dh * dh + dy * dy);
+    if (len < 0.5 || t.tgx <= 0 || t.tgy <= 0) return -1;
+    const int steps = int(len / 0.4);
+    for (int k = 0; k < steps; k++) {
+        const double f = double(k) / steps;
+        const double x = eye[0] + dx * f, h = eye[1] + dh * f, y = eye[2] + dy * f;
+        const int cx = int((x - t.minX) / 8), cy = int((y - t.minY) / 8);
+        if (cx < 0 || cy < 0 || cx >= t.tgx || cy >= t.tgy) continue;
+        const size_t c = size_t(cy) * size_t(t.tgx) + size_t(cx);
+        for (int i = t.treeGrid[c]; i < t.treeGrid[c + 1]; i++) {
+            const size_t n = size_t(t.treeIndex[size_t(i)]);
+            if (gone[n]) continue;
+            const TreeShape& s = t.trees[n];
+            const double r = std::hypot(x - s.at.x, y - s.at.y), up = h - s.base;
+            const bool crown = r < s.crownRadius && up > s.crownBottom && up < s.height;
+            const bool trunk = r < s.trunkRadius + 0.1 && up >= 0 && up <= s.crownBottom;
+            if (crown || trunk) return int(n);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int clearTreesBeforeBalls(HoleTerrain* t, const std::vector<CoveragePoint>& grid,
+                          const HoleCameras& cams) {
+    std::vector<uint8_t> gone(t->trees.size(), 0);
+    int removed = 0;
+    for (const CoveragePoint& q : grid) {
+        const GroundResult g = queryGround(q.p.x / 1024, q.p.y / 1024);
+        if (g.groundType == GT_WOODS || !playable(uint8_t(g.groundType))) continue;
+        setGolferBall(q.p);
+        const int v = chooseCamera(q.p, q.green ? 1 : 0, MaxCameras);
+        if (v < 0 || v >= int(cams.eyes.size())) continue;
+        const WorldPoint& e = cams.eyes[size_t(v)];
+        const double eye[3] = {toYards(e.x), toYards(e.height), toYards(e.y)};
+        const double ball[3] = {toYards(q.p.x), toYards(q.p.height) + 0.05, toYards(q.p.y)};
+        for (int i; (i = treeOnSightLine(*t, gone, eye, ball)) >= 0;) {
+            gone[size_t(i)] = 1;
+            removed++;
+        }
+    }
+    if (!removed) return 0;
+    std::vector<TreeShape> kept;
+    for (size_t i = 0; i < t->trees.size(); i++)
+        if (!gone[i]) kept.push_back(t->trees[i]);
+    t->trees.swap(kept);
+    rebuildTreeData(t);
+    return removed;
+}
+
 std::vector<CoveragePoint> uncoveredPoints(const std::vector<CoveragePoint>& grid, int hole) {
     std::vector<CoveragePoint> out;
     for (const CoveragePoint& q : grid) {

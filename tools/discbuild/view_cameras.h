@@ -11,7 +11,8 @@
 struct HoleCameras {
     std::vector<WorldPoint> eyes, targets;
     int firstGreen = 0;
-    int hidden = 0; // grid points whose chosen view has scenery in front of the ball
+    int hidden = 0;       // grid points whose chosen view has scenery in front of the ball
+    int treesCleared = 0; // trees taken away from the sight lines of those views
 };
 
 // A point of the coverage grid: on the ground, and whether it needs a green view.
@@ -29,6 +30,10 @@ void addCamerasFor(const HoleTerrain& t, const std::vector<CoveragePoint>& missi
                    HoleCameras* cams);
 // Removes the trees a camera eye would stand in, and recomputes the tree data.
 void clearTreesAtCameras(HoleTerrain* t, const HoleCameras& cams);
+// With the hole's records loaded: removes the trees that stand between a ball outside the
+// woods and the eye of the view chooseCamera picks for it. The number of trees removed.
+int clearTreesBeforeBalls(HoleTerrain* t, const std::vector<CoveragePoint>& grid,
+                          const HoleCameras& cams);
 
 // With the hole's map, values and cameras loaded into the game's records: every point of
 // the grid that chooseCamera finds no view for (mode 0; mode 1 as well on green ground).

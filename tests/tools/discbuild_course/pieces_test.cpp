@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/course/camera.h"
 #include "game/course/composite.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
@@ -12,6 +13,7 @@
 #include "game/startup/buffers.h"
 #include "tools/discbuild/course_build.h"
 #include "tools/discbuild/render_quant.h"
+#include "tools/discbuild/render_view.h"
 #include "tools/discbuild/view_cameras.h"
 
 namespace {
@@ -197,4 +199,47 @@ TEST(CourseCameras, EveryPlayablePointOfASmallHoleHasAView) {
         EXPECT_NEAR(p.x, 320, 2) << i;
         EXPECT_GT(p.y, 176) << i;
     }
+}
+
+TEST(CourseCameras, NoTreeBetweenABallOutsideTheWoodsAndItsView) {
+    HoleBuild b = terrainOf(3);
+    b.mapFile = buildGroundMap(b.terrain, b.extents, &b.triangles);
+    placeCameras(b.terrain, false, &b.cams);
+    clearTreesAtCameras(&b.terrain, b.cams);
+    const std::vector<CoveragePoint> grid = coverageGrid(b.terrain);
+    const size_t before = b.terrain.trees.size();
+    std::vector<std::pair<size_t, int>> open; // grid point, its view
+    {
+        std::lock_guard<std::mutex> lock(GameRecordsLock);
+        loadHoleRecords(b);
+        EXPECT_GT(clearTreesBeforeBalls(&b.terrain, grid, b.cams), 0);
+        EXPECT_EQ(clearTreesBeforeBalls(&b.terrain, grid, b.cams), 0);
+        for (size_t k = 0; k < grid.size(); k++) {
+            if (queryGround(grid[k].p.x / 1024, grid[k].p.y / 1024).groundType == GT_WOODS)
+                continue;
+            setGolferBall(grid[k].p);
+            open.push_back({k, chooseCamera(grid[k].p, grid[k].green ? 1 : 0, MaxCameras)});
+        }
+    }
+    // The woods stay woods: most trees are on no sight line.
+    EXPECT_GT(b.terrain.trees.size(), before * 2 / 3);
+    // In the rendered views the scenery at each ball's pixel is not nearer than the ball.
+    RenderOptions o;
+    o.samples = 1;
+    int seen = 0, hidden = 0;
+    for (int v = 0; v < int(b.cams.eyes.size()); v += 3) {
+        const ViewCamera cam = cameraFromPoints(b.cams.eyes[size_t(v)], b.cams.targets[size_t(v)]);
+        RenderOutput r;
+        renderView(b.terrain, cam, o, &r);
+        for (const auto& [k, view] : open) {
+            if (view != v) continue;
+            const ScreenPoint sp = projectPoint(grid[k].p, cam);
+            const size_t at = size_t(sp.y) * size_t(r.width) + size_t(sp.x);
+            const double ball = eyeDistance(grid[k].p, cam.eye) / 185.0;
+            seen++;
+            hidden += r.kind[at] == SAMPLE_OBJECT && r.distance[at] < ball - 1.0;
+        }
+    }
+    ASSERT_GT(seen, 300);
+    EXPECT_LT(hidden, seen / 50) << hidden << " of " << seen;
 }
