@@ -395,12 +395,14 @@ int coverHole(HoleBuild& b, bool quick) {
         clearTreesAtCameras(&b.terrain, b.cams);
     }
     // No tree between a ball outside the woods and the eye of its view.
+    std::vector<int> views;
     {
         std::lock_guard<std::mutex> lock(GameRecordsLock);
         loadHoleRecords(b);
-        b.cams.treesCleared = clearTreesBeforeBalls(&b.terrain, grid, b.cams);
-        if (b.cams.treesCleared > 0) renderZoomMap(b);
+        views = chosenViews(grid);
     }
+    b.cams.treesCleared = clearTreesBeforeBalls(&b.terrain, grid, views, b.cams);
+    if (b.cams.treesCleared > 0) renderZoomMap(b);
     // The fly-over cameras as the game builds them from its table.
     std::vector<uint8_t> rec = writeFlyoverRecord(b.flyEyes, b.flyTargets);
     std::lock_guard<std::mutex> lock(GameRecordsLock);

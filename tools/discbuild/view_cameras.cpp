@@ -282,19 +282,29 @@ int treeOnSightLine(const HoleTerrain& t, const std::vector<uint8_t>& gone, cons
 
 } // namespace
 
-int clearTreesBeforeBalls(HoleTerrain* t, const std::vector<CoveragePoint>& grid,
-                          const HoleCameras& cams) {
-    std::vector<uint8_t> gone(t->trees.size(), 0);
-    int removed = 0;
-    for (const CoveragePoint& q : grid) {
+std::vector<int> chosenViews(const std::vector<CoveragePoint>& grid) {
+    std::vector<int> views(grid.size(), -1);
+    for (size_t k = 0; k < grid.size(); k++) {
+        const CoveragePoint& q = grid[k];
         const GroundResult g = queryGround(q.p.x / 1024, q.p.y / 1024);
         if (g.groundType == GT_WOODS || !playable(uint8_t(g.groundType))) continue;
         setGolferBall(q.p);
-        const int v = chooseCamera(q.p, q.green ? 1 : 0, MaxCameras);
+        views[k] = chooseCamera(q.p, q.green ? 1 : 0, MaxCameras);
+    }
+    return views;
+}
+
+int clearTreesBeforeBalls(HoleTerrain* t, const std::vector<CoveragePoint>& grid,
+                          const std::vector<int>& views, const HoleCameras& cams) {
+    std::vector<uint8_t> gone(t->trees.size(), 0);
+    int removed = 0;
+    for (size_t k = 0; k < grid.size() && k < views.size(); k++) {
+        const int v = views[k];
         if (v < 0 || v >= int(cams.eyes.size())) continue;
         const WorldPoint& e = cams.eyes[size_t(v)];
+        const WorldPoint& p = grid[k].p;
         const double eye[3] = {toYards(e.x), toYards(e.height), toYards(e.y)};
-        const double ball[3] = {toYards(q.p.x), toYards(q.p.height) + 0.05, toYards(q.p.y)};
+        const double ball[3] = {toYards(p.x), toYards(p.height) + 0.05, toYards(p.y)};
         for (int i; (i = treeOnSightLine(*t, gone, eye, ball)) >= 0;) {
             gone[size_t(i)] = 1;
             removed++;

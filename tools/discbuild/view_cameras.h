@@ -30,10 +30,13 @@ void addCamerasFor(const HoleTerrain& t, const std::vector<CoveragePoint>& missi
                    HoleCameras* cams);
 // Removes the trees a camera eye would stand in, and recomputes the tree data.
 void clearTreesAtCameras(HoleTerrain* t, const HoleCameras& cams);
-// With the hole's records loaded: removes the trees that stand between a ball outside the
-// woods and the eye of the view chooseCamera picks for it. The number of trees removed.
+// With the hole's records loaded: the view chooseCamera picks for a ball on each grid point
+// outside the woods (mode 1 on green points), or -1.
+std::vector<int> chosenViews(const std::vector<CoveragePoint>& grid);
+// Removes the trees that stand between each of those balls and the eye of its view. The number
+// of trees removed.
 int clearTreesBeforeBalls(HoleTerrain* t, const std::vector<CoveragePoint>& grid,
-                          const HoleCameras& cams);
+                          const std::vector<int>& views, const HoleCameras& cams);
 
 // With the hole's map, values and cameras loaded into the game's records: every point of
 // the grid that chooseCamera finds no view for (mode 0; mode 1 as well on green ground).

@@ -212,14 +212,11 @@ TEST(CourseCameras, NoTreeBetweenABallOutsideTheWoodsAndItsView) {
     {
         std::lock_guard<std::mutex> lock(GameRecordsLock);
         loadHoleRecords(b);
-        EXPECT_GT(clearTreesBeforeBalls(&b.terrain, grid, b.cams), 0);
-        EXPECT_EQ(clearTreesBeforeBalls(&b.terrain, grid, b.cams), 0);
-        for (size_t k = 0; k < grid.size(); k++) {
-            if (queryGround(grid[k].p.x / 1024, grid[k].p.y / 1024).groundType == GT_WOODS)
-                continue;
-            setGolferBall(grid[k].p);
-            open.push_back({k, chooseCamera(grid[k].p, grid[k].green ? 1 : 0, MaxCameras)});
-        }
+        const std::vector<int> views = chosenViews(grid);
+        EXPECT_GT(clearTreesBeforeBalls(&b.terrain, grid, views, b.cams), 0);
+        EXPECT_EQ(clearTreesBeforeBalls(&b.terrain, grid, views, b.cams), 0);
+        for (size_t k = 0; k < grid.size(); k++)
+            if (views[k] >= 0) open.push_back({k, views[k]});
     }
     // The woods stay woods: most trees are on no sight line.
     EXPECT_GT(b.terrain.trees.size(), before * 2 / 3);
