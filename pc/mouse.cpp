@@ -9,6 +9,7 @@ struct MouseDriver {
     int x = 320, y = 100;
     int minX = 0, maxX = 639, minY = 0, maxY = 199;
     int buttons = 0;
+    int pressed = 0; // went down since the last status read: a tap shorter than a frame counts
     int shown = -1;
     int mickeyX = 0, mickeyY = 0;
 };
@@ -35,6 +36,7 @@ void pcMouseMoveTo(int px, int py) {
 }
 
 void pcMouseButtons(int mask) {
+    Mouse.pressed |= mask & 3 & ~Mouse.buttons;
     Mouse.buttons = mask & 3;
 }
 
@@ -61,7 +63,8 @@ void pcMouseInt(PcRegs& r) {
         Mouse.shown--;
         return;
     case 0x0003:
-        r.bx = uint16_t(Mouse.buttons);
+        r.bx = uint16_t(Mouse.buttons | Mouse.pressed);
+        Mouse.pressed = 0;
         r.cx = uint16_t(Mouse.x);
         r.dx = uint16_t(Mouse.y);
         return;

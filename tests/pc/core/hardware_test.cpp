@@ -101,6 +101,26 @@ TEST_F(HardwareTest, MouseDriverHalvesTheVerticalInGraphicsModes) {
     EXPECT_EQ(r.dx, 195); // held inside the range
 }
 
+TEST_F(HardwareTest, MouseTapBetweenTwoReadsIsSeenOnce) {
+    PcRegs r;
+    pcInt(0x33, r);
+    auto buttons = [] {
+        PcRegs s;
+        s.ax = 3;
+        pcInt(0x33, s);
+        return s.bx;
+    };
+    pcMouseButtons(1);
+    pcMouseButtons(0);
+    EXPECT_EQ(buttons(), 1); // down and up within one frame still reads as a press
+    EXPECT_EQ(buttons(), 0);
+    pcMouseButtons(2);
+    EXPECT_EQ(buttons(), 2);
+    EXPECT_EQ(buttons(), 2); // held
+    pcMouseButtons(0);
+    EXPECT_EQ(buttons(), 0);
+}
+
 TEST_F(HardwareTest, GamePortWithoutJoystickNeverFalls) {
     pcOut(0x201, 0);
     for (int i = 0; i < 5000; i++) ASSERT_EQ(pcIn(0x201) & 3, 3);
