@@ -330,7 +330,7 @@ static const AreaLabel PracticeLabels[46] = {
     HOLE_LABELS("Loch spielen"),
     HOLE_LABELS("Ann\x84"
                 "herung"),
-    {LOOK_BUTTON, 41, CAPTION_ABOVE, "50", "Chippen (Fu\xe1)"},
+    {LOOK_BUTTON, 41, CAPTION_ABOVE, "50", "Chippen in Fu\xe1"},
     button("75"),
     button("100"),
     button("125"),

@@ -199,3 +199,41 @@ void drawCentredLabel(Canvas& c, int x, int y, int w, int h, const std::string& 
     int top = font == FONT_LARGE ? y + (h - 16) / 2 + 1 : y + (h - th) / 2;
     drawLabel(c, x + (w - tw) / 2, top, text, font);
 }
+
+void drawBigText(Canvas& c, int x, int y, const std::string& text, int scale, int ramp, int rim) {
+    for (char ch : text) {
+        GlyphRef g;
+        if (!glyphOf(uint8_t(ch), FONT_LARGE, &g)) continue;
+        if (!g.img || g.img->pixels.empty()) {
+            x += 8 * scale; // a blank
+            continue;
+        }
+        int w = 0;
+        for (int j = 0; j < g.h; j++)
+            for (int i = 0; i < g.w; i++) {
+                const uint8_t v = g.img->at(g.x + i, g.y + j);
+                if (!v) continue;
+                w = std::max(w, i + 1);
+                for (int dy = 0; dy < scale; dy++)
+                    for (int dx = 0; dx < scale; dx++) {
+                        const int py = j * scale + dy;
+                        const uint8_t col =
+                            v == FontOutline
+                                ? uint8_t(rim)
+                                : uint8_t(ramp + 15 - std::min(15, py * 15 / (16 * scale)));
+                        c.set(x + i * scale + dx, y + py, col);
+                    }
+            }
+        x += (w - 1) * scale;
+    }
+}
+
+int bigTextWidth(const std::string& text, int scale) {
+    Canvas tmp(int(text.size()) * 16 * scale + 1, 16 * scale);
+    drawBigText(tmp, 0, 0, text, scale, 192, 208);
+    int w = 0;
+    for (int y = 0; y < tmp.height; y++)
+        for (int x = 0; x < tmp.width; x++)
+            if (tmp.at(x, y)) w = std::max(w, x + 1);
+    return w;
+}

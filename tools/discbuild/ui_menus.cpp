@@ -197,51 +197,8 @@ void addMenuBackdrops(UiFiles& out) {
     for (int i = 0; i < ResultsMenuScreenCount; i++) addScreen(out, *ResultsMenuScreens[i]);
 }
 
-// Large letters: the large font scaled, strokes in a ramp, the rim dark.
-static void bigText(Canvas& c, int x, int y, const char* text, int scale, int ramp, int rim) {
-    const Canvas& font = largeFontImage();
-    for (const char* p = text; *p; p++) {
-        if (*p == ' ') {
-            x += 8 * scale;
-            continue;
-        }
-        int cell = -1;
-        for (int k = 0; k < 72 && cell < 0; k++)
-            if ((*p >= 'A' && *p <= 'Z' && k == *p - 'A') ||
-                (*p >= 'a' && *p <= 'z' && k == 26 + *p - 'a') ||
-                (*p >= '0' && *p <= '9' && k == 56 + *p - '0'))
-                cell = k;
-        if (cell < 0) continue;
-        int gx = cell < 40 ? 16 * cell : 16 * (cell - 40), gy = cell < 40 ? 0 : 16, w = 0;
-        for (int j = 0; j < 16; j++)
-            for (int i = 0; i < 16; i++) {
-                uint8_t v = font.at(gx + i, gy + j);
-                if (!v) continue;
-                w = std::max(w, i + 1);
-                for (int dy = 0; dy < scale; dy++)
-                    for (int dx = 0; dx < scale; dx++) {
-                        int py = j * scale + dy;
-                        uint8_t col =
-                            v == FontOutline
-                                ? uint8_t(rim)
-                                : uint8_t(ramp + 15 - std::min(15, py * 15 / (16 * scale)));
-                        c.set(x + i * scale + dx, y + py, col);
-                    }
-            }
-        x += (w - 1) * scale;
-    }
-}
-static int bigWidth(const char* text, int scale) {
-    Canvas tmp(2000, 16 * scale);
-    bigText(tmp, 0, 0, text, scale, 192, 208);
-    int w = 0;
-    for (int y = 0; y < tmp.height; y++)
-        for (int x = 0; x < tmp.width; x++)
-            if (tmp.at(x, y)) w = std::max(w, x + 1);
-    return w;
-}
 static void bigCentred(Canvas& c, int y, const char* text, int scale, int ramp, int rim) {
-    bigText(c, 320 - bigWidth(text, scale) / 2, y, text, scale, ramp, rim);
+    drawBigText(c, 320 - bigTextWidth(text, scale) / 2, y, text, scale, ramp, rim);
 }
 
 // The course scene behind every menu (colours 64..255 of palette1.pal).

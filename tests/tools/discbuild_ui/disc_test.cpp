@@ -7,6 +7,7 @@
 #include "tools/discbuild/font_glyphs.h"
 #include "tools/discbuild/gamefolder_step.h"
 #include "tools/discbuild/steps.h"
+#include "tools/discbuild/ui_canvas.h"
 #include "tools/discbuild/ui_output.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,31 @@ TEST(DiscbuildUi, GlyphWidthsMeasuredFromTheFontsEqualTheTables) {
     // Only the font's three colours, so text reads the same in every palette.
     for (const auto* img : {&large, &small, &acc})
         for (uint8_t p : *img) ASSERT_TRUE(p == 0 || (p >= 48 && p <= 50));
+}
+
+// Headings use the same glyphs as labels: punctuation and umlauts are drawn, not dropped.
+TEST(DiscbuildUi, HeadingsDrawEveryCharacterOfTheirText) {
+    for (const char* text : {"Aufh\x94ren?", "Gewonnen!",
+                             "Gl\x81"
+                             "ck",
+                             "\x8e"
+                             "nderung",
+                             "3-2"})
+        for (const char* p = text; *p; p++) {
+            const char one[2] = {*p, 0};
+            EXPECT_GT(bigTextWidth(one, 2), 0) << text << ": " << int(uint8_t(*p));
+        }
+    EXPECT_GT(bigTextWidth("Aufh\x94ren?", 2), bigTextWidth("Aufhren", 2));
+    // Every character of every label, caption and title has a glyph in the large font.
+    for (const MenuScreen* s : allScreens())
+        for (int i = -1; i < s->count; i++)
+            for (const char* text :
+                 {i < 0 ? s->title : s->labels[i].text, i < 0 ? nullptr : s->labels[i].caption})
+                for (const char* p = text ? text : ""; *p; p++) {
+                    if (*p == ' ') continue;
+                    EXPECT_GT(textWidth(std::string(1, *p), FONT_LARGE), 0)
+                        << s->backdrop << " \"" << text << "\"";
+                }
 }
 
 // Shot pictures are drawn over the hole view: 0 transparent, the rest in 32..63 where the
