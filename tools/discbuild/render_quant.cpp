@@ -150,9 +150,14 @@ void mapToFixed(const float* rgb, int width, int height, const uint8_t* pal, int
             int best = first, bestD = 1 << 30;
             const int r = int(rgb[o * 3] * 63 + dz), g = int(rgb[o * 3 + 1] * 63 + dz),
                       b = int(rgb[o * 3 + 2] * 63 + dz);
+            // Brightness and colour apart: a dark green stays green rather than turning into
+            // the grey of the same brightness.
+            const int y0 = 30 * r + 59 * g + 11 * b;
             for (int i = first; i <= last; i++) {
-                const int dr = r - pal[i * 3], dg = g - pal[i * 3 + 1], db = b - pal[i * 3 + 2];
-                const int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+                const int pr = pal[i * 3], pg = pal[i * 3 + 1], pb = pal[i * 3 + 2];
+                const int dy = (y0 - (30 * pr + 59 * pg + 11 * pb)) / 10;
+                const int du = (b - pb) * 10 - dy, dv = (r - pr) * 10 - dy;
+                const int d = dy * dy + 2 * (du * du + dv * dv);
                 if (d < bestD) bestD = d, best = i;
             }
             out[o] = uint8_t(best);

@@ -240,3 +240,28 @@ TEST(CourseCameras, NoTreeBetweenABallOutsideTheWoodsAndItsView) {
     ASSERT_GT(seen, 300);
     EXPECT_LT(hidden, seen / 50) << hidden << " of " << seen;
 }
+
+TEST(CourseViews, FlyoverColoursKeepTheirHue) {
+    // Fixed colours 1..3: a grey, a dark green and a light blue; the rest unused.
+    uint8_t pal[768] = {};
+    const uint8_t fixed[3][3] = {{14, 14, 16}, {4, 10, 4}, {34, 44, 56}};
+    std::memcpy(pal + 3, fixed, sizeof fixed);
+    struct Case {
+        float r, g, b;
+        uint8_t expect;
+    };
+    const Case cases[] = {
+        {10 / 63.f, 15 / 63.f, 9 / 63.f, 2},  // shaded woods: green, not the grey
+        {15 / 63.f, 15 / 63.f, 16 / 63.f, 1}, // grey stays grey
+        {30 / 63.f, 42 / 63.f, 58 / 63.f, 3}, // sky
+    };
+    for (const Case& c : cases) {
+        std::vector<float> rgb(4 * 4 * 3);
+        for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = c.r, rgb[i + 1] = c.g, rgb[i + 2] = c.b;
+        uint8_t out[16];
+        mapToFixed(rgb.data(), 4, 4, pal, 1, 3, out);
+        int hits = 0;
+        for (uint8_t o : out) hits += o == c.expect;
+        EXPECT_GE(hits, 12) << c.r * 63 << "," << c.g * 63 << "," << c.b * 63;
+    }
+}
