@@ -364,7 +364,8 @@ void prepareHole(HoleBuild& b, const Course& course, bool quick) {
     placeCameras(b.terrain, quick, &b.cams);
     clearTreesAtCameras(&b.terrain, b.cams);
     flyoverPath(b.terrain, b.flyEyes, b.flyTargets);
-    renderZoomMap(b);
+    // The map's size now (hole.dat holds it); its pixels once the trees are final.
+    zoomSize(b.extents, &b.zoomWidth, &b.zoomHeight);
 }
 
 int coverHole(HoleBuild& b, bool quick) {
@@ -402,7 +403,7 @@ int coverHole(HoleBuild& b, bool quick) {
         views = chosenViews(grid);
     }
     b.cams.treesCleared = clearTreesBeforeBalls(&b.terrain, grid, views, b.cams);
-    if (b.cams.treesCleared > 0) renderZoomMap(b);
+    renderZoomMap(b);
     // The fly-over cameras as the game builds them from its table.
     std::vector<uint8_t> rec = writeFlyoverRecord(b.flyEyes, b.flyTargets);
     std::lock_guard<std::mutex> lock(GameRecordsLock);
