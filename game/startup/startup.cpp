@@ -15,6 +15,7 @@
 #include "game/sound/driver.h"
 #include "game/startup/resource_table.h"
 #include "game/startup/startup_hooks.h"
+#include "game/ui/menu_state.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
 
@@ -99,6 +100,8 @@ void initHardwareAndResources() {
     }
     setVideoMode(VideoMode);
     loadResources();
+    MenuImages.pointer = residentData("mouse.cmp");
+    MenuImages.displayIcon = residentData("display.cmp");
     PointerX = 320;
     PointerY = 200;
     setGrabKeyHandler(grabScreen);
