@@ -17,5 +17,5 @@ struct LaunchSeamsRec {
     void (*resetGolferSettings)();
 };
 extern LaunchSeamsRec LaunchSeams;
-// playHole abandons, boards go on, the dialog of the results, nothing else.
+// playHole abandons; the screens of the results.
 void resetLaunchSeams();
