@@ -18,6 +18,7 @@
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
 #include "pc/dosfile.h"
+#include "pc/ports.h"
 
 #include <cstdio>
 #include <cstring>
@@ -92,11 +93,19 @@ void boardRowText(int board, uint8_t entry, int rank, BoardRowText& out) {
     }
 }
 
+// Any colour of the hardware's table not black.
+static bool displayLit() {
+    pcOut(0x3C7, 0);
+    bool lit = false;
+    for (int i = 0; i < PaletteBytes; i++) lit = pcIn(0x3C9) != 0 || lit;
+    return lit;
+}
+
 // The listed golfers are on the course (a human slot or one who plays on the course): the
 // hole's picture is still on the display.
 static bool holePictureShown(int board) {
     if (board == LB_CUP_COUNTRIES) return false;
-    if (board == LB_CUP_GOLFERS) return FadeLevel > 0;
+    if (board == LB_CUP_GOLFERS) return displayLit();
     const LineUp* group = lineUpOf(formatForBoard(board));
     if (!group) return false;
     for (int i = 0; i < lineUpCount(*group); i++) {
@@ -137,6 +146,7 @@ static int runBoard(int board) {
     int first = 0;
     drawRows(board, look, count, first);
     fadeInMenuScreen();
+    MenuClick.clickResult = 0; // the click that led here is not this screen's
     const MenuArea* areas = look.screen->areas;
     for (;;) {
         menuIdleStep();

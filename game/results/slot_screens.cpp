@@ -75,6 +75,7 @@ void runSaveScreen(int format) {
     openMenuScreen(SaveSlotScreen);
     drawSlots();
     fadeInMenuScreen();
+    MenuClick.clickResult = 0; // the click that led here is not this screen's
     for (;;) {
         menuIdleStep();
         clickScan(SaveSlotScreen);
@@ -134,6 +135,7 @@ int runLoadScreen() {
     openMenuScreen(LoadSlotScreen);
     drawSlots();
     fadeInMenuScreen();
+    MenuClick.clickResult = 0; // the click that led here is not this screen's
     if (SlotCount == 0) {
         showHelp("KEINE GESPEICHERTEN SPIELE");
         return fadeOutMenuScreen(TitleMenu);
@@ -174,6 +176,7 @@ int runPauseMenu() {
     takeMenuColours();
     openMenuScreen(PauseMenuScreen);
     fadeInMenuScreen();
+    MenuClick.clickResult = 0; // the click that led here is not this screen's
     for (;;) {
         menuIdleStep();
         clickScan(PauseMenuScreen);
