@@ -1,0 +1,9 @@
+// `tarnek --hole N`: one hole as a practice round for the first human golfer (or "Practice").
+#pragma once
+
+// The hole asked for on the command line, 0 for none.
+extern int HoleEntryNumber;
+// Takes "--hole N" out of the arguments; false when N is not 1..19.
+bool takeHoleArgument(int* argc, char** argv);
+// Plays the hole, prints "Hole N: NAME S strokes (par P)" and ends through the normal exit.
+[[noreturn]] void playHoleEntry(int hole);
