@@ -17,11 +17,8 @@ static const CaddieRow CaddieRows[14] = {
     {15, 15, 40, 25, 12}, {12, 14, 90, 50, 25},
 };
 
-static const int16_t ClubYardTable[ClubCount] = {240, 230, 220, 200, 185, 205, 195, 185, 175,
-                                                 165, 155, 145, 135, 125, 110, 75,  50};
-
 int clubYards(int club) {
-    return club >= 0 && club < ClubCount ? ClubYardTable[club] : 0;
+    return club >= 0 && club < ClubCount ? ClubYards[club] : 0;
 }
 
 static int caddieColumn(int32_t lie) {

@@ -29,10 +29,9 @@ struct TurnView {
     int camera;
     ViewCamera view;
     int32_t inchesToPin;
+    bool flyoverCandidate; // cleared when the shot screen left another camera selected
 };
 TurnView prepareTurnView(int player, bool keepAim);
-// The aim at the pin (or the course under the screen centre when the pin is off screen).
-void aimAtPin(const ViewCamera& view, const WorldPoint& ball);
 // Lie index of the swing interface and the lie class.
 int lieIndexFor(int32_t lie, int previous);
 int lieClassFor(int32_t lie, int previous);

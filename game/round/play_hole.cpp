@@ -2,6 +2,9 @@
 #include "game/round/play_hole.h"
 
 #include "game/base/input.h"
+#include "game/computer/computer_shot.h"
+#include "game/course/golfer_link.h"
+#include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/flight/shot_setup.h"
 #include "game/graphics/palette.h"
@@ -13,15 +16,45 @@
 #include "game/round/hole_outcome.h"
 #include "game/round/order_of_play.h"
 #include "game/round/remarks.h"
+#include "game/shot/golfer.h"
+#include "game/shot/panels.h"
+#include "game/shot/shot_screen.h"
+#include "game/shot/shot_state.h"
 
-static int noStroke(int, int, int) {
-    return 1;
+static int humanStroke(int, int hole, int format) {
+    return shotScreen(Shot, hole, format);
 }
 
-StrokeSourceRec StrokeSource = {noStroke, noStroke};
+static int computerStroke(int player, int hole, int format) {
+    refreshShotScreen(hole);
+    ComputerTurn turn = {};
+    turn.activeTee = Round.activeTee;
+    turn.lostStreak = Round.lostStreak[player];
+    turn.format = format;
+    turn.puttingMode = Round.puttingMode;
+    turn.swingType = Round.swingType;
+    StrokeInputs in = strokeFromSetup(Shot, Round.swingType, 0);
+    const WorldPoint ball = golferBall();
+    int32_t lie = queryGround(ball.x / 1024, ball.y / 1024).groundType;
+    if (lie == GT_TEE1 || (ball.x == Round.activeTee.x && ball.y == Round.activeTee.y))
+        lie = GT_TEE1;
+    const int answer = computerShot(in, hole, lie, &Shot.camera, turn);
+    Shot.club = in.club;
+    Shot.power = in.power;
+    Shot.stance = in.stance;
+    Shot.spin = in.spin;
+    Shot.aimX = in.aimX;
+    Shot.aimY = in.aimY;
+    Shot.curl = in.curl;
+    Round.swingType = turn.swingType;
+    Round.currentClub[player] = turn.currentClub;
+    return answer;
+}
+
+StrokeSourceRec StrokeSource = {humanStroke, computerStroke};
 
 void resetStrokeSource() {
-    StrokeSource = {noStroke, noStroke};
+    StrokeSource = {humanStroke, computerStroke};
 }
 
 int restorePreviousSpot(int player) {
@@ -54,7 +87,10 @@ static void caddieTurn(int player, const TurnView& t) {
     Round.swingType = a.swingType;
     Shot.power = a.power;
     // A new swing changes the golfer's stance, so he aims afresh.
-    if (Round.swingType != before) aimAtPin(t.view, ballOf(r));
+    if (Round.swingType != before) {
+        updateGolferPose();
+        aimAtPin(Shot);
+    }
 }
 
 static int nextByFormat(const LineUp& group, int format) {
@@ -107,7 +143,13 @@ int playHole(LineUp group, int format, int hole, int round) {
             if (answer == 1) return HoleAbandoned;
             if (answer == 2) restorePreviousSpot(player);
             stroke = answer == 0;
+            if (ShotScreen.currentCamera != t.camera) {
+                t.camera = ShotScreen.currentCamera;
+                t.flyoverCandidate = false;
+            }
             t.view = Shot.camera;
+            if (computerStroke && (Round.swingType == 2 || Round.swingType == 3))
+                updateGolferPose();
             r.lieOverride() = 0xFF;
         }
         lastOutOfPlay = false;

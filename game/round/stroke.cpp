@@ -1,5 +1,6 @@
 // A turn's stroke: the launch, the whole flight, the measures, the statistics, the replay,
 // the remarks, and the verdict on a ball out of play with its penalty.
+#include "game/shot/stroke.h"
 #include "game/base/config.h"
 #include "game/course/camera.h"
 #include "game/course/composite.h"
@@ -7,7 +8,6 @@
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
-#include "game/flight/flight.h"
 #include "game/flight/shot_setup.h"
 #include "game/graphics/palette.h"
 #include "game/results/round_state.h"
@@ -18,42 +18,20 @@
 #include "game/round/remarks.h"
 #include "game/round/round_sound.h"
 
-#include <algorithm>
+// The landing view switch during the replay: fades before its step, the new view at it.
+static struct {
+    int step;
+    WorldPoint spot, safe;
+    int camera;
+    bool nearGreen;
+} Landing;
 
-static const char* swingSample(int swingType, int club) {
-    switch (swingType) {
-    case 2:
-        return "chip1.u8";
-    case 3:
-        return "chip2.u8";
-    case 4:
-        return "puttball.u8";
-    default:
-        return club < 5 ? "pswood1.u8" : "pswood2.u8";
-    }
-}
-
-// The recorded flight drawn step by step in the view, with the landing view switch.
-static void replayFlight(int steps, int landingStep, const WorldPoint& spot, const WorldPoint& safe,
-                         ViewCamera view, int camera, bool nearGreen, bool holed) {
-    Scene.golferDistance = Scene.ballDistance;
-    std::copy(Scene.restingBallUnder, Scene.restingBallUnder + 100, Scene.ballSaveUnder);
-    std::copy(Scene.restingShadowUnder, Scene.restingShadowUnder + 100, Scene.shadowSaveUnder);
-    for (int i = 0; i < steps; i++) {
-        if (landingStep > 0 && i >= landingStep - 10 && i < landingStep) fadeOutStep(GamePalette);
-        if (landingStep > 0 && i == landingStep) {
-            view = landingViewSwitch(spot, safe, camera, Round.currentHole, nearGreen ? 1 : 0);
-            Shot.camera = view;
-        }
-        waitRetrace();
-        if (showBallStep(FlightPath[i], view)) roundEffect("hitbark.u8");
-    }
-    if (holed) {
-        drawBallCell(SHEET_BALL, Scene.ballScreen.x, Scene.ballScreen.y, CELL_ERASE,
-                     Scene.ballSize);
-        drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_ERASE,
-                     Scene.ballSize);
-        roundEffect("sink1.u8");
+static void landingStepHook(int step) {
+    if (Landing.step <= 0) return;
+    if (step >= Landing.step - 10 && step < Landing.step) fadeOutStep(GamePalette);
+    if (step == Landing.step) {
+        Shot.camera = landingViewSwitch(Landing.spot, Landing.safe, Landing.camera,
+                                        Round.currentHole, Landing.nearGreen ? 1 : 0);
     }
 }
 
@@ -80,21 +58,19 @@ static void remarks(PlayerRecord& r, int32_t ys, int32_t fp, int32_t lie) {
 int playStroke(int player, const TurnView& turn, bool /*computerStroke*/) {
     PlayerRecord& r = golfer(player);
     CurrentGolfer = r.image;
-    const char* sample = swingSample(Round.swingType, Shot.club);
     if (player >= 0 && player < RoundGolfers) Round.currentClub[player] = Shot.club;
 
     const WorldPoint spot = ballOf(r);
-    FixedVec v = launchBall(strokeFromSetup(Shot, Round.swingType, turn.lie));
-    WorldPoint ball = spot, safe = spot;
-    int steps = 0;
-    FlightOutcome out = {};
+    StrokeResult s{};
     if (!r.holedOut()) {
-        beginFlight(spot, &safe);
-        out = flyBall(&v, MaxFlightSteps, &turn.view, &ball, &safe, &steps, true);
-        r.holedOut() = uint8_t(out.holed ? 1 : 0);
-        putBall(r, ball);
+        s = simulateStroke(Shot, Round.swingType, turn.lie);
+        r.holedOut() = uint8_t(s.outcome.holed ? 1 : 0);
+    } else {
+        s.start = s.rest = s.safe = spot;
     }
-    bool outOfPlay = out.unplayable != 0;
+    putBall(r, s.rest);
+    const WorldPoint ball = s.rest, safe = s.safe;
+    bool outOfPlay = s.outcome.unplayable != 0;
 
     const bool nearGreen = yardsBetween(Round.pinPosition, ball) < 50;
     const int32_t lie = groundTypeAt(ball);
@@ -102,13 +78,18 @@ int playStroke(int player, const TurnView& turn, bool /*computerStroke*/) {
     const int32_t ys = yardsBetween(ball, spot);
     const int32_t fp = feetBetween(Round.pinPosition, ball);
     const int format = Round.currentFormat;
-    const int landingStep = landingStepFor(steps, Round.lastShotInches, format, outOfPlay,
-                                           lie == GT_WATER, LandingViewOn, false);
+    const bool flyover = turn.flyoverCandidate && flyoverWanted(s, turn.camera, format, lie);
+    Landing.step = landingStepFor(s.steps, Round.lastShotInches, format, outOfPlay, lie == GT_WATER,
+                                  LandingViewOn, flyover);
+    Landing.spot = spot;
+    Landing.safe = safe;
+    Landing.camera = turn.camera;
+    Landing.nearGreen = nearGreen;
 
     if (!outOfPlay) statistics(r, ys, lie);
 
-    roundEffectAtImpact(sample);
-    replayFlight(steps, landingStep, spot, safe, turn.view, turn.camera, nearGreen, out.holed);
+    replayStroke(s, flyover, Round.currentHole, Round.swingType, landingStepHook);
+    Landing.step = 0;
     remarks(r, ys, fp, lie);
 
     // A ball no fairway camera can show is as good as lost; a holed ball never is.

@@ -7,6 +7,9 @@
 #include "game/results/round_state.h"
 #include "game/roster/roster.h"
 #include "game/round/driver_parts.h"
+#include "game/shot/panels.h"
+#include "game/shot/shot_screen.h"
+#include "game/shot/shot_state.h"
 
 #include <cstring>
 
@@ -75,15 +78,6 @@ int lieClassFor(int32_t lie, int previous) {
     }
 }
 
-void aimAtPin(const ViewCamera& view, const WorldPoint& ball) {
-    ScreenPoint pin = projectPoint(Round.pinPosition, view);
-    WorldPoint target = Round.pinPosition;
-    if (pin.x < 0 || pin.x > 640 || pin.y < 0 || pin.y > 400)
-        target = unprojectPixel(320, 200, view);
-    Shot.aimX = (target.x - ball.x) / 1024;
-    Shot.aimY = (target.y - ball.y) / 1024;
-}
-
 static int LastCamera = 0;
 
 static bool sameSpot(const WorldPoint& a, const WorldPoint& b) {
@@ -92,9 +86,9 @@ static bool sameSpot(const WorldPoint& a, const WorldPoint& b) {
 
 TurnView prepareTurnView(int player, bool keepAim) {
     PlayerRecord& r = golfer(player);
-    static const int TeeOf[3] = {0, 1, 2};
-    int tee = r.has(PF_FEMALE) ? 2 : r.handicap() > 0 ? 1 : 0;
-    Round.activeTee = Round.teePositions[TeeOf[tee]];
+    CurrentGolfer = r.image;
+    const int tee = r.has(PF_FEMALE) ? 2 : r.handicap() > 0 ? 1 : 0;
+    Round.activeTee = Round.teePositions[tee];
 
     TurnView t = {};
     WorldPoint ball = ballOf(r);
@@ -102,6 +96,7 @@ TurnView prepareTurnView(int player, bool keepAim) {
     t.lie = r.lieOverride() != 0xFF ? int32_t(r.lieOverride()) : g.groundType;
     if (t.lie == GT_TEE1) t.lie = GT_FAIRWAY1;
     ball.height = g.height * 1024;
+    putBall(r, ball);
     const bool onGreen = t.lie == GT_GREEN || t.lie == GT_OUTERGREEN;
     t.camera = chooseCamera(ball, onGreen ? 1 : 0, LastCamera);
     // A ball on a tee spot is seen from that tee's camera, whoever's ball it is.
@@ -111,12 +106,10 @@ TurnView prepareTurnView(int player, bool keepAim) {
             t.lie = GT_TEE1;
         }
     if (t.camera < 0 || t.camera >= Hole.cameraCount) t.camera = 0;
-    t.view = buildCamera(t.camera);
-    Shot.camera = t.view;
-    Scene.ballDistance = eyeDistance(ball, t.view.eye);
     std::memset(Scene.ballSaveUnder, 0, sizeof Scene.ballSaveUnder);
     std::memset(Scene.shadowSaveUnder, 0, sizeof Scene.shadowSaveUnder);
     LastCamera = t.camera;
+    t.flyoverCandidate = true;
     Round.swingType = 0;
     Round.puttingMode = 0;
     Round.lieIndex = lieIndexFor(t.lie, Round.lieIndex);
@@ -126,23 +119,16 @@ TurnView prepareTurnView(int player, bool keepAim) {
         Round.swingType = 4;
         if (player >= 0 && player < RoundGolfers) Round.currentClub[player] = 16;
     }
-    Scene.puttingMode = Round.puttingMode;
-    if (!keepAim) aimAtPin(t.view, ball);
-
-    loadView(t.camera, Round.currentHole);
-    // The ball must not sink into the scenery drawn in front of it.
-    for (int guard = 0; guard < 1000; guard++) {
-        ScreenPoint s = projectPoint(ball, t.view);
-        int32_t behind = eyeDistance(ball, t.view.eye) - depthAt(s.x, s.y);
-        if (guard == 0 && !(behind > 32 && behind < 256)) break;
-        if (behind <= 10) break;
-        ball.height += 15;
-    }
-    putBall(r, ball);
-    Scene.ballDistance = eyeDistance(ball, t.view.eye);
-    ScreenPoint bs = projectPoint(ball, t.view);
-    Shot.ballScreenX = bs.x;
-    Shot.ballScreenY = bs.y;
-    t.inchesToPin = inchesBetween(ball, Round.pinPosition);
+    // The view, the ball lifted clear of the scenery in front of it, the golfer at the ball.
+    ShotScreen.currentCamera = t.camera;
+    ShotScreen.hole = Round.currentHole;
+    ShotScreen.format = Round.currentFormat;
+    ShotScreen.panelsHidden = 0;
+    showLieIcon(t.lie);
+    Golfer.loaded = 0;
+    setView();
+    t.view = Shot.camera;
+    if (!keepAim) aimAtPin(Shot);
+    t.inchesToPin = inchesBetween(ballOf(r), Round.pinPosition);
     return t;
 }

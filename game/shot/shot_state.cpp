@@ -16,14 +16,7 @@ const char* currentGolferName() {
     return reinterpret_cast<const char*>(CurrentGolfer);
 }
 
-bool golferCarries(int club) {
-    return club >= 0 && club < 17 && CurrentGolfer[44 + club] != 0;
-}
-
 bool golferLeftHanded() {
     return (CurrentGolfer[PR_FLAGS] & 1) != 0;
 }
 
-int golferHoleStrokes() {
-    return CurrentGolfer[17];
-}

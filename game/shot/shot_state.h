@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/course/camera.h"
+#include "game/course/golfer_link.h" // golferCarries, golferHoleStrokes
 
 struct ShotScreenState {
     int currentCamera;       // 0-based camera of the view on screen
@@ -30,6 +31,4 @@ void resetShotScreenState();
 
 // Golfer record fields of the golfer on the tee (CurrentGolfer).
 const char* currentGolferName();
-bool golferCarries(int club);
 bool golferLeftHanded();
-int golferHoleStrokes();

@@ -44,7 +44,8 @@ static const char* swingSample(int swingType, int club) {
     return "puttball.u8";
 }
 
-void replayStroke(const StrokeResult& s, bool flyover, int hole, int swingType) {
+void replayStroke(const StrokeResult& s, bool flyover, int hole, int swingType,
+                  ReplayStepHook beforeStep) {
     const uint32_t pace = swingType == 2 || swingType == 3 ? 10 : 7;
     const int frames = golferFrameCount(), impact = golferImpactFrame();
     FlybyAvailable = flyover;
@@ -67,6 +68,7 @@ void replayStroke(const StrokeResult& s, bool flyover, int hole, int swingType) 
     std::memcpy(Scene.shadowSaveUnder, Scene.restingShadowUnder, sizeof Scene.shadowSaveUnder);
     int k = 0;
     for (int step = 0; step < s.steps; step++) {
+        if (beforeStep) beforeStep(step);
         if (!(windowRuns && step >= 103 && step <= 600)) waitRetrace();
         if (showBallStep(FlightPath[step], Shot.camera)) playShotSample("hitbark.u8");
         if (step < 100 && f < frames && pcClockCs() >= next) swingFrame();

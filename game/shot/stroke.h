@@ -21,6 +21,10 @@ extern StrokeResult LastStroke;
 StrokeResult simulateStroke(const ShotSetup& shot, int swingType, int32_t lie);
 // Plays a simulated stroke in the view on screen: swing frames (7 cs apart, 10 for chips),
 // the ball's flight step by step through the compositing, the fly-over window when `flyover`.
-void replayStroke(const StrokeResult& stroke, bool flyover, int hole, int swingType);
+// beforeStep (may be null) runs before each ball step is drawn; it may change Shot.camera (the
+// round driver's landing view switch).
+using ReplayStepHook = void (*)(int step);
+void replayStroke(const StrokeResult& stroke, bool flyover, int hole, int swingType,
+                  ReplayStepHook beforeStep = nullptr);
 // Whether a stroke qualifies for the fly-over window (long, from a tee camera, in play).
 bool flyoverWanted(const StrokeResult& stroke, int camera, int format, int32_t restLie);

@@ -28,6 +28,7 @@ class PlayHole : public ::testing::Test {
     fixture::DiscFolder disc{"round"};
     void SetUp() override {
         fixture::resetCourse();
+        writeGolferFiles(disc);
         fixture::startDisplay();
         initRoster();
         resetFormatState();

@@ -9,7 +9,10 @@
 #include "game/results/round_state.h"
 #include "game/roster/roster.h"
 #include "game/round/play_hole.h"
+#include "game/shot/golfer.h"
 #include "tests/game/course/disc_fixture.h"
+
+#include <set>
 
 #include <functional>
 #include <string>
@@ -79,6 +82,28 @@ inline void writeRoundHole(const fixture::DiscFolder& disc, int hole,
         std::snprintf(name, sizeof name, "z%04d.cmp", view);
         writeFile(disc.data() / h / "screens" / name, depth);
     }
+}
+
+// The golfer's palettes and an empty frame set under every name the golfer loader asks for.
+inline void writeGolferFiles(const fixture::DiscFolder& disc) {
+    std::vector<uint8_t> palette(768, 20);
+    fixture::writeFile(disc.data() / "palettes" / "male.pal", palette);
+    fixture::writeFile(disc.data() / "palettes" / "female.pal", palette);
+    std::vector<uint8_t> empty(64, 0);
+    const std::vector<uint8_t> set = cmpEncode(empty.data(), empty.size());
+    std::set<std::string> names;
+    char name[32];
+    for (int direction = 1; direction <= 6; direction++)
+        for (int swing = 0; swing <= 4; swing++)
+            for (int female = 0; female < 2; female++)
+                for (int left = 0; left < 2; left++)
+                    for (int size = 1; size <= 10; size++)
+                        for (int shadow = 0; shadow < 2; shadow++) {
+                            golferFileName(name, sizeof name, direction, swing, female, left, size,
+                                           shadow);
+                            names.insert(name);
+                        }
+    for (const std::string& n : names) fixture::writeFile(disc.data() / "golfer" / n, set);
 }
 
 // The human turns: the test's function answers (0 stroke, 1 quit, 2, 3), with Shot aimed by
