@@ -1,30 +1,35 @@
-// A loop of its own for one golfer's strokes on one hole.
 #include "game/startup/hole_entry.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "game/base/exit.h"
-#include "game/base/input.h"
-#include "game/course/camera.h"
-#include "game/course/golfer_link.h"
-#include "game/course/ground.h"
-#include "game/course/hole.h"
-#include "game/flight/shot_setup.h"
-#include "game/graphics/palette.h"
 #include "game/results/round_state.h"
+#include "game/roster/lineup.h"
 #include "game/roster/roster.h"
-#include "game/shot/golfer.h"
+#include "game/round/play_hole.h"
+#include "game/round/team_turn.h"
 #include "game/shot/panels.h"
 #include "game/shot/shot_resources.h"
-#include "game/shot/shot_screen.h"
-#include "game/shot/shot_state.h"
-#include "game/shot/stroke.h"
 #include "game/startup/startup.h"
 
 int HoleEntryNumber = 0;
+static LineUp EntryGroup = {0, {}};
 
-constexpr int ClubPutter = 16; // the putter (club indexes of the roster's bags)
+static bool takeGolfers(const char* list) {
+    EntryGroup.count = 0;
+    while (*list) {
+        char* end;
+        long entry = std::strtol(list, &end, 10);
+        if (end == list || entry < 1 || entry > GolferCount || EntryGroup.count >= LineUpMax)
+            return false;
+        EntryGroup.members[EntryGroup.count++] = uint8_t(entry - 1);
+        list = *end == ',' ? end + 1 : end;
+        if (*end && *end != ',') return false;
+    }
+    return EntryGroup.count > 0;
+}
 
 bool takeHoleArgument(int* argc, char** argv) {
     int out = 1;
@@ -33,6 +38,8 @@ bool takeHoleArgument(int* argc, char** argv) {
         if (!std::strcmp(argv[i], "--hole") && i + 1 < *argc) {
             HoleEntryNumber = std::atoi(argv[++i]);
             if (HoleEntryNumber < 1 || HoleEntryNumber > 19) ok = false;
+        } else if (!std::strcmp(argv[i], "--golfers") && i + 1 < *argc) {
+            if (!takeGolfers(argv[++i])) ok = false;
         } else {
             argv[out++] = argv[i];
         }
@@ -42,127 +49,35 @@ bool takeHoleArgument(int* argc, char** argv) {
     return ok;
 }
 
-static int firstHumanEntry() {
+// Without --golfers: the first human of the roster, else the practice golfer in slot 1.
+static void defaultGroup() {
     for (int e = 1; e <= HumanSlots; e++)
-        if (!PlayerRoster[e].isFree()) return e;
-    return 0;
-}
-
-static int lieIndexFor(int32_t lie, int previous) {
-    switch (lie) {
-    case GT_ROUGH:
-        return 0;
-    case GT_PATH:
-        return 1;
-    case GT_WOODS:
-        return 2;
-    case GT_WATERSIDE:
-        return 3;
-    case GT_FAIRWAY1:
-        return 4;
-    case GT_FAIRWAY2:
-        return 5;
-    case GT_TEE1:
-        return 6;
-    case GT_TEE2:
-        return 7;
-    case GT_BUNKER1:
-        return 8;
-    case GT_BUNKER2:
-        return 9;
-    case GT_BUNKER3:
-        return 10;
-    default:
-        return previous;
-    }
-}
-
-static bool sameSpot(const WorldPoint& a, const WorldPoint& b) {
-    return a.x == b.x && a.y == b.y;
+        if (!PlayerRoster[e].isFree()) {
+            EntryGroup = {1, {uint8_t(e - 1)}};
+            return;
+        }
+    golfer(0) = PlayerRoster[0];
+    EntryGroup = {1, {0}};
 }
 
 void playHoleEntry(int hole) {
-    const int entry = firstHumanEntry();
-    PlayerRecord& golfer = PlayerRoster[entry];
-    CurrentGolfer = golfer.image;
+    if (EntryGroup.count == 0) defaultGroup();
+    for (int i = 0; i < EntryGroup.count; i++)
+        golfer(EntryGroup.members[i]).setFlag(PF_PLAYS_ON_COURSE, true);
     resetRoundState();
-    Round.currentFormat = 2;
-    Round.currentHole = hole;
-    Round.currentRound = 1;
-    Round.currentPlayer = entry - 1;
-    Round.groupSize = 1;
-    golfer.holeStrokes() = 0;
-    golfer.holedOut() = 0;
-    loadHole(hole, 2);
-    const WorldPoint tee = Hole.teePositions[teeFor(golfer.flags(), golfer.handicap())];
-    setGolferBall(tee);
-    setRecordPoint(CurrentGolfer, PR_LAST_SHOT, tee);
-    Round.pinPosition = Hole.pinPosition;
-    Round.pinPosition.height =
-        queryGround(Round.pinPosition.x >> 10, Round.pinPosition.y >> 10).height * 1024;
-    for (int t = 0; t < 3; t++) Round.teePositions[t] = Hole.teePositions[t];
+    std::memset(TeamTurn, 0, sizeof TeamTurn);
     initShotPanels();
-    int club = ClubPutter;
-    for (int c = 15; c >= 0; c--)
-        if (golfer.clubsCarried()[c]) club = c;
-    int camera = 0;
-    resetShotSetup(Shot);
-    bool quit = false;
-    while (!golfer.holedOut() && !quit) {
-        WorldPoint ball = golferBall();
-        const GroundResult g = queryGround(ball.x >> 10, ball.y >> 10);
-        int32_t lie = g.groundType == GT_TEE1 ? GT_FAIRWAY1 : g.groundType;
-        ball.height = g.height * 1024;
-        setGolferBall(ball);
-        Round.puttingMode = lie == GT_GREEN || lie == GT_OUTERGREEN;
-        camera = chooseCamera(ball, Round.puttingMode ? 1 : 0, camera);
-        for (int t = 2; t >= 0; t--)
-            if (sameSpot(ball, Hole.teePositions[t])) camera = t, lie = GT_TEE1;
-        if (camera >= Hole.cameraCount) camera = 0;
-        Round.lieIndex = lieIndexFor(lie, Round.lieIndex);
-        Round.swingType = Round.puttingMode ? 4 : 0;
-        Shot.club = Round.puttingMode ? ClubPutter : club;
-        ShotScreen.currentCamera = camera;
-        ShotScreen.hole = hole;
-        ShotScreen.panelsHidden = 0;
-        showLieIcon(lie);
-        Golfer.loaded = 0;
-        setView();
-        aimAtPin(Shot);
-        golfer.holeStrokes()++;
-        Round.shotsThisHole++;
-        const int answer = shotScreen(Shot, hole, 2);
-        if (answer == SHOT_STOP) {
-            quit = true;
-            break;
-        }
-        if (answer == SHOT_PREVIOUS_SPOT) setGolferBall(recordPoint(CurrentGolfer, PR_LAST_SHOT));
-        if (answer != SHOT_PLAYED) {
-            // Nothing was struck: the turn does not count here.
-            golfer.holeStrokes()--;
-            continue;
-        }
-        if (Shot.club != ClubPutter) club = Shot.club;
-        const StrokeResult s = simulateStroke(Shot, Round.swingType, lie);
-        const int32_t restLie = queryGround(s.rest.x >> 10, s.rest.y >> 10).groundType;
-        replayStroke(s, flyoverWanted(s, camera, 2, restLie), hole, Round.swingType);
-        Round.lastShotInches = inchesBetween(s.start, s.rest);
-        if (s.outcome.holed) golfer.holedOut() = 1;
-        const bool outOfPlay = !s.outcome.holed && s.outcome.unplayable;
-        if (outOfPlay && hole != 19) {
-            golfer.holeStrokes()++;
-            setGolferBall(s.start);
-        } else {
-            setGolferBall(hole == 19 ? tee : s.safe);
-            setRecordPoint(CurrentGolfer, PR_LAST_SHOT, s.start);
-            resetShotSetup(Shot);
-            if (hole == 19 && Round.lastShotInches / 36 > Round.bestDriveYards)
-                Round.bestDriveYards = Round.lastShotInches / 36;
-        }
-        Round.previousSpotArmed = 1;
-        waitMs(3000);
-        fadeOut(GamePalette);
+    // The driving range is its own format; any other hole is played as a practice hole.
+    const int format = hole == 19 ? 25 : 2;
+    const int outcome = playHole(EntryGroup, format, hole, 1);
+    static char text[LineUpMax * 64 + 64];
+    size_t n = 0;
+    for (int i = 0; i < EntryGroup.count; i++) {
+        const PlayerRecord& r = golfer(EntryGroup.members[i]);
+        n += size_t(std::snprintf(text + n, sizeof text - n, "Hole %d: %s %d strokes (par %d)\n",
+                                  hole, r.name(), r.holeStrokes(), holeParFor(hole)));
     }
-    fatalExitf("Hole %d: %s %d strokes (par %d)\n%s", hole, golfer.name(), golfer.holeStrokes(),
-               holeParFor(hole), NormalEndMessage + 1);
+    if (outcome == 17 && hole != 19)
+        n += size_t(std::snprintf(text + n, sizeof text - n, "(stopped)\n"));
+    fatalExitf("%s%s", text, NormalEndMessage + 1);
 }
