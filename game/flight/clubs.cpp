@@ -70,3 +70,6 @@ LaunchFactors clubLieFactors(int club, int32_t lie, int swingType) {
     f.loft = c[13] * s.loftPercent / 100;
     return f;
 }
+
+const int16_t ClubYards[ClubCount] = {240, 230, 220, 200, 185, 205, 195, 185, 175,
+                                      165, 155, 145, 135, 125, 110, 75,  50};

@@ -16,6 +16,8 @@ struct SwingRecord {
 extern const uint8_t ClubTable[ClubCount][15];        // 13 lie columns, loft, power
 extern const uint8_t ClubControlTable[ClubCount][12]; // by lieIndex
 extern const SwingRecord SwingTable[5];
+// Nominal full-swing distance of each club in yards, as shown beside it.
+extern const int16_t ClubYards[ClubCount];
 
 // Two-character name; "PT" outside 0..16.
 const char* ClubName(int club);

@@ -243,7 +243,7 @@ static void appendTrail(const WorldPoint& ball, int step) {
 }
 
 FlightOutcome flyBall(FixedVec* v, int maxSteps, const ViewCamera* cam, WorldPoint* ball,
-                      WorldPoint* safe, int* step, bool record) {
+                      WorldPoint* safe, int* step, bool record, void (*onStep)()) {
     FlightOutcome out = {0, 0, 0};
     if (maxSteps > MaxFlightSteps) maxSteps = MaxFlightSteps;
     if (record) {
@@ -257,6 +257,7 @@ FlightOutcome flyBall(FixedVec* v, int maxSteps, const ViewCamera* cam, WorldPoi
         if (*step >= maxSteps || out.holed) break;
         int32_t gh = 0;
         out.unplayable = stepBall(ball, v, safe, &gh);
+        if (onStep) onStep();
         const int32_t dIn = inchesBetween(pin, *ball);
         if (dIn <= 3 && ball->height / 65536 < (gh + 100) / 64) {
             if (dIn >= 2) {

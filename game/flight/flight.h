@@ -62,9 +62,10 @@ FixedVec launchBall(const StrokeInputs& stroke);
 // Starts a flight from `start`: safe position and the safe history at the start, k = 1.
 void beginFlight(const WorldPoint& start, WorldPoint* safe);
 // Runs the flight to rest. cam null: no view, nothing to hit. record: FlightPath and the
-// fly-over trail are written (the trail is cleared first).
+// fly-over trail are written (the trail is cleared first). onStep, when given, is called
+// after every step (the computer golfer watches the clock while its trials fly).
 FlightOutcome flyBall(FixedVec* v, int maxSteps, const ViewCamera* cam, WorldPoint* ball,
-                      WorldPoint* safe, int* step, bool record);
+                      WorldPoint* safe, int* step, bool record, void (*onStep)() = nullptr);
 int stepBall(WorldPoint* pos, FixedVec* v, WorldPoint* safe, int32_t* groundHeight);
 FixedVec bounceBall(FixedVec v, const FixedVec& n, int32_t type);
 FixedVec slopeRoll(FixedVec v, const FixedVec& n);

@@ -2,15 +2,12 @@
 
 #include "game/results/between_rounds.h"
 #include "game/results/leaderboard_screen.h"
-#include "game/round/hole_outcome.h"
+#include "game/round/play_hole.h"
 
-static int abandonHole(LineUp, int, int, int) {
-    return HoleAbandoned;
-}
 static void nothing() {}
 
-LaunchSeamsRec LaunchSeams = {abandonHole, showLeaderboard, askContinue, showCupWinner, nothing};
+LaunchSeamsRec LaunchSeams = {playHole, showLeaderboard, askContinue, showCupWinner, nothing};
 
 void resetLaunchSeams() {
-    LaunchSeams = {abandonHole, showLeaderboard, askContinue, showCupWinner, nothing};
+    LaunchSeams = {playHole, showLeaderboard, askContinue, showCupWinner, nothing};
 }
