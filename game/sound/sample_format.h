@@ -33,7 +33,7 @@ void writeSampleHeader(uint8_t* header, uint32_t length, uint32_t rate);
 
 // Sound driver file (sbl0.bin, gus0.bin): layout in pc/sound_format.h.
 constexpr size_t DriverSignatureOffset = PcDriverSignatureOffset;
-constexpr const uint8_t (&DriverSignature)[8] = PcDriverSignature;
+inline constexpr const uint8_t (&DriverSignature)[8] = PcDriverSignature;
 enum DriverCard : uint8_t { DRIVER_CARD_SB = PC_DRIVER_SB, DRIVER_CARD_GUS = PC_DRIVER_GUS };
 constexpr size_t DriverFileMinBytes = PcDriverMinBytes;
 
