@@ -57,6 +57,12 @@ PcRegs driverCall(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0
 
 } // namespace
 
+void resetSound() {
+    Driver = DriverState{};
+    DriverBlock = SampleBuffer1 = SampleBuffer2 = ConventionalBlock{};
+    MenuMusicCounter = 0;
+}
+
 void startSound() {
     Driver = DriverState{};
     setExitSoundHook(stopSound);

@@ -6,9 +6,9 @@
 #include <cstring>
 
 constexpr ResidentSampleFile ResidentSampleFiles[ResidentSampleCount] = {
-    {"tweets1.u8", 22362}, {"tweets2.u8", 13658}, {"tweets3.u8", 18637}, {"tweets4.u8", 49276},
-    {"hitbark.u8", 1352},  {"waves2lp.u8", 54642}, {"pswood1.u8", 4868}, {"pswood2.u8", 4127},
-    {"chip1.u8", 2032},    {"chip2.u8", 1536},     {"puttball.u8", 738}, {"sink1.u8", 17952},
+    {"tweets1.u8", 22362}, {"tweets2.u8", 13658},  {"tweets3.u8", 18637}, {"tweets4.u8", 49276},
+    {"hitbark.u8", 1352},  {"waves2lp.u8", 54642}, {"pswood1.u8", 4868},  {"pswood2.u8", 4127},
+    {"chip1.u8", 2032},    {"chip2.u8", 1536},     {"puttball.u8", 738},  {"sink1.u8", 17952},
     {"splash.u8", 6682},
 };
 

@@ -25,6 +25,8 @@ void startSound();
 // Stops and removes the driver (06h, 01h), puts back INT 66h and frees the blocks, sample
 // buffer 2 first. Returns AL of function 01h (0: removed). Called by the exit path.
 int stopSound();
+// Forgets the driver and the blocks without calling anything (tests, after a machine reset).
+void resetSound();
 
 // Function 11h for the buffer at `segment`, issued twice; AL of the second call.
 int playSample(uint16_t segment);

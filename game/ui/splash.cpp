@@ -27,9 +27,12 @@ void showCreditScreen(const char* picture, const char* palette) {
 }
 
 void showClosingScreens() {
-    showCreditScreen("\\golf\\data\\graphics\\vex_crdt.cmp", "\\golf\\data\\palettes\\vex_crdt.pal");
-    showCreditScreen("\\golf\\data\\graphics\\kor_crdt.cmp", "\\golf\\data\\palettes\\kor_crdt.pal");
-    showCreditScreen("\\golf\\data\\graphics\\msc_crdt.cmp", "\\golf\\data\\palettes\\msc_crdt.pal");
+    showCreditScreen("\\golf\\data\\graphics\\vex_crdt.cmp",
+                     "\\golf\\data\\palettes\\vex_crdt.pal");
+    showCreditScreen("\\golf\\data\\graphics\\kor_crdt.cmp",
+                     "\\golf\\data\\palettes\\kor_crdt.pal");
+    showCreditScreen("\\golf\\data\\graphics\\msc_crdt.cmp",
+                     "\\golf\\data\\palettes\\msc_crdt.pal");
 }
 
 void showSplash() {

@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         int r, g, b;
-    } screens[] = {{"splash", 20, 0, 0},  {"vex_crdt", 0, 20, 0}, {"kor_crdt", 0, 0, 20},
-                   {"msc_crdt", 20, 20, 0}, {"chcd01", 0, 20, 20}, {"chcd02", 20, 0, 20}};
+    } screens[] = {{"splash", 20, 0, 0},    {"vex_crdt", 0, 20, 0}, {"kor_crdt", 0, 0, 20},
+                   {"msc_crdt", 20, 20, 0}, {"chcd01", 0, 20, 20},  {"chcd02", 20, 0, 20}};
     for (auto& sc : screens) {
         std::string n = sc.name;
         ok = ok && writeFile(disc / "golf/data/graphics" / (n + ".cmp"), titleStream);
