@@ -21,6 +21,10 @@ program=$PWD/build/default/tarnek
 data=$(scripts/setup-game-folder.sh "$game")
 echo "Game folder: $data"
 cd "$data"
+# The seconds the game waits after a disc change: 6 (the shortest it takes) unless given.
+case "${1:-}" in
+  ''|*[!0-9]*) set -- 6 "$@" ;;
+esac
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$program" "$@"
 fi
