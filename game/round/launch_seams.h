@@ -6,7 +6,7 @@
 #include "game/roster/lineup.h"
 
 struct LaunchSeamsRec {
-    // Plays one hole for the group: a HoleOutcome.
+    // Plays one hole for the group: a HoleOutcome (the round driver; tests put a double in).
     int (*playHole)(LineUp group, int format, int hole, int round);
     // Shows a board (scored already): 17 when the player chose to stop.
     int (*showLeaderboard)(int board);
@@ -17,5 +17,5 @@ struct LaunchSeamsRec {
     void (*resetGolferSettings)();
 };
 extern LaunchSeamsRec LaunchSeams;
-// playHole abandons, boards go on, the dialog of the results, nothing else.
+// The round driver, boards go on, the dialog of the results, nothing else.
 void resetLaunchSeams();

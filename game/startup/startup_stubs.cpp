@@ -1,6 +1,5 @@
 // Start-up's calls into subsystems that are not built yet. The menu dispatcher shows the
 // title picture and waits until the player clicks, presses Enter or closes the window.
-// The shot interface's state flag does not exist yet either.
 #include "game/base/buffers.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
@@ -13,8 +12,6 @@
 
 #include <cstring>
 
-void startupClearShotState() {}
-void startupWireSprites() {}
 void showSplash() {}
 
 static void showTitlePicture() {

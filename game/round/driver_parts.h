@@ -1,0 +1,45 @@
+// Pieces of playHole shared by its files.
+#pragma once
+
+#include "game/course/camera.h"
+#include "game/course/world.h"
+#include "game/roster/lineup.h"
+
+#include <cstdint>
+
+struct PlayerRecord;
+
+// A member's ball and its last stroke's spot.
+WorldPoint ballOf(const PlayerRecord& r);
+void putBall(PlayerRecord& r, const WorldPoint& p);
+WorldPoint lastSpotOf(const PlayerRecord& r);
+void putLastSpot(PlayerRecord& r, const WorldPoint& p);
+// Ground type under a point, and its height in world units.
+int32_t groundTypeAt(const WorldPoint& p);
+int32_t groundHeightAt(const WorldPoint& p);
+// One stroke or penalty on the golfer's counters: the hole's, the round's, the par's.
+void countStroke(PlayerRecord& r, int hole, int round);
+
+// Hole start: 2 (HoleSettled) when every member was settled, else 0 with the hole loaded.
+int startHole(const LineUp& group, int format, int hole, int round);
+
+// The view of the current golfer's ball for his turn; the lie under it.
+struct TurnView {
+    int32_t lie;
+    int camera;
+    ViewCamera view;
+    int32_t inchesToPin;
+    bool flyoverCandidate; // cleared when the shot screen left another camera selected
+};
+TurnView prepareTurnView(int player, bool keepAim);
+// Lie index of the swing interface and the lie class.
+int lieIndexFor(int32_t lie, int previous);
+int lieClassFor(int32_t lie, int previous);
+
+// Plays the turn's stroke from the golfer's ball: 1 when it ended out of play.
+int playStroke(int player, const TurnView& turn, bool computerStroke);
+
+// Waits ms and fades the picture out (end of a hole, hand-over to a human).
+void pauseAndFade();
+// Draws the result line of the turn.
+void drawResultLine(int player);

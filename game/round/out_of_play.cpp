@@ -1,0 +1,37 @@
+#include "game/round/out_of_play.h"
+
+#include "game/base/buffers.h"
+#include "game/base/config.h"
+#include "game/base/input.h"
+#include "game/course/composite.h"
+#include "game/course/ground.h"
+#include "game/graphics/cmp.h"
+#include "game/graphics/sprite.h"
+#include "game/roster/roster.h"
+#include "game/round/driver_parts.h"
+#include "game/round/round_pictures.h"
+#include "game/round/round_sound.h"
+
+int outOfPlayNotice(int player) {
+    const WorldPoint ball = ballOf(golfer(player));
+    const int32_t t = queryGround(ball.x / 1024, ball.y / 1024).groundType;
+    if (t == GT_WATER) {
+        drawBallCell(SHEET_BALL, Scene.ballScreen.x, Scene.ballScreen.y, CELL_ERASE,
+                     Scene.ballSize);
+        drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_ERASE,
+                     Scene.ballSize);
+    }
+    // The golfer's last frame and the icons are the shot screen's to redraw.
+    if (RoundPictures.notice && WorkBuffer &&
+        decodeCmp(WorkBuffer, WorkBufferSize, RoundPictures.notice, RoundPictures.noticeBytes,
+                  100000) >= 0)
+        drawPicture(WorkBuffer, 170, 170, 300, 64, 0);
+    if (SoundCard) {
+        if (t == GT_WATER && EffectsOn) {
+            roundSpool("splash.u8");
+            roundSpool("gotwet2.u8");
+        }
+        if (CommentaryOn) roundSpool("betaluck.u8");
+    }
+    return 1;
+}

@@ -1,0 +1,174 @@
+// playHole: the hole start, then turn after turn until every member has holed out.
+#include "game/round/play_hole.h"
+
+#include "game/base/input.h"
+#include "game/computer/computer_shot.h"
+#include "game/course/golfer_link.h"
+#include "game/course/ground.h"
+#include "game/course/hole.h"
+#include "game/flight/shot_setup.h"
+#include "game/graphics/palette.h"
+#include "game/graphics/text.h"
+#include "game/results/round_state.h"
+#include "game/roster/roster.h"
+#include "game/round/caddie.h"
+#include "game/round/driver_parts.h"
+#include "game/round/hole_outcome.h"
+#include "game/round/order_of_play.h"
+#include "game/round/remarks.h"
+#include "game/shot/golfer.h"
+#include "game/shot/panels.h"
+#include "game/shot/shot_screen.h"
+#include "game/shot/shot_state.h"
+
+static int humanStroke(int, int hole, int format) {
+    return shotScreen(Shot, hole, format);
+}
+
+static int computerStroke(int player, int hole, int format) {
+    refreshShotScreen(hole);
+    ComputerTurn turn = {};
+    turn.activeTee = Round.activeTee;
+    turn.lostStreak = Round.lostStreak[player];
+    turn.format = format;
+    turn.puttingMode = Round.puttingMode;
+    turn.swingType = Round.swingType;
+    StrokeInputs in = strokeFromSetup(Shot, Round.swingType, 0);
+    const WorldPoint ball = golferBall();
+    int32_t lie = queryGround(ball.x / 1024, ball.y / 1024).groundType;
+    if (lie == GT_TEE1 || (ball.x == Round.activeTee.x && ball.y == Round.activeTee.y))
+        lie = GT_TEE1;
+    const int answer = computerShot(in, hole, lie, &Shot.camera, turn);
+    Shot.club = in.club;
+    Shot.power = in.power;
+    Shot.stance = in.stance;
+    Shot.spin = in.spin;
+    Shot.aimX = in.aimX;
+    Shot.aimY = in.aimY;
+    Shot.curl = in.curl;
+    Round.swingType = turn.swingType;
+    Round.currentClub[player] = turn.currentClub;
+    return answer;
+}
+
+StrokeSourceRec StrokeSource = {humanStroke, computerStroke};
+
+void resetStrokeSource() {
+    StrokeSource = {humanStroke, computerStroke};
+}
+
+int restorePreviousSpot(int player) {
+    PlayerRecord& r = golfer(player);
+    putBall(r, lastSpotOf(r));
+    return 0;
+}
+
+void pauseAndFade() {
+    waitMs(3000);
+    fadeOut(GamePalette);
+}
+
+static bool lastOutOfPlay = false;
+
+void drawResultLine(int player) {
+    char line[48];
+    PlayerRecord& r = golfer(player);
+    const int club = player >= 0 && player < RoundGolfers ? Round.currentClub[player] : 0;
+    resultLine(line, sizeof line, Round.lastShotInches, club, r.holedOut() != 0, lastOutOfPlay);
+    if (line[0]) drawTextDirect(10, 180, line);
+}
+
+static void caddieTurn(int player, const TurnView& t) {
+    PlayerRecord& r = golfer(player);
+    const int before = Round.swingType;
+    CaddieAdvice a = caddieAdvice(r.clubsCarried(), t.lie, t.inchesToPin, t.inchesToPin / 36,
+                                  Round.currentFormat);
+    Round.currentClub[player] = a.club;
+    Round.swingType = a.swingType;
+    Shot.power = a.power;
+    // A new swing changes the golfer's stance, so he aims afresh.
+    if (Round.swingType != before) {
+        updateGolferPose();
+        aimAtPin(Shot);
+    }
+}
+
+static int nextByFormat(const LineUp& group, int format) {
+    if (format == 7 || format == 10 || format == 13) return nextAlternate(group);
+    if (format >= 14 && format <= 16) return nextGreensome(group);
+    return nextFarthest(group);
+}
+
+static bool allHoledOut(const LineUp& group) {
+    for (int i = 0; i < lineUpCount(group); i++)
+        if (!golfer(group.members[i]).holedOut()) return false;
+    return true;
+}
+
+int playHole(LineUp group, int format, int hole, int round) {
+    if (lineUpCount(group) == 0) return HoleSettled;
+    if (startHole(group, format, hole, round) == HoleSettled) return HoleSettled;
+    lastOutOfPlay = false;
+    bool penaltyAim = false;
+    for (;;) {
+        const int player = Round.currentPlayer;
+        PlayerRecord& r = golfer(player);
+        const bool onCourse = r.has(PF_PLAYS_ON_COURSE);
+        const bool human = !isComputer(player);
+        TurnView t = {};
+        if (onCourse) t = prepareTurnView(player, penaltyAim);
+        if (human) {
+            if (Round.puttingMode) {
+                Round.swingType = 4;
+                Round.currentClub[player] = 16;
+            } else if (r.handicap() > 0) {
+                caddieTurn(player, t);
+            } else {
+                Round.swingType = 0;
+                Shot.power = FullPower;
+            }
+        }
+        Round.shotsThisHole++;
+        countStroke(r, hole, round);
+        Shot.club = Round.currentClub[player];
+
+        bool stroke = false, computerStroke = !human;
+        if (onCourse) {
+            int answer = human ? StrokeSource.human(player, hole, format)
+                               : StrokeSource.computer(player, hole, format);
+            if (human && answer == 255) {
+                computerStroke = true;
+                answer = StrokeSource.computer(player, hole, format);
+            }
+            if (answer == 1) return HoleAbandoned;
+            if (answer == 2) restorePreviousSpot(player);
+            stroke = answer == 0;
+            if (ShotScreen.currentCamera != t.camera) {
+                t.camera = ShotScreen.currentCamera;
+                t.flyoverCandidate = false;
+            }
+            t.view = Shot.camera;
+            if (computerStroke && (Round.swingType == 2 || Round.swingType == 3))
+                updateGolferPose();
+            r.lieOverride() = 0xFF;
+        }
+        lastOutOfPlay = false;
+        if (stroke) lastOutOfPlay = playStroke(player, t, computerStroke) != 0;
+        penaltyAim = lastOutOfPlay && hole != 19;
+        drawResultLine(player);
+
+        if (format == 25) {
+            putBall(r, Round.activeTee);
+            if (Round.lastShotInches / 36 > Round.bestDriveYards)
+                Round.bestDriveYards = Round.lastShotInches / 36;
+        }
+        const int next = nextByFormat(group, format);
+        if (next == AbandonGolfer) return HoleAbandoned;
+        if (next == NoGolfer || allHoledOut(group)) {
+            if (format == 2 || (format >= 17 && format <= 25)) pauseAndFade();
+            return HoleFinished;
+        }
+        Round.currentPlayer = next;
+        if (!isComputer(next) && stroke) pauseAndFade();
+    }
+}
