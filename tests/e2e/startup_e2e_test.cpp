@@ -59,7 +59,8 @@ class StartupE2E : public ::testing::Test {
 
 TEST_F(StartupE2E, TitleFadesInEscGrabsAndTheEndIsFatalExit) {
     ProgramRun r =
-        tarnek("", "800 mark title\n900 key Esc down\n1100 key Esc up\n1400 click 320 200\n");
+        // the splash (no sound card: faded in and out at once) comes first
+        tarnek("", "2300 mark title\n2400 key Esc down\n2600 key Esc up\n2900 click 320 200\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
     EXPECT_TRUE(fs::exists(root / "frames" / "title.png"));
