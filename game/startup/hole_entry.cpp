@@ -1,6 +1,7 @@
 // A loop of its own for one golfer's strokes on one hole.
 #include "game/startup/hole_entry.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,6 +16,7 @@
 #include "game/results/round_state.h"
 #include "game/roster/roster.h"
 #include "game/shot/golfer.h"
+#include "game/shot/meters.h"
 #include "game/shot/panels.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_screen.h"
@@ -23,6 +25,7 @@
 #include "game/startup/startup.h"
 
 int HoleEntryNumber = 0;
+const char* StrokeLogPath = nullptr;
 
 constexpr int ClubPutter = 16; // the putter (club indexes of the roster's bags)
 
@@ -33,6 +36,8 @@ bool takeHoleArgument(int* argc, char** argv) {
         if (!std::strcmp(argv[i], "--hole") && i + 1 < *argc) {
             HoleEntryNumber = std::atoi(argv[++i]);
             if (HoleEntryNumber < 1 || HoleEntryNumber > 19) ok = false;
+        } else if (!std::strcmp(argv[i], "--stroke-log") && i + 1 < *argc) {
+            StrokeLogPath = argv[++i];
         } else {
             argv[out++] = argv[i];
         }
@@ -75,6 +80,22 @@ static int lieIndexFor(int32_t lie, int previous) {
     default:
         return previous;
     }
+}
+
+// One line per stroke: what the launch got and where the ball went (host file, for tests).
+static void logStroke(const StrokeResult& s, int stroke) {
+    if (!StrokeLogPath) return;
+    FILE* f = std::fopen(StrokeLogPath, "a");
+    if (!f) return;
+    const StrokeInputs& in = s.inputs;
+    std::fprintf(f,
+                 "stroke %d club %d power %d stance %d spin %d aim %d,%d curl %d swing %d lie %d "
+                 "stops %d,%d putt %d,%d yards %d steps %d\n",
+                 stroke, in.club, in.power, in.stance, in.spin, in.aimX, in.aimY, in.curl,
+                 in.swingType, in.lie, LastMeter.firstStop, LastMeter.secondStop,
+                 LastMeter.putScale, LastMeter.putStop, yardsBetween(s.start, s.rest), s.steps);
+    std::fclose(f);
+    LastMeter = MeterTrace{};
 }
 
 static bool sameSpot(const WorldPoint& a, const WorldPoint& b) {
@@ -144,6 +165,7 @@ void playHoleEntry(int hole) {
         }
         if (Shot.club != ClubPutter) club = Shot.club;
         const StrokeResult s = simulateStroke(Shot, Round.swingType, lie);
+        logStroke(s, golfer.holeStrokes());
         const int32_t restLie = queryGround(s.rest.x >> 10, s.rest.y >> 10).groundType;
         replayStroke(s, flyoverWanted(s, camera, 2, restLie), hole, Round.swingType);
         Round.lastShotInches = inchesBetween(s.start, s.rest);
