@@ -17,6 +17,7 @@
 #include "game/roster/roster.h"
 #include "game/shot/golfer.h"
 #include "game/shot/meters.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/panels.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_screen.h"
@@ -38,6 +39,7 @@ bool takeHoleArgument(int* argc, char** argv) {
             if (HoleEntryNumber < 1 || HoleEntryNumber > 19) ok = false;
         } else if (!std::strcmp(argv[i], "--stroke-log") && i + 1 < *argc) {
             StrokeLogPath = argv[++i];
+            setShotLogPath(StrokeLogPath);
         } else {
             argv[out++] = argv[i];
         }
@@ -82,19 +84,14 @@ static int lieIndexFor(int32_t lie, int previous) {
     }
 }
 
-// One line per stroke: what the launch got and where the ball went (host file, for tests).
+// One line per stroke: what the launch got and where the ball went.
 static void logStroke(const StrokeResult& s, int stroke) {
-    if (!StrokeLogPath) return;
-    FILE* f = std::fopen(StrokeLogPath, "a");
-    if (!f) return;
     const StrokeInputs& in = s.inputs;
-    std::fprintf(f,
-                 "stroke %d club %d power %d stance %d spin %d aim %d,%d curl %d swing %d lie %d "
-                 "stops %d,%d putt %d,%d yards %d steps %d\n",
-                 stroke, in.club, in.power, in.stance, in.spin, in.aimX, in.aimY, in.curl,
-                 in.swingType, in.lie, LastMeter.firstStop, LastMeter.secondStop,
-                 LastMeter.putScale, LastMeter.putStop, yardsBetween(s.start, s.rest), s.steps);
-    std::fclose(f);
+    shotLogf("stroke %d club %d power %d stance %d spin %d aim %d,%d curl %d swing %d lie %d "
+             "zone %d,%d stops %d,%d putt %d,%d yards %d steps %d holed %d",
+             stroke, in.club, in.power, in.stance, in.spin, in.aimX, in.aimY, in.curl,
+             in.swingType, in.lie, LastMeter.L0, LastMeter.U0, LastMeter.firstStop, LastMeter.secondStop, LastMeter.putScale,
+             LastMeter.putStop, yardsBetween(s.start, s.rest), s.steps, s.outcome.holed);
     LastMeter = MeterTrace{};
 }
 
@@ -153,6 +150,7 @@ void playHoleEntry(int hole) {
         golfer.holeStrokes()++;
         Round.shotsThisHole++;
         const int answer = shotScreen(Shot, hole, 2);
+        shotLogf("result %d", answer);
         if (answer == SHOT_STOP) {
             quit = true;
             break;
