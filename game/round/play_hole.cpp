@@ -18,6 +18,7 @@
 #include "game/round/remarks.h"
 #include "game/shot/golfer.h"
 #include "game/shot/panels.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
 
@@ -140,6 +141,7 @@ int playHole(LineUp group, int format, int hole, int round) {
                 computerStroke = true;
                 answer = StrokeSource.computer(player, hole, format);
             }
+            shotLogf("result %d", answer);
             if (answer == 1) return HoleAbandoned;
             if (answer == 2) restorePreviousSpot(player);
             stroke = answer == 0;

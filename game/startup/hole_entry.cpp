@@ -11,11 +11,13 @@
 #include "game/round/play_hole.h"
 #include "game/round/team_turn.h"
 #include "game/shot/panels.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_resources.h"
 #include "game/startup/startup.h"
 #include "pc/crand.h"
 
 int HoleEntryNumber = 0;
+const char* StrokeLogPath = nullptr;
 static int EntryFormat = 0;
 static LineUp EntryGroup = {0, {}};
 
@@ -40,6 +42,9 @@ bool takeHoleArgument(int* argc, char** argv) {
         if (!std::strcmp(argv[i], "--hole") && i + 1 < *argc) {
             HoleEntryNumber = std::atoi(argv[++i]);
             if (HoleEntryNumber < 1 || HoleEntryNumber > 19) ok = false;
+        } else if (!std::strcmp(argv[i], "--stroke-log") && i + 1 < *argc) {
+            StrokeLogPath = argv[++i];
+            setShotLogPath(StrokeLogPath);
         } else if (!std::strcmp(argv[i], "--format") && i + 1 < *argc) {
             EntryFormat = std::atoi(argv[++i]);
             if (EntryFormat < 2 || EntryFormat > 26) ok = false;
