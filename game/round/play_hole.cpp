@@ -137,11 +137,11 @@ int playHole(LineUp group, int format, int hole, int round) {
         if (onCourse) {
             int answer = human ? StrokeSource.human(player, hole, format)
                                : StrokeSource.computer(player, hole, format);
+            shotLogf("result %d", answer);
             if (human && answer == 255) {
                 computerStroke = true;
                 answer = StrokeSource.computer(player, hole, format);
             }
-            shotLogf("result %d", answer);
             if (answer == 1) return HoleAbandoned;
             if (answer == 2) restorePreviousSpot(player);
             stroke = answer == 0;

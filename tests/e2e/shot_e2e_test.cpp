@@ -93,7 +93,7 @@ struct SwingCase {
     const char* name;
     int first, second; // click times
     int firstStop, secondStop;
-    int powerPercent; // of 21.0
+    int powerPercent; // of the power the caddie set
     int curlMin, curlMax;
 };
 
@@ -114,12 +114,13 @@ TEST_F(ShotE2E, SwingMeterStopsGiveTheStrokeValues) {
         const auto strokes = linesStarting(r.log, "stroke");
         ASSERT_EQ(strokes.size(), 1u) << r.log;
         const std::string& s = strokes[0];
-        EXPECT_EQ(field(s, "club"), 0);
+        EXPECT_EQ(field(s, "club"), 9); // the caddie's 5-iron for the handicapped golfer
         EXPECT_EQ(field(s, "zone"), 34);
         EXPECT_EQ(field(s, "zone", 1), 56);
         EXPECT_EQ(field(s, "stops"), c.firstStop);
         EXPECT_EQ(field(s, "stops", 1), c.secondStop);
-        EXPECT_EQ(field(s, "power"), long(int64_t(21 << 16) * c.powerPercent / 100));
+        // The caddie sets 20.0 for the 165 yards; the meter scales it.
+        EXPECT_EQ(field(s, "power"), long(int64_t(20 << 16) * c.powerPercent / 100));
         EXPECT_GE(field(s, "curl"), c.curlMin);
         EXPECT_LE(field(s, "curl"), c.curlMax);
         EXPECT_EQ(field(s, "swing"), 0);
@@ -143,7 +144,7 @@ TEST_F(ShotE2E, ClubPowerSwingTypeSpinAndStanceReachTheLaunch) {
     EXPECT_EQ(field(strokes[0], "swing"), 1);
     EXPECT_EQ(field(strokes[0], "spin"), 9);
     EXPECT_EQ(field(strokes[0], "stance"), 4);
-    EXPECT_EQ(field(strokes[0], "power"), 20L << 16); // 95 %, the stop in the perfect band
+    EXPECT_EQ(field(strokes[0], "power"), 19L << 16); // the caddie's 20.0 less one
     EXPECT_TRUE(fs::exists(r.frames / "stance.png"));
 }
 
