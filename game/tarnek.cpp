@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: tarnek [SECONDS] [--config-report] [--list-players] [--list-saves] [--hole N]\n"
-            "              [--golfers A,B,...]\n"
+            "              [--golfers A,B,...] [--format F]\n"
             "              [--headless] [--script FILE] [--frames DIR] [--max-ms N]\n"
             "              [--machine FILE]\n");
         return 2;

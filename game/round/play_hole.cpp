@@ -18,6 +18,7 @@
 #include "game/round/remarks.h"
 #include "game/shot/golfer.h"
 #include "game/shot/panels.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
 
@@ -136,6 +137,7 @@ int playHole(LineUp group, int format, int hole, int round) {
         if (onCourse) {
             int answer = human ? StrokeSource.human(player, hole, format)
                                : StrokeSource.computer(player, hole, format);
+            shotLogf("result %d", answer);
             if (human && answer == 255) {
                 computerStroke = true;
                 answer = StrokeSource.computer(player, hole, format);

@@ -1,10 +1,12 @@
 #include "game/round/round_sound.h"
 
 #include "game/base/config.h"
+#include "game/shot/shot_screen.h"
 
-// The sample calls go to the sound driver's playing functions once they exist (game/sound);
-// until then a card present plays nothing.
-static void play(const char*) {}
+// Through the shot screen's sample player (the sound subsystem registers it at start-up).
+static void play(const char* sample) {
+    playShotSample(sample);
+}
 
 void roundEffect(const char* sample) {
     if (SoundCard && EffectsOn) play(sample);
@@ -18,4 +20,5 @@ void roundRemark(const char* sample) {
 void roundSpool(const char* sample) {
     if (SoundCard) play(sample);
 }
+// The player registered so far starts samples and returns; there is nothing to wait for.
 void roundWaitSound() {}

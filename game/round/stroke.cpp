@@ -17,6 +17,8 @@
 #include "game/round/out_of_play.h"
 #include "game/round/remarks.h"
 #include "game/round/round_sound.h"
+#include "game/shot/meters.h"
+#include "game/shot/shot_log.h"
 
 // The landing view switch during the replay: fades before its step, the new view at it.
 static struct {
@@ -33,6 +35,18 @@ static void landingStepHook(int step) {
         Shot.camera = landingViewSwitch(Landing.spot, Landing.safe, Landing.camera,
                                         Round.currentHole, Landing.nearGreen ? 1 : 0);
     }
+}
+
+// One line per stroke for the tests' log: what the launch got and where the ball went.
+static void logStroke(const StrokeResult& s, int stroke) {
+    const StrokeInputs& in = s.inputs;
+    shotLogf("stroke %d club %d power %d stance %d spin %d aim %d,%d curl %d swing %d lie %d "
+             "zone %d,%d stops %d,%d putt %d,%d yards %d steps %d holed %d",
+             stroke, in.club, in.power, in.stance, in.spin, in.aimX, in.aimY, in.curl, in.swingType,
+             in.lie, LastMeter.L0, LastMeter.U0, LastMeter.firstStop, LastMeter.secondStop,
+             LastMeter.putScale, LastMeter.putStop, yardsBetween(s.start, s.rest), s.steps,
+             s.outcome.holed);
+    LastMeter = MeterTrace{};
 }
 
 static void statistics(PlayerRecord& r, int32_t ys, int32_t lie) {
@@ -64,6 +78,7 @@ int playStroke(int player, const TurnView& turn, bool /*computerStroke*/) {
     StrokeResult s{};
     if (!r.holedOut()) {
         s = simulateStroke(Shot, Round.swingType, turn.lie);
+        logStroke(s, r.holeStrokes());
         r.holedOut() = uint8_t(s.outcome.holed ? 1 : 0);
     } else {
         s.start = s.rest = s.safe = spot;

@@ -438,6 +438,10 @@ void drawInfoPanelPicture() {
         drawPicture(shotPicture("info_off.cmp"), r.x, r.y + 16, 24, 72, 0);
 }
 
+void openInfoForAiming() {
+    decodeInfoPictures();
+}
+
 void aimAtPointer(ShotSetup& shot) {
     removeAimMarker();
     int px = PointerX, py = PointerY;

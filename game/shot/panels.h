@@ -75,6 +75,8 @@ extern char ReadoutValues[32];
 extern char ReadoutSurface[16];
 
 void drawInfoPanelPicture();
+// The panel's pictures decoded for the readout while the marker is held.
+void openInfoForAiming();
 void infoPanel(ShotSetup& shot);
 
 // The zoom effect between an icon's rectangle (or a point) and a panel rectangle.
