@@ -160,7 +160,8 @@ void gameMain(int argc, char** argv, bool configReport) {
     startupRosterInit();
     calibrateJoystick();
     startupPlayConditions();
-    if (CurrentDisc < 2) showSplash();
+    // --hole N goes straight to the hole: the splash belongs to the game's way in.
+    if (CurrentDisc < 2 && !HoleEntryNumber) showSplash();
     startupRosterLoad();
     if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);
     runMenus(17);
