@@ -84,7 +84,7 @@ static void showNumber(const MenuArea& field, const char* text, bool cursor) {
     for (const char* p = text; *p && n < 2; p++) shown[n++] = *p;
     shown[n++] = cursor ? '-' : ' ';
     menuText(field, EditBackground, 5, 4, "  ");
-    int end = menuText(field, EditBackground, 15 - 4 - largeTextWidth(shown) / 2, 4, shown);
+    int end = menuText(field, EditBackground, 20 - 4 - largeTextWidth(shown) / 2, 4, shown);
     clearFieldTail(field, EditBackground, end);
 }
 

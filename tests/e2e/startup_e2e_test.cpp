@@ -1,97 +1,60 @@
 // The real program, headless, on the fixture disc.
 #include "game/graphics/cmp.h"
+#include "tests/e2e/e2e_fixture.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
+using StartupE2E = GameE2E;
 
-std::vector<uint8_t> readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
+std::vector<uint8_t> decodeFile(const fs::path& p, size_t size) {
+    std::vector<uint8_t> stream = readBytes(p), out(size);
+    cmpDecode(out.data(), out.size(), stream.data(), stream.size(), out.size());
+    return out;
 }
 
-class StartupE2E : public ::testing::Test {
-  protected:
-    fs::path root, game;
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("e2e-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        ASSERT_EQ(
-            std::system(
-                (std::string(FIXTUREDISC_PATH) + " " + root.string() + " >/dev/null").c_str()),
-            0);
-        game = root / "game";
-    }
-    void TearDown() override { fs::remove_all(root); }
-    ProgramRun tarnek(const std::string& args, const std::string& script = "") {
-        std::string cmd = "cd " + game.string() + " && " + TARNEK_PATH + " --headless";
-        if (!script.empty()) {
-            std::ofstream(game / "test.script") << script;
-            cmd += " --script test.script --frames " + (root / "frames").string();
-        }
-        cmd += " " + args + " 2>&1";
-        FILE* p = popen(cmd.c_str(), "r");
-        ProgramRun r{-1, ""};
-        char buf[512];
-        while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-        int status = pclose(p);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
-    }
-};
-
-TEST_F(StartupE2E, TitleFadesInEscGrabsAndTheEndIsFatalExit) {
-    ProgramRun r =
-        tarnek("", "800 mark title\n900 key Esc down\n1100 key Esc up\n1400 click 320 200\n");
+TEST_F(StartupE2E, MainMenuOverTheTitleEscGrabsAndQuittingIsFatalExit) {
+    ProgramRun r = tarnek("", "1500 mark menu\n1600 key Esc down\n1800 key Esc up\n"
+                              "2000 click 40 372\n3500 mark quit\n3600 click 68 372\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
-    EXPECT_TRUE(fs::exists(root / "frames" / "title.png"));
-    EXPECT_TRUE(fs::exists(root / "frames" / "exit.png"));
+    EXPECT_TRUE(fs::exists(frame("menu")));
+    EXPECT_TRUE(fs::exists(frame("quit")));
 
     std::vector<uint8_t> grab = readBytes(game / "golf" / "program" / "screen.LBM");
     ASSERT_EQ(grab.size(), 256824u);
     EXPECT_EQ(std::string(grab.begin(), grab.begin() + 12),
               std::string("FORM\x00\x03\xEB\x30PBM ", 12));
-    // the palette on the hardware is the title's, fully faded in
-    std::vector<uint8_t> pal =
-        readBytes(root / "disc" / "golf" / "data" / "palettes" / "palette1.pal");
-    ASSERT_EQ(pal.size(), 768u);
-    for (int i = 3; i < 768; i++) ASSERT_EQ(grab[48 + size_t(i)], pal[size_t(i)] << 2) << i;
-    // the picture is the title with its frame of colour 255, and the pointer at (320, 200)
-    std::vector<uint8_t> stream =
-        readBytes(root / "disc" / "golf" / "data" / "menus" / "title.cmp");
-    std::vector<uint8_t> title(256000);
-    cmpDecode(title.data(), title.size(), stream.data(), stream.size(), title.size());
-    std::vector<uint8_t> pointerStream =
-        readBytes(root / "disc" / "golf" / "data" / "graphics" / "mouse.cmp");
-    std::vector<uint8_t> pointer(13 * 20);
-    cmpDecode(pointer.data(), pointer.size(), pointerStream.data(), pointerStream.size(),
-              pointer.size());
+    // the menu palette fully faded in: 0-63 of menu.pal, 64-255 of palette1.pal, where the
+    // menu fade sends components of 1 as 0 from colour 65 on
+    fs::path data = root / "disc" / "golf" / "data";
+    std::vector<uint8_t> menuPal = readBytes(data / "menus" / "menu.pal");
+    std::vector<uint8_t> titlePal = readBytes(data / "palettes" / "palette1.pal");
+    ASSERT_EQ(menuPal.size(), 768u);
+    ASSERT_EQ(titlePal.size(), 768u);
+    for (int i = 3; i < 768; i++) {
+        int c = i < 192 ? menuPal[size_t(i)] : titlePal[size_t(i)];
+        if (i >= 195 && c * 64 < 100) c = 0;
+        ASSERT_EQ(grab[48 + size_t(i)], c << 2) << i;
+    }
+    // the backdrop over the title with its frame of colour 255, and the pointer at (320, 200)
+    std::vector<uint8_t> title = decodeFile(data / "menus" / "title.cmp", 256000);
+    std::vector<uint8_t> backdrop = decodeFile(data / "menus" / "menu01.cmp", 256000);
+    std::vector<uint8_t> pointer = decodeFile(data / "graphics" / "mouse.cmp", 13 * 20);
     for (int y = 0; y < 400; y++)
         for (int x = 0; x < 640; x++) {
-            bool frame = y == 0 || y == 399 || x == 0 || x == 639;
-            uint8_t want = frame ? 255 : title[size_t(y) * 640 + size_t(x)];
+            size_t at = size_t(y) * 640 + size_t(x);
+            bool edge = y == 0 || y == 399 || x == 0 || x == 639;
+            uint8_t want = backdrop[at] ? backdrop[at] : edge ? 255 : title[at];
             if (x >= 320 && x < 333 && y >= 200 && y < 220 &&
                 pointer[size_t(y - 200) * 13 + size_t(x - 320)])
                 want = pointer[size_t(y - 200) * 13 + size_t(x - 320)];
-            ASSERT_EQ(grab[824 + size_t(y) * 640 + size_t(x)], want) << x << "," << y;
+            ASSERT_EQ(grab[824 + at], want) << x << "," << y;
         }
 }
 
