@@ -3,6 +3,7 @@
 #include "tools/discbuild/steps.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <png.h>
@@ -44,7 +45,7 @@ void GameE2E::SetUp() {
 }
 
 void GameE2E::TearDown() {
-    if (!HasFailure()) fs::remove_all(root);
+    if (!HasFailure() && !std::getenv("E2E_KEEP")) fs::remove_all(root);
 }
 
 ProgramRun GameE2E::tarnek(const std::string& args, const std::string& script) {

@@ -303,4 +303,69 @@ TEST_F(MenusE2E, TheQuitScreenStaysOrEnds) {
     EXPECT_FALSE(same("main", "quit"));
 }
 
+TEST_F(MenusE2E, LineUpsStartTheirFormatOnlyWithAFieldTheyAllow) {
+    Script s;
+    s.mark("main");
+    s.click(320, 236);
+    s.click(148, 268);      // skins
+    s.click(468, 189, 300); // one golfer
+    s.mark("skins_one");
+    s.click(320, 340, 600); // start refused
+    s.mark("skins_refused");
+    s.back();
+    s.click(332, 172); // four-ball medal: pairs
+    s.click(468, 189, 300);
+    s.click(468, 213, 300);
+    s.click(468, 237, 300);
+    s.mark("pairs_three");
+    s.click(320, 340, 600); // odd: refused
+    s.mark("pairs_refused");
+    s.back();
+    s.click(148, 172); // medal with one golfer: the format starts and comes back
+    s.click(468, 189, 300);
+    s.click(320, 340, 4000);
+    s.mark("after_game");
+    s.click(320, 285, 4000); // the quick practice round, and back
+    s.mark("after_quick");
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_TRUE(same("skins_one", "skins_refused"));
+    EXPECT_TRUE(same("pairs_three", "pairs_refused"));
+    EXPECT_TRUE(same("main", "after_game"));
+    EXPECT_TRUE(same("main", "after_quick"));
+}
+
+TEST_F(MenusE2E, TeamPlacesAndCountriesAreGiven) {
+    Script s;
+    s.click(320, 196); // team event
+    s.mark("team");
+    s.click(150, 316, 300); // match 1, golfer 1
+    s.click(200, 157, 600); // the first human takes the place
+    s.mark("team_placed");
+    s.click(150, 340, 300); // golfer 2
+    s.click(200, 157, 600); // the same human again: refused, still selected
+    s.click(150, 340, 300); // drop the selection
+    s.mark("team_refused");
+    s.click(192, 380); // options, then countries
+    s.click(316, 188);
+    s.mark("countries");
+    s.click(200, 296, 300);                              // the first side
+    for (int i = 0; i < 40; i++) s.click(492, 192, 150); // the strip to the right
+    s.mark("strip");
+    s.click(104, 160, 600); // a free country
+    s.mark("country_given");
+    s.back();
+    s.back();
+    s.back();
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_FALSE(same("team", "team_placed"));
+    EXPECT_TRUE(same("team_placed", "team_refused"));
+    EXPECT_FALSE(same("countries", "strip"));
+    EXPECT_FALSE(same("strip", "country_given"));
+}
+
 } // namespace
