@@ -144,7 +144,7 @@ int leaveMenuScreen(const MenuArea& button, int next) {
 // The button's pixels come back as they were: a second pressed look would leave its border
 // in colour 46 (8-12 and 62 go to 46, and 46 stays).
 void menuHelpButton(const MenuArea& button, const char* title) {
-    static uint8_t saved[4096];
+    static uint8_t saved[16384];
     int w = button.width, h = button.height;
     bool keep = w > 0 && h > 0 && w * h <= int(sizeof saved) && button.x >= 0 && button.y >= 0 &&
                 button.x + w <= ScreenWidth && button.y + h <= ScreenHeight;

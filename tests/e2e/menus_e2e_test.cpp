@@ -1,6 +1,7 @@
 // The menu tree played through its hot areas, headless: every screen and back, the roster
 // kept in PLAYERS.DAT across runs, help pages, options and conditions, the quit screen.
 #include "game/roster/player_record.h"
+#include "game/roster/roster.h"
 #include "tests/e2e/e2e_fixture.h"
 
 #include <fstream>
@@ -366,6 +367,70 @@ TEST_F(MenusE2E, TeamPlacesAndCountriesAreGiven) {
     EXPECT_TRUE(same("team_placed", "team_refused"));
     EXPECT_FALSE(same("countries", "strip"));
     EXPECT_FALSE(same("strip", "country_given"));
+}
+
+// PLAYERS.DAT of the start-up roster with `humans` players; the first with statistics.
+void writeRoster(const fs::path& file, int humans) {
+    initRoster();
+    defaultRoster();
+    for (int p = 0; p < 10; p++) {
+        PlayerRecord& r = golfer(p);
+        if (p >= humans)
+            clearRecord(r);
+        else if (r.isFree()) {
+            r.setName(("Spieler" + std::string(1, char('A' + p))).c_str());
+            giveDefaultBag(r);
+        }
+    }
+    PlayerRecord& first = golfer(SortedHumans[0]);
+    first.setI16(PR_ROUNDS_PLAYED, 3);
+    first.setI32(PR_ROUND_STROKES_TOTAL, 250);
+    first.setI16(PR_LONGEST_DRIVE, 287);
+    first.setI32(PR_DRIVE_DISTANCE_TOTAL, 5000);
+    first.setI32(PR_DRIVES_COUNT, 20);
+    first.setI32(PR_FAIRWAY_CHANCES, 20);
+    first.setI32(PR_FAIRWAYS_HIT, 13);
+    first.setI32(PR_PAR4_STROKES, 45);
+    first.setI16(PR_PAR4_HOLES, 10);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(rosterRecordImage(1)), 74 * PlayerRecordSize);
+}
+
+TEST_F(MenusE2E, StatisticsAndTheWarningsOfThePlayerMenu) {
+    writeRoster(game / "PLAYERS.DAT", 4);
+    Script s;
+    s.click(320, 236);
+    s.click(420, 324);
+    s.click(327, 252);
+    s.mark("statistics");
+    s.click(190, 184, 400); // the second player: no rounds, blank averages
+    s.mark("statistics_2");
+    s.back();
+    s.back();
+    s.back();
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_FALSE(same("statistics", "statistics_2"));
+
+    for (int humans : {0, 10}) {
+        writeRoster(game / "PLAYERS.DAT", humans);
+        Script w;
+        w.click(320, 236);
+        w.click(420, 324);
+        w.mark("players");
+        w.click(327, humans ? 156 : 180); // new with ten players, edit with none
+        w.mark("warning");
+        w.key("Enter", 1500);
+        w.mark("players_after");
+        w.back();
+        w.back();
+        w.quit();
+        r = tarnek("", w.text);
+        EXPECT_EQ(r.output, ThankYou);
+        EXPECT_FALSE(same("players", "warning")) << humans;
+        EXPECT_TRUE(same("players", "players_after")) << humans;
+    }
 }
 
 } // namespace
