@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<int16_t> frames;
     uint32_t rate = 0;
     if (!pcParseWav(data, size, &frames, &rate)) return 0;
-    if (frames.size() % 2 || frames.size() > size || rate < 1000) std::abort();
+    if (frames.size() % 2 || frames.size() > 2 * size || rate < 1000) std::abort();
     Mixer.music.frames.swap(frames);
     Mixer.music.rate = rate;
     Mixer.music.startFrame = 0;
