@@ -11,10 +11,10 @@
 #include "game/results/format_state.h"
 #include "game/roster/roster.h"
 #include "game/sound/cd_audio.h"
-#include "game/ui/credits.h"
 #include "game/ui/menu_areas.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
+#include "game/ui/splash.h"
 #include "pc/dosfile.h"
 
 #include <cstdio>

@@ -1,10 +1,14 @@
-// CD audio behind the menus.
+// CD audio behind the menus, and the CD drive's door, through the CD service on INT F0h.
 #pragma once
 
-// Idle frames counted by the menus (0-500); 1000 while the menu music plays.
+// Idle frames the menus count (0..500); 1,000 while CD audio plays.
 extern int MenuMusicCounter;
+constexpr int MenuMusicPlaying = 1000;
 
-// Plays a track of the disc (the counter becomes 1000); refused while CD audio is off.
-void startCdAudio(int track);
-// Stops the music; with no music playing the counter goes back to 0.
-void stopCdAudio();
+// Starts a track (up to 500 tries 10 ms apart while the drive is busy); 0, or -1 when it did
+// nothing: no card, CommentaryOn off, or track 2 asked while it plays.
+int startCdAudio(int track);
+// Stops CD audio; 0, or -1 when it did nothing.
+int stopCdAudio();
+// The door status: true while the drive's door is open.
+bool cdDoorOpen();

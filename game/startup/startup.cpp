@@ -12,11 +12,11 @@
 #include "game/graphics/palette.h"
 #include "game/graphics/text.h"
 #include "game/menus/menus.h"
-#include "game/sound/disc.h"
-#include "game/sound/driver.h"
+#include "game/sound/sound.h"
 #include "game/startup/resource_table.h"
 #include "game/startup/startup_hooks.h"
 #include "game/ui/menu_state.h"
+#include "game/ui/splash.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
 
@@ -76,6 +76,8 @@ void loadResources() {
         } else if (!std::strcmp(name, "accents.bin")) {
             ResidentBuffers[i] = AccentImages;
             size = AccentImageBytes;
+        } else if (uint8_t* sample = residentSampleBuffer(name)) {
+            ResidentBuffers[i] = sample; // the sound subsystem plays it from there
         }
         if (!ResidentBuffers[i]) ResidentBuffers[i] = static_cast<uint8_t*>(std::calloc(size, 1));
         if (e.kind == RES_CMP)
@@ -85,20 +87,9 @@ void loadResources() {
     }
 }
 
-// The exit path's removal of the driver: asks it to go, then frees what it held.
-static int unloadSoundDriver() {
-    if (!soundDriverLoaded()) return 0;
-    int result = removeSoundDriver();
-    releaseSoundDriver();
-    return result;
-}
-
 void initHardwareAndResources() {
     checkDisc();
-    if (SoundCard != 0) {
-        loadSoundDriver();
-        setExitSoundHook(unloadSoundDriver);
-    }
+    if (SoundCard != 0) startSound(); // registers its removal with the exit path
     setVideoMode(VideoMode);
     loadResources();
     MenuImages.pointer = residentData("mouse.cmp");
