@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/base/config.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
 #include "game/course/camera.h"
@@ -112,6 +113,7 @@ void playHoleEntry(int hole) {
     golfer.holeStrokes() = 0;
     golfer.holedOut() = 0;
     loadHole(hole, 2);
+    const bool holeHasFlyby = FlybyAvailable;
     const WorldPoint tee = Hole.teePositions[teeFor(golfer.flags(), golfer.handicap())];
     setGolferBall(tee);
     setRecordPoint(CurrentGolfer, PR_LAST_SHOT, tee);
@@ -165,7 +167,8 @@ void playHoleEntry(int hole) {
         const StrokeResult s = simulateStroke(Shot, Round.swingType, lie);
         logStroke(s, golfer.holeStrokes());
         const int32_t restLie = queryGround(s.rest.x >> 10, s.rest.y >> 10).groundType;
-        replayStroke(s, flyoverWanted(s, camera, 2, restLie), hole, Round.swingType);
+        replayStroke(s, holeHasFlyby && flyoverWanted(s, camera, 2, restLie), hole,
+                     Round.swingType);
         Round.lastShotInches = inchesBetween(s.start, s.rest);
         if (s.outcome.holed) golfer.holedOut() = 1;
         const bool outOfPlay = !s.outcome.holed && s.outcome.unplayable;
