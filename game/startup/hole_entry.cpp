@@ -18,8 +18,8 @@
 #include "game/roster/roster.h"
 #include "game/shot/golfer.h"
 #include "game/shot/meters.h"
-#include "game/shot/shot_log.h"
 #include "game/shot/panels.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
@@ -90,9 +90,10 @@ static void logStroke(const StrokeResult& s, int stroke) {
     const StrokeInputs& in = s.inputs;
     shotLogf("stroke %d club %d power %d stance %d spin %d aim %d,%d curl %d swing %d lie %d "
              "zone %d,%d stops %d,%d putt %d,%d yards %d steps %d holed %d",
-             stroke, in.club, in.power, in.stance, in.spin, in.aimX, in.aimY, in.curl,
-             in.swingType, in.lie, LastMeter.L0, LastMeter.U0, LastMeter.firstStop, LastMeter.secondStop, LastMeter.putScale,
-             LastMeter.putStop, yardsBetween(s.start, s.rest), s.steps, s.outcome.holed);
+             stroke, in.club, in.power, in.stance, in.spin, in.aimX, in.aimY, in.curl, in.swingType,
+             in.lie, LastMeter.L0, LastMeter.U0, LastMeter.firstStop, LastMeter.secondStop,
+             LastMeter.putScale, LastMeter.putStop, yardsBetween(s.start, s.rest), s.steps,
+             s.outcome.holed);
     LastMeter = MeterTrace{};
 }
 
@@ -158,11 +159,9 @@ void playHoleEntry(int hole) {
             break;
         }
         if (answer == SHOT_PREVIOUS_SPOT) setGolferBall(recordPoint(CurrentGolfer, PR_LAST_SHOT));
-        if (answer != SHOT_PLAYED) {
-            // Nothing was struck: the turn does not count here.
-            golfer.holeStrokes()--;
-            continue;
-        }
+        if (answer == SHOT_COMPUTER) golfer.holeStrokes()--; // no computer golfer to hand it to
+        // The turn was counted before the stroke, whether or not one follows.
+        if (answer != SHOT_PLAYED) continue;
         if (Shot.club != ClubPutter) club = Shot.club;
         const StrokeResult s = simulateStroke(Shot, Round.swingType, lie);
         logStroke(s, golfer.holeStrokes());
