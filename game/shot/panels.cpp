@@ -19,6 +19,7 @@
 #include "game/results/round_state.h"
 #include "game/shot/club_panel.h"
 #include "game/shot/golfer.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
 
@@ -613,6 +614,7 @@ void moveIcon(int icon) {
     dragOutline(d.width, d.height, 15, 10, 626, 390, &x, &y);
     d.originX = int16_t(x);
     d.originY = int16_t(y);
+    shotLogf("icon %d moved %d,%d", icon, x, y);
     drawSpriteBehind(d);
     PointerX = x + 20, PointerY = y + 20;
     setPointerPos(PointerX, PointerY);
