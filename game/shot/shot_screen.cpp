@@ -307,6 +307,10 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
     if (!BallSheet) BallSheet = shotPicture("balls.cmp");
     if (!BallShadowSheet) BallShadowSheet = shotPicture("ballshad.cmp");
     if (!Golfer.loaded) setView();
+    // The caller may have aimed after the view was set up: the pose follows the marker.
+    int pose;
+    golferFacing(&pose);
+    if (pose != GolferShown.animationNumber) placeGolfer();
     refreshShotScreen(hole);
     if (shotLogOn()) {
         char icons[160];
