@@ -1,6 +1,7 @@
 // The game program: the stand-in PC, then the game's own start-up.
 #include "game/results/list_saves.h"
 #include "game/roster/list_players.h"
+#include "game/startup/hole_entry.h"
 #include "game/startup/startup.h"
 #include "pc/machine.h"
 
@@ -28,16 +29,18 @@ int main(int argc, char** argv) {
     [[maybe_unused]] bool report = configReport || players || saves;
     argc = out;
     argv[argc] = nullptr;
+    const bool holeOk = takeHoleArgument(&argc, argv);
 #ifdef TARNEK_WINDOW
     const PcBackend* windowed = report ? nullptr : pcSdlBackend();
 #else
     const PcBackend* windowed = nullptr;
 #endif
-    if (pcStart(argc, argv, windowed) != PC_OK) {
-        std::fprintf(stderr,
-                     "usage: tarnek [SECONDS] [--config-report] [--list-players] [--list-saves]\n"
-                     "              [--headless] [--script FILE] [--frames DIR] [--max-ms N]\n"
-                     "              [--machine FILE]\n");
+    if (!holeOk || pcStart(argc, argv, windowed) != PC_OK) {
+        std::fprintf(
+            stderr,
+            "usage: tarnek [SECONDS] [--config-report] [--list-players] [--list-saves] [--hole N]\n"
+            "              [--headless] [--script FILE] [--frames DIR] [--max-ms N]\n"
+            "              [--machine FILE]\n");
         return 2;
     }
     if (players) pcExit(listPlayers(stdout));

@@ -13,6 +13,7 @@
 #include "game/graphics/text.h"
 #include "game/menus/menus.h"
 #include "game/sound/sound.h"
+#include "game/startup/hole_entry.h"
 #include "game/startup/resource_table.h"
 #include "game/startup/startup_hooks.h"
 #include "game/ui/menu_state.h"
@@ -159,5 +160,6 @@ void gameMain(int argc, char** argv, bool configReport) {
     startupPlayConditions();
     if (CurrentDisc < 2) showSplash();
     startupRosterLoad();
+    if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);
     runMenus(17);
 }

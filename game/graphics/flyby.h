@@ -1,0 +1,25 @@
+// The fly-over window: a pre-rendered film of the hole at the top right, with the ball's dot.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int FlybyFrameW = 224, FlybyFrameH = 140;
+constexpr int FlybyFrameX = 399, FlybyFrameY = 13;
+constexpr int FlybyBorderX = 396, FlybyBorderY = 10;
+constexpr int FlybyBorderW = 234, FlybyBorderH = 150;
+constexpr size_t FlybyFrameBytes = 40000;
+
+extern uint8_t FlybyFrame[FlybyFrameBytes];
+
+void openFlyover(int hole);
+// k 0..124: frame k and the dot at trail[k]; 125..399: the dot only; others nothing.
+void showFlyoverFrame(int k, const int32_t* trail);
+void closeFlyover();
+bool flyoverOpen();
+
+// One record (skip stream, pixel stream) into the frame; the skip list goes to skipList
+// (at least `skipCapacity` bytes). Returns the bytes the two streams took, or -1 when the
+// record ran out.
+int decodeFlyoverRecord(const uint8_t* record, size_t size, uint8_t* frame, size_t frameSize,
+                        uint8_t* skipList, size_t skipCapacity);

@@ -1,0 +1,11 @@
+#include "game/results/round_state.h"
+
+#include <cstring>
+
+RoundState Round;
+
+void resetRoundState() {
+    std::memset(&Round, 0, sizeof Round);
+    Round.lieIndex = 4;
+    for (int& c : Round.currentClub) c = 0;
+}

@@ -1,0 +1,276 @@
+#include "game/shot/club_panel.h"
+
+#include <cstdio>
+
+#include "game/base/buffers.h"
+#include "game/base/input.h"
+#include "game/course/golfer_link.h"
+#include "game/flight/clubs.h"
+#include "game/graphics/display.h"
+#include "game/graphics/sprite.h"
+#include "game/graphics/text.h"
+#include "game/results/round_state.h"
+#include "game/shot/golfer.h"
+#include "game/shot/meters.h"
+#include "game/shot/panels.h"
+#include "game/shot/shot_resources.h"
+#include "game/shot/shot_state.h"
+
+static const int32_t Yardage[ClubCount] = {240, 230, 220, 200, 185, 205, 195, 185, 175,
+                                           165, 155, 145, 135, 125, 110, 75,  50};
+
+int32_t clubYardage(int club) {
+    return club >= 0 && club < ClubCount ? Yardage[club] : 50;
+}
+
+int nextSwingType(int club, int swingType) {
+    int t = (swingType + 1) % 4;
+    if (club <= 8 && t == 2) t = 0;
+    return t;
+}
+
+int powerLevelLimit(int level) {
+    if (level < 3) return 2;
+    if (level > 21) return 21;
+    return level;
+}
+
+int32_t spinLimit(int32_t spin) {
+    if (spin > 19) return 18;
+    if (spin < 1) return 0;
+    return spin;
+}
+
+constexpr int ClubW = 152, ClubH = 336, SubW = 152, SubH = 100, SubY = 120;
+static uint8_t* clubPicture() {
+    return WorkBuffer;
+}
+static uint8_t* subPicture() {
+    return WorkBuffer + 52000;
+}
+
+static void fillRect(int x, int y, int w, int h, uint8_t c) {
+    for (int r = 0; r < h; r++)
+        for (int i = 0; i < w; i++)
+            if (x + i >= 0 && x + i < 640 && y + r >= 0 && y + r < 400)
+                putPixel(uint32_t((y + r) * 640 + x + i), c);
+}
+
+static void clubButton(int k, int* x, int* y) {
+    const int col = k < 9 ? 0 : 1, row = k < 9 ? k : k - 9;
+    *x = 8 + 72 * col;
+    *y = 24 + 26 * row;
+}
+
+static const char* swingLabel(int t) {
+    static const char* labels[4] = {"FULL SWING", " 3/4 SWING", "LONG  CHIP", "SHORT CHIP"};
+    return labels[t >= 0 && t < 4 ? t : 0];
+}
+
+static void drawClubPanel(const ShotSetup& shot) {
+    const Rect& r = PanelRects[ICON_CLUB];
+    drawPicture(clubPicture(), r.x, r.y, ClubW, ClubH, 0);
+    for (int k = 0; k < ClubCount; k++) {
+        int x, y;
+        clubButton(k, &x, &y);
+        if (!golferCarries(k)) {
+            // Clubs not carried: greyed out, every other pixel.
+            for (int j = 0; j < 22; j++)
+                for (int i = (j & 1); i < 64; i += 2)
+                    putPixel(uint32_t((r.y + y + j) * 640 + r.x + x + i), 61);
+        } else if (k == shot.club) {
+            for (int i = 0; i < 64; i++) {
+                putPixel(uint32_t((r.y + y) * 640 + r.x + x + i), 42);
+                putPixel(uint32_t((r.y + y + 21) * 640 + r.x + x + i), 42);
+            }
+            for (int j = 0; j < 22; j++) {
+                putPixel(uint32_t((r.y + y + j) * 640 + r.x + x), 42);
+                putPixel(uint32_t((r.y + y + j) * 640 + r.x + x + 63), 42);
+            }
+        }
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %-3d\n%s %d%%", ClubName(shot.club),
+                  clubYardage(shot.club), swingLabel(Round.swingType), powerPercent(shot.power));
+    fillRect(r.x + 9, r.y + 297, 134, 30, 41);
+    drawTextDirect(r.x + 12, r.y + 294, text);
+}
+
+// A sub-panel's input loop: returns the button's code from `hit` (negative: stay).
+template <typename Hit, typename Draw>
+static int subPanel(const char* picture, Hit hit, Draw draw) {
+    const Rect& c = PanelRects[ICON_CLUB];
+    const int x0 = c.x, y0 = c.y + SubY;
+    decodeShotPicture(picture, subPicture(), SubW * SubH);
+    pointerHide();
+    drawPicture(subPicture(), x0, y0, SubW, SubH, 0);
+    draw(x0, y0);
+    pointerShow();
+    bool released = false;
+    int result = 0;
+    for (;;) {
+        const int b = pollInput(10);
+        pointerUpdate();
+        if (b == 0) {
+            released = true;
+            continue;
+        }
+        if (!released) continue;
+        released = false;
+        if (b == 2) break;
+        const int x = PointerX - x0, y = PointerY - y0;
+        if (x >= 0 && x < 16 && y >= 0 && y < 16) break;
+        pointerHide();
+        const int h = hit(x, y);
+        drawPicture(subPicture(), x0, y0, SubW, SubH, 0);
+        draw(x0, y0);
+        pointerShow();
+        if (h >= 0) {
+            result = h;
+            break;
+        }
+    }
+    pointerHide();
+    return result;
+}
+
+static bool in(int x, int y, int bx, int by, int w, int h) {
+    return x >= bx && x < bx + w && y >= by && y < by + h;
+}
+
+int selectPowerAndSwing(ShotSetup& shot) {
+    int level = powerLevelLimit(shot.power >> 16);
+    auto draw = [&](int x0, int y0) {
+        fillRect(x0 + 10, y0 + 26, level * 4 > 132 ? 132 : level * 4, 16, 44);
+        char t[8];
+        std::snprintf(t, sizeof t, "%d", 5 * level - 5);
+        fillRect(x0 + 53, y0 + 51, 46, 18, 41);
+        drawTextDirect(x0 + 58, y0 + 52, t);
+        fillRect(x0 + 9, y0 + 75, 134, 18, 44);
+        drawTextDirect(x0 + 12, y0 + 76, swingLabel(Round.swingType));
+    };
+    auto hit = [&](int x, int y) {
+        if (in(x, y, 8, 24, 136, 20)) level = powerLevelLimit((x - 8) / 4);
+        if (in(x, y, 8, 50, 40, 20)) level = powerLevelLimit(level - 1), waitMs(60);
+        if (in(x, y, 104, 50, 40, 20)) level = powerLevelLimit(level + 1), waitMs(60);
+        if (in(x, y, 8, 74, 136, 20)) Round.swingType = nextSwingType(shot.club, Round.swingType);
+        return -1;
+    };
+    subPanel("ex_power.cmp", hit, draw);
+    shot.power = level << 16;
+    return 0;
+}
+
+int selectSpin(ShotSetup& shot) {
+    auto draw = [&](int x0, int y0) {
+        fillRect(x0 + 101, y0 + 23, 10, 60, 50);
+        fillRect(x0 + 101, y0 + 23 + shot.spin * 3, 10, 3, 44);
+        char t[8];
+        std::snprintf(t, sizeof t, "%d", shot.spin);
+        fillRect(x0 + 40, y0 + 84, 50, 14, 33);
+        drawTextDirect(x0 + 40, y0 + 82, t);
+    };
+    auto hit = [&](int x, int y) {
+        if (in(x, y, 8, 22, 24, 16)) return 1;
+        if (in(x, y, 100, 22, 12, 62)) shot.spin = spinLimit((y - 22) / 3);
+        if (in(x, y, 118, 22, 28, 20)) shot.spin = spinLimit(shot.spin - 1);
+        if (in(x, y, 118, 64, 28, 20)) shot.spin = spinLimit(shot.spin + 1);
+        return -1;
+    };
+    return subPanel("ex_spin.cmp", hit, draw);
+}
+
+int selectStance(ShotSetup& shot) {
+    auto draw = [&](int x0, int y0) {
+        static uint8_t frames[48 * 48 * 7];
+        decodeShotPicture("stan_ani.cmp", frames, sizeof frames);
+        drawPicture(frames, x0 + 52, y0 + 24, 48, 48, shot.stance);
+    };
+    auto hit = [&](int x, int y) {
+        if (in(x, y, 8, 76, 136, 20)) return 1;
+        if (in(x, y, 8, 36, 40, 24) && shot.stance > 0) shot.stance--;
+        if (in(x, y, 104, 36, 40, 24) && shot.stance < 6) shot.stance++;
+        return -1;
+    };
+    return subPanel("ex_stance.cmp", hit, draw);
+}
+
+void selectClub(ShotSetup& shot) {
+    if (Round.puttingMode) return;
+    ensureWorkBuffers();
+    const int oldClub = shot.club, oldSwing = Round.swingType;
+    Rect& r = PanelRects[ICON_CLUB];
+    pointerHide();
+    decodeShotPicture("clubsel.cmp", clubPicture(), ClubW * ClubH);
+    zoomPanelOpen(2, {}, r);
+    drawClubPanel(shot);
+    pointerShow();
+    bool released = false;
+    for (;;) {
+        const int b = pollInput(10);
+        pointerUpdate();
+        if (b == 0) {
+            released = true;
+            continue;
+        }
+        if (!released) continue;
+        released = false;
+        if (b == 2) break;
+        const int x = PointerX - r.x, y = PointerY - r.y;
+        if (x < 0 || y < 0 || x >= r.w || y >= r.h) continue;
+        if (x < 16 && y < 16) break;
+        pointerHide();
+        if (y < 16) {
+            movePanel(r);
+        } else {
+            for (int k = 0; k < ClubCount; k++) {
+                int bx, by;
+                clubButton(k, &bx, &by);
+                if (!in(x, y, bx, by, 64, 22) || !golferCarries(k)) continue;
+                if (k != shot.club) {
+                    shot.club = k;
+                    shot.power = FullPower;
+                    Round.swingType = 0;
+                } else if (k != ClubPutter) {
+                    selectPowerAndSwing(shot);
+                }
+            }
+            if (in(x, y, 80, 232, 64, 22) && shot.club != ClubPutter) selectPowerAndSwing(shot);
+            int next = 0;
+            if (in(x, y, 8, 266, 64, 22) && shot.club >= 5) next = 1;
+            if (in(x, y, 80, 266, 64, 22)) next = 2;
+            while (next) {
+                if (next == 1)
+                    next = selectSpin(shot) ? 2 : 0;
+                else
+                    next = selectStance(shot) ? (shot.club >= 5 ? 1 : 0) : 0;
+            }
+            restoreRect(r.x, r.y, r.w, r.h);
+        }
+        drawClubPanel(shot);
+        pointerShow();
+    }
+    pointerHide();
+    zoomPanelClose(2, {}, r);
+    // Re-aim at the pin when the marker lies below the line above the golfer.
+    if (shot.club != ClubPutter && ShotScreen.aimY + 10 > Golfer.anchor.y - 10) {
+        removeAimMarker();
+        aimAtPin(shot);
+        drawAimMarker();
+    }
+    const bool putterChanged = (oldClub == ClubPutter) != (shot.club == ClubPutter);
+    if (putterChanged || oldSwing != Round.swingType) {
+        removeAimMarker();
+        eraseStandingGolfer();
+        placeGolfer();
+        drawStandingGolfer();
+        drawAimMarker();
+    }
+    if (Round.currentPlayer >= 0 && Round.currentPlayer < RoundGolfers)
+        Round.currentClub[Round.currentPlayer] = shot.club;
+    restoreIcon(ICON_GOLFER_TEXT);
+    restoreIcon(ICON_HOLE_TEXT);
+    writeShotTexts(ShotScreen.hole);
+    redrawOverlays();
+    pointerShow();
+}

@@ -1,0 +1,43 @@
+// The shot screen: a human golfer looks, aims, chooses and swings.
+#pragma once
+
+#include <cstdint>
+
+#include "game/flight/shot_setup.h"
+
+enum ShotScreenResult {
+    SHOT_PLAYED = 0,
+    SHOT_STOP = 1,
+    SHOT_PREVIOUS_SPOT = 2,
+    SHOT_BALL_PLACED = 3,
+    SHOT_COMPUTER = 255
+};
+
+// The stroke for the golfer in CurrentGolfer, with the view ShotScreen.currentCamera (set
+// by the caller, or by setView) already built. The caller has set Round (pin, lie values,
+// swing type, putting mode) and ShotSetup's stroke fields.
+int shotScreen(ShotSetup& shot, int hole, int format);
+// Shows camera ShotScreen.currentCamera for the current golfer (loads the view).
+void setView();
+void refreshShotScreen(int hole);
+// The ball as the golfer addresses it in this view: raised to the ground he stands on (about
+// 3 units to the viewer's left), then above a bank that hides it.
+WorldPoint standingBall(WorldPoint ball, const ViewCamera& cam);
+
+// The pause menu of icon 1 (the results subsystem's askContinue, registered at start-up):
+// 1 stops the game. Without one, icon 1 stops the game.
+using PauseMenuHook = int (*)(int format);
+void setPauseMenuHook(PauseMenuHook hook);
+// Samples of the shot screen and the replay (the sound subsystem's player, registered at
+// start-up); without one nothing plays.
+using SampleHook = void (*)(const char* name);
+void setSampleHook(SampleHook hook);
+void playShotSample(const char* name);
+
+// The lie icon: icon 0's picture for the ground type under the ball.
+void showLieIcon(int32_t lie);
+const char* liePictureName(int32_t lie);
+// The flag top and pin foot in the view, and the flag box.
+void placePinMarkers(const ViewCamera& cam);
+// The options panel (fly-over, landing view, effects, commentary).
+void optionsPanel();

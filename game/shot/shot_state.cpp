@@ -1,0 +1,29 @@
+#include "game/shot/shot_state.h"
+
+#include <cstring>
+
+#include "game/course/golfer_link.h"
+
+ShotScreenState ShotScreen;
+GolferState Golfer;
+
+void resetShotScreenState() {
+    std::memset(&ShotScreen, 0, sizeof ShotScreen);
+    std::memset(&Golfer, 0, sizeof Golfer);
+}
+
+const char* currentGolferName() {
+    return reinterpret_cast<const char*>(CurrentGolfer);
+}
+
+bool golferCarries(int club) {
+    return club >= 0 && club < 17 && CurrentGolfer[44 + club] != 0;
+}
+
+bool golferLeftHanded() {
+    return (CurrentGolfer[PR_FLAGS] & 1) != 0;
+}
+
+int golferHoleStrokes() {
+    return CurrentGolfer[17];
+}
