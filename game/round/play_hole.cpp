@@ -23,6 +23,7 @@
 #include "game/shot/shot_log.h"
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
+#include "pc/clock.h"
 
 static int humanStroke(int, int hole, int format) {
     return shotScreen(Shot, hole, format);
@@ -146,8 +147,9 @@ int playHole(LineUp group, int format, int hole, int round) {
         Shot.club = Round.currentClub[player];
 
         bool stroke = false, computerStroke = !human;
-        shotLogf("turn player %d strokes %d inches %d farthest %d", player, r.holeStrokes(),
-                 inchesBetween(ballOf(r), Round.pinPosition), farthestInches(group));
+        shotLogf("turn player %d strokes %d inches %d farthest %d ms %u", player, r.holeStrokes(),
+                 inchesBetween(ballOf(r), Round.pinPosition), farthestInches(group),
+                 unsigned(pcMicros() / 1000));
         if (onCourse) {
             int answer = human ? StrokeSource.human(player, hole, format)
                                : StrokeSource.computer(player, hole, format);

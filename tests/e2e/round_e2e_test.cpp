@@ -138,4 +138,29 @@ TEST_F(RoundE2E, APracticeChipStartsAtItsDistanceFromThePin) {
     EXPECT_TRUE(fs::exists(r.frames / "chip.png"));
 }
 
+TEST_F(RoundE2E, AHumanHolesOutWithASwingAndTwoPutts) {
+    // Hole 8 for the first human (handicap: the caddie's 5-iron): a swing stopped at 55 and
+    // 55, a putt from 17 feet stopped at 49 of 75, a tap-in. The turns start at 0, 18,484 and
+    // 31,912 ms of machine time (the waits after each stroke and the fades included).
+    const HoleRun r = play("--hole 8",
+                           "2000 mark tee\n3000 click 300 250\n4500 click 458 368\n"
+                           "5045 click 458 368\n5600 click 458 368\n17000 mark landed\n"
+                           "22484 click 300 330\n23484 click 455 374\n23700 mark putting\n"
+                           "23932 click 455 374\n34912 click 300 330\n35912 click 455 374\n"
+                           "36200 click 455 374\n37500 mark holed\n",
+                           120000);
+    EXPECT_NE(r.output.find("Hole 8: A. Hedley 3 strokes (par 3)"), std::string::npos) << r.output;
+    const auto strokes = linesStarting(r.log, "stroke");
+    ASSERT_EQ(strokes.size(), 3u) << r.log;
+    EXPECT_EQ(field(strokes[0], "swing"), 0);
+    EXPECT_EQ(field(strokes[1], "swing"), 4);
+    EXPECT_EQ(field(strokes[2], "holed"), 1);
+    const auto turns = linesStarting(r.log, "turn");
+    ASSERT_EQ(turns.size(), 3u);
+    EXPECT_EQ(field(turns[1], "strokes"), 2);
+    EXPECT_LT(field(turns[2], "inches"), 12);
+    for (const char* f : {"tee", "landed", "putting", "holed"})
+        EXPECT_TRUE(fs::exists(r.frames / (std::string(f) + ".png"))) << f;
+}
+
 } // namespace
