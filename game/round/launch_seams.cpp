@@ -8,8 +8,8 @@ static int goOn(int) {
 }
 static void nothing() {}
 
-LaunchSeamsRec LaunchSeams = {playHole, goOn, askContinue, nothing, nothing};
+LaunchSeamsRec LaunchSeams = {playHole, goOn, askContinue, nothing};
 
 void resetLaunchSeams() {
-    LaunchSeams = {playHole, goOn, askContinue, nothing, nothing};
+    LaunchSeams = {playHole, goOn, askContinue, nothing};
 }
