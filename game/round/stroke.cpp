@@ -32,6 +32,7 @@ static struct {
 
 static void landingStepHook(int step) {
     if (Landing.step <= 0) return;
+    if (step == Landing.step - 10) FadeLevel = 64; // ten steps here and six in the switch
     if (step >= Landing.step - 10 && step < Landing.step) fadeOutStep(GamePalette);
     if (step == Landing.step) {
         shotLogf("landing step %d camera %d ms %u", step, Landing.camera,
