@@ -15,6 +15,16 @@ struct PcBackend {
 
 const PcBackend* pcHeadlessBackend();
 
+// A window backend's sound output: 16-bit stereo frames queued at a fixed rate.
+struct PcAudioDevice {
+    bool (*open)(int rate);
+    void (*queue)(const int16_t* stereo, int frames);
+    int (*queuedFrames)(); // queued and not yet played
+    void (*close)();
+};
+// Registered by a backend when it opens (null when it closes); used with "audio = sdl".
+void pcSetAudioDevice(const PcAudioDevice* device);
+
 // Host input, in PC terms.
 void pcKeyboardByte(uint8_t setOneByte); // delivered through INT 9 (port 60h)
 void pcKeyboardScancode(uint8_t code, bool down, bool extended); // the bytes of one key event
@@ -24,6 +34,8 @@ void pcMouseButtons(int mask);              // bit 0 left, bit 1 right
 // Axes -32768..32767: x times bit 0 of port 201h, y bit 1; buttons: bit 0 the first.
 void pcJoystickState(bool present, int axisX, int axisY, int buttons);
 void pcRequestClose();
+// The CD changer's button: opens the door, turns to the next disc and closes the door.
+void pcCdChangeDisc();
 
 // The display as the backends show it.
 struct PcDisplay {

@@ -67,6 +67,8 @@ void pcRunMachine() {
     pcVideoRetraceTick();
     pcDeliverKeyboard();
     pcUpdateBiosClock();
+    pcCdTick();
+    pcAudioRun();
     Running = false;
     pcCallCloseHandler();
 }

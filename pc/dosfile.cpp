@@ -235,8 +235,10 @@ static bool driveReady(int drive) {
 
 DosFile* dosOpen(const char* path, const char* mode) {
     std::string host;
-    int drive = 0;
-    if (!resolve(path, &host, &drive) || !driveReady(drive)) {
+    int drive = -1;
+    bool resolved = resolve(path, &host, &drive);
+    if (drive >= 0) pcCdDriveRead(drive);
+    if (!resolved || !driveReady(drive)) {
         errno = ENOENT;
         return nullptr;
     }
@@ -471,6 +473,7 @@ int dosFindFirst(const char* pattern, uint8_t attrib, DosFind* f) {
     int drive;
     std::vector<std::string> parts;
     if (!f || !splitPath(pattern, &drive, &parts) || !dosDriveMapped(drive)) return -1;
+    pcCdDriveRead(drive);
     if (!driveReady(drive)) return -1;
     if (attrib & DOS_VOLUME) {
         std::string label = Drives[drive].label;

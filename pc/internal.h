@@ -16,7 +16,11 @@ struct PcMachineConfig {
     bool fullscreen = false;
     bool aspect43 = false;  // show 640x400 stretched to 4:3
     int granularityKb = 64; // VESA window granularity
-    std::string audioDevice;
+    int audio = 0;          // PcAudioOutput
+    std::string audioFile;  // audio = wav FILE (host path)
+    int effectVolume = 100; // 0..100
+    int musicVolume = 100;
+    bool changerAuto = true;        // the changer turns to the next disc by itself
     std::string controller;         // controller mapping name, "" = first found
     std::string folder;             // folder machine.cfg was read from
     int cdDrive = -1;               // drive of the CD changer (0 = A:)
@@ -71,7 +75,24 @@ void pcResetGamePort();
 
 // sound_driver.cpp, cd_service.cpp
 void pcSoundDriverInt(PcRegs& regs);
+void pcResetSoundDriver();
 void pcCdServiceInt(PcRegs& regs);
+void pcCdTick();               // the changer's door, in machine time
+void pcCdDriveRead(int drive); // a file on `drive` was opened or searched
+void pcResetCd();
+
+// audio.cpp: the mixer's output in machine time.
+enum PcAudioOutput { PC_AUDIO_SDL = 0, PC_AUDIO_OFF = 1, PC_AUDIO_WAV = 2 };
+void pcAudioStart(); // after the backend opened
+void pcAudioStop();  // renders what is due, closes the WAV file and the device
+void pcAudioRun();   // renders up to the machine time
+void pcAudioStartEffect(const uint8_t* samples, uint32_t length, uint32_t rate);
+void pcAudioStopEffect();
+// True while the effect plays; `position` is the sample reached (its length once it ended).
+bool pcAudioEffectPlaying(uint32_t* position);
+void pcAudioStartMusic(std::vector<int16_t>& frames, uint32_t rate); // takes the frames
+void pcAudioStopMusic();
+bool pcAudioMusicPlaying();
 
 // dosfile.cpp
 void pcResetFiles();

@@ -17,6 +17,10 @@ void pcInt(uint8_t number, PcRegs& regs) {
         Vectors[number](regs);
         return;
     }
+    pcRealModeInt(number, regs);
+}
+
+void pcRealModeInt(uint8_t number, PcRegs& regs) {
     switch (number) {
     case 0x10:
         pcVideoBiosInt(regs);

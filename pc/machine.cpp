@@ -82,7 +82,11 @@ static std::string baseName(const std::string& folder) {
 //   drive C = FOLDER        a drive is a host folder (relative to machine.cfg's folder)
 //   cdrom D = FOLDER ...    the CD changer's drive and its discs, the first one in the drive
 //   current = C:\GOLF       the current drive and directory
-//   scale = N, fullscreen = on, aspect = 4:3, granularity = 64, audio = NAME, controller = NAME
+//   scale = N, fullscreen = on, aspect = 4:3, granularity = 64, controller = NAME
+//   audio = sdl | off | wav FILE   sound through the window's audio device (the default), none,
+//                                  or everything mixed into a WAV file (relative to machine.cfg)
+//   volume = N [M]                 0..100: effects and music (one value: both)
+//   changer = auto | manual        auto: the CD changer turns to the next disc by itself
 static int readMachineConfig(const std::string& path, bool required) {
     std::ifstream in(path);
     if (!in) {
@@ -144,7 +148,42 @@ static int readMachineConfig(const std::string& path, bool required) {
             if (g != 4 && g != 8 && g != 16 && g != 32 && g != 64) return PC_BAD_MACHINE_CFG;
             PcConfig.granularityKb = g;
         } else if (word == "audio") {
-            PcConfig.audioDevice = value;
+            std::istringstream vs(value);
+            std::string kind, file;
+            vs >> kind >> file;
+            kind = lower(kind);
+            if (kind == "sdl" && file.empty()) {
+                PcConfig.audio = PC_AUDIO_SDL;
+            } else if (kind == "off" && file.empty()) {
+                PcConfig.audio = PC_AUDIO_OFF;
+            } else if (kind == "wav" && !file.empty()) {
+                PcConfig.audio = PC_AUDIO_WAV;
+                PcConfig.audioFile = hostFolderOf(base, file);
+            } else {
+                std::fprintf(stderr, "machine: %s:%d: audio = sdl, off or wav FILE\n", path.c_str(),
+                             lineNo);
+                return PC_BAD_MACHINE_CFG;
+            }
+        } else if (word == "volume") {
+            std::istringstream vs(value);
+            int effects = -1, music = -1;
+            vs >> effects;
+            if (!(vs >> music)) music = effects;
+            if (effects < 0 || effects > 100 || music < 0 || music > 100) {
+                std::fprintf(stderr, "machine: %s:%d: volume = 0..100 [0..100]\n", path.c_str(),
+                             lineNo);
+                return PC_BAD_MACHINE_CFG;
+            }
+            PcConfig.effectVolume = effects;
+            PcConfig.musicVolume = music;
+        } else if (word == "changer") {
+            std::string v = lower(value);
+            if (v != "auto" && v != "manual") {
+                std::fprintf(stderr, "machine: %s:%d: changer = auto or manual\n", path.c_str(),
+                             lineNo);
+                return PC_BAD_MACHINE_CFG;
+            }
+            PcConfig.changerAuto = v == "auto";
         } else if (word == "controller") {
             PcConfig.controller = value;
         } else {
@@ -158,6 +197,7 @@ static int readMachineConfig(const std::string& path, bool required) {
 }
 
 static void resetMachine() {
+    pcAudioStop();
     PcConfig = PcMachineConfig{};
     pcResetFiles();
     pcResetMemory();
@@ -168,6 +208,8 @@ static void resetMachine() {
     pcResetGamePort();
     pcResetVectors();
     pcHeadlessReset();
+    pcResetSoundDriver();
+    pcResetCd();
     CloseHandler = nullptr;
     CloseRequested = false;
 }
@@ -231,11 +273,13 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed) {
         if (maxMs >= 0) pcHeadlessSetMaxMs(uint64_t(maxMs));
     }
     pcUpdateBiosClock();
+    pcAudioStart();
     Started = true;
     return PC_OK;
 }
 
 void pcExit(int code) {
+    pcAudioStop();
     if (PcActive) {
         if (PcActive == pcHeadlessBackend()) pcHeadlessWriteFrame("exit");
         if (PcActive->close) PcActive->close();

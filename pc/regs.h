@@ -29,3 +29,6 @@ void pcSetVector(uint8_t number, PcVector handler);
 // own service: 10h video BIOS, 16h keyboard BIOS, 28h idle, 31h DPMI, 33h mouse, 66h sound
 // driver (once loaded), F0h CD service.
 void pcInt(uint8_t number, PcRegs& regs);
+// The same interrupt passed down to real mode, past any installed handler (what the DPMI host
+// does for a protected-mode handler that chains on): the machine's own service.
+void pcRealModeInt(uint8_t number, PcRegs& regs);

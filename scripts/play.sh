@@ -17,6 +17,10 @@ else
 fi
 cp build/default/tarnek "$game/tarnek"
 cd "$game"
+# The seconds the game waits after a disc change: 6 (the shortest it takes) unless given.
+case "${1:-}" in
+  ''|*[!0-9]*) set -- 6 "$@" ;;
+esac
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./tarnek "$@"
 fi

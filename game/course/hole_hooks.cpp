@@ -1,20 +1,21 @@
-// loadHole's calls into the disc check and the roster; the hole introduction and the disc
-// change screen are stand-ins until the menus and the disc changer provide them.
+// loadHole's calls into the disc check, the disc change and the roster; the hole introduction
+// is a stand-in until the menus provide it.
 #include "game/course/hole_hooks.h"
 
 #include "game/roster/roster.h"
 #include "game/sound/disc.h"
+#include "game/ui/disc_change.h"
 
 void holeIntroduction(int) {}
 void holeIntroductionEnd() {}
 
-// The disc start-up found; the label is read again once disc changes exist.
 int holeCheckDisc() {
+    checkDisc();
     return CurrentDisc;
 }
 
 void holeRequestDisc(int disc) {
-    CurrentDisc = disc;
+    requestDisc(disc);
 }
 
 uint8_t* holeRosterRecord(int entry) {

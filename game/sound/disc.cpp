@@ -14,15 +14,21 @@ int discNumberFromLabelLine(const char* line) {
     return configNumber(line + 14);
 }
 
-void checkDisc() {
+int labelDiscNumber() {
     char path[32];
     std::snprintf(path, sizeof path, "%s\\LABEL.TXT", DriveString);
     DosFile* f = dosOpen(path, "r");
-    if (!f) fatalExit("Orvalle CD-ROM missing from drive.\n");
+    if (!f) return -1;
     char line[80] = "";
     dosGets(line, sizeof line, f);
     line[0] = 0;
     dosGets(line, sizeof line, f);
     dosClose(f);
-    CurrentDisc = discNumberFromLabelLine(line);
+    return discNumberFromLabelLine(line);
+}
+
+void checkDisc() {
+    int disc = labelDiscNumber();
+    if (disc < 0) fatalExit("Orvalle CD-ROM missing from drive.\n");
+    CurrentDisc = disc;
 }

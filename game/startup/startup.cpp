@@ -11,11 +11,11 @@
 #include "game/graphics/grab.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/text.h"
-#include "game/sound/disc.h"
-#include "game/sound/driver.h"
+#include "game/sound/sound.h"
 #include "game/startup/hole_entry.h"
 #include "game/startup/resource_table.h"
 #include "game/startup/startup_hooks.h"
+#include "game/ui/splash.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
 
@@ -75,6 +75,8 @@ void loadResources() {
         } else if (!std::strcmp(name, "accents.bin")) {
             ResidentBuffers[i] = AccentImages;
             size = AccentImageBytes;
+        } else if (uint8_t* sample = residentSampleBuffer(name)) {
+            ResidentBuffers[i] = sample; // the sound subsystem plays it from there
         }
         if (!ResidentBuffers[i]) ResidentBuffers[i] = static_cast<uint8_t*>(std::calloc(size, 1));
         if (e.kind == RES_CMP)
@@ -84,20 +86,9 @@ void loadResources() {
     }
 }
 
-// The exit path's removal of the driver: asks it to go, then frees what it held.
-static int unloadSoundDriver() {
-    if (!soundDriverLoaded()) return 0;
-    int result = removeSoundDriver();
-    releaseSoundDriver();
-    return result;
-}
-
 void initHardwareAndResources() {
     checkDisc();
-    if (SoundCard != 0) {
-        loadSoundDriver();
-        setExitSoundHook(unloadSoundDriver);
-    }
+    if (SoundCard != 0) startSound(); // registers its removal with the exit path
     setVideoMode(VideoMode);
     loadResources();
     PointerX = 320;

@@ -1,4 +1,4 @@
-// Calls of start-up into subsystems built elsewhere (the roster, the splash, the menus).
+// Calls of start-up into subsystems built elsewhere (the roster, the menus).
 #pragma once
 
 void startupRosterInit();     // the roster's start-up values
@@ -6,5 +6,4 @@ void startupRosterLoad();     // PLAYERS.DAT, or the default roster
 void startupClearShotState(); // the shot interface's state flag
 void startupPlayConditions(); // ground firmness 0, wind strength 100
 void startupWireSprites();    // descriptors whose pixels live in the work buffers
-void showSplash();
 [[noreturn]] void runMenus(int firstScreen);

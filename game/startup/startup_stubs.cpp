@@ -1,18 +1,19 @@
 // Start-up's calls into subsystems that are not built yet. The menu dispatcher shows the
-// title picture and waits until the player clicks, presses Enter or closes the window.
+// title picture, starts the menu music after 500 idle steps as the menus do, and waits until
+// the player clicks, presses Enter or closes the window.
 #include "game/base/buffers.h"
+#include "game/base/config.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/pointer.h"
+#include "game/sound/sound.h"
 #include "game/startup/startup.h"
 #include "game/startup/startup_hooks.h"
 
 #include <cstring>
-
-void showSplash() {}
 
 static void showTitlePicture() {
     loadPalette(MenuPalette, "\\golf\\data\\palettes\\palette1.pal", 64, 192);
@@ -33,6 +34,7 @@ void runMenus(int firstScreen) {
     showPointer(pointer, shownX, shownY);
     for (;;) {
         int buttons = pollInput(10);
+        if (SoundCard != 0 && MenuMusicCounter < 500 && ++MenuMusicCounter == 500) startCdAudio(2);
         clampPointer(0, 0, 626, 379);
         if (PointerX != shownX || PointerY != shownY) {
             hidePointer(shownX, shownY);

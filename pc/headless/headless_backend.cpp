@@ -3,7 +3,8 @@
 // Script: one event a line, "TIME COMMAND ARGS"; TIME in milliseconds of machine time, or
 // "+N" for N after the previous event; '#' starts a comment.
 //   key NAME [down|up]   a key (Esc, Enter, Space, A, F1, Left, 0x1C, ...); without down/up
-//                        it is pressed and released 100 ms later
+//                        it is pressed and released 100 ms later; F11 is the CD changer's
+//                        button (next disc), as in the window
 //   move X Y             the mouse to display pixel (X, Y)
 //   press left|right     a mouse button down;  release left|right  up
 //   click X Y            move there, left button down and up 100 ms later
@@ -28,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int CdChangeKey = 0x57; // F11
 
 enum EventKind { EV_KEY, EV_MOVE, EV_BUTTONS, EV_JOYSTICK, EV_MARK, EV_SCREENSHOT, EV_CLOSE };
 
@@ -124,6 +127,10 @@ bool parseLine(const std::string& raw, uint64_t& last, int lineNo, const char* p
 void runEvent(const ScriptEvent& e) {
     switch (e.kind) {
     case EV_KEY:
+        if (e.a == CdChangeKey && !e.b) { // the changer's button, as in the window
+            if (e.flag) pcCdChangeDisc();
+            break;
+        }
         pcKeyboardScancode(uint8_t(e.a), e.flag, e.b != 0);
         break;
     case EV_MOVE:

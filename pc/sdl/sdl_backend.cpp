@@ -5,6 +5,7 @@
 #include "pc/internal.h"
 #include "pc/machine.h"
 #include "pc/regs.h"
+#include "pc/sdl/sdl_audio.h"
 #include "pc/sdl/sdl_controller.h"
 #include "pc/sdl/sdl_keys.h"
 #include "pc/sdl/sdl_window.h"
@@ -158,6 +159,7 @@ void fitWindowToDisplay() {
 }
 
 void sdlClose() {
+    pcSetAudioDevice(nullptr);
     pcSdlControllerClose();
     destroyWindow();
     if (SDL_WasInit(0)) SDL_Quit();
@@ -187,6 +189,7 @@ bool sdlOpen() {
     SDL_StopTextInput();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pcSdlControllerPick(PcConfig.controller);
     driverPosition(&Sdl.driverX, &Sdl.driverY);
+    pcSetAudioDevice(pcSdlAudioDevice());
     return true;
 }
 
@@ -220,6 +223,11 @@ void keyEvent(const SDL_KeyboardEvent& k, bool down) {
         }
         if (sc == SDL_SCANCODE_F12) {
             if (!k.repeat) pcScreenshot();
+            Sdl.swallowed[sc] = true;
+            return;
+        }
+        if (sc == SDL_SCANCODE_F11) { // the CD changer's button
+            if (!k.repeat) pcCdChangeDisc();
             Sdl.swallowed[sc] = true;
             return;
         }

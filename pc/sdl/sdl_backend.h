@@ -9,8 +9,8 @@
 struct PcBackend;
 
 // Real time. open() fails (and the machine runs headless) when SDL has no video here.
-// Alt+Enter toggles fullscreen, F12 writes a screenshot, closing the window asks the program
-// to end.
+// Alt+Enter toggles fullscreen, F12 writes a screenshot, F11 changes the CD (next disc), closing
+// the window asks the program to end. Sound goes to an SDL audio device (machine.cfg audio).
 const PcBackend* pcSdlBackend();
 
 // The window's output size in pixels and where the display sits in it; false without a window.

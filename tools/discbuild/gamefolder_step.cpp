@@ -28,6 +28,9 @@ static const char* MachineCfg =
     "# The machine the game runs on.\n"
     "drive C = .                              # the game folder\n"
     "cdrom D = ../discs/disc1 ../discs/disc2  # the changer, disc 1 in the drive\n"
+    "changer = auto  # turns to the next disc when the game waits for one (manual: F11 only)\n"
+    "audio = sdl     # sdl, off, or wav FILE\n"
+    "volume = 100    # effects and music, 0..100 (two values: each its own)\n"
     "current = C:\\\n";
 
 static const char* UpdateTxt =

@@ -67,6 +67,7 @@ const Remark Remarks[] = {
     {"disthole", "Now that was quite a hole."},
     {"gotwet2", "That one got wet."},
     {"betaluck", "Better luck next time."},
+    {"congrats", "Congratulations! You have won the cup."}, // the cup winner's screen
 };
 
 const char* const Numbers[] = {"zero",    "one",     "two",       "three",    "four",

@@ -2,8 +2,11 @@
 // the game's own encoder, so the game starts before the real discs are built.
 //   fixturedisc OUTDIR    writes OUTDIR/disc (the CD) and OUTDIR/game (the working folder)
 #include "game/graphics/cmp_encode.h"
+#include "game/sound/sample_format.h"
 #include "game/startup/resource_table.h"
+#include "pc/wav.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -82,6 +85,54 @@ static std::vector<uint8_t> smallPicture(size_t bytes) {
     return px;
 }
 
+// A sample file: `seconds` of a tone at `hz`, 11,025 samples a second.
+static std::vector<uint8_t> toneSample(double seconds, double hz) {
+    size_t n = size_t(seconds * SampleDefaultRate);
+    std::vector<uint8_t> file(SampleHeaderBytes + n);
+    writeSampleHeader(file.data(), uint32_t(n), SampleDefaultRate);
+    for (size_t i = 0; i < n; i++)
+        file[SampleHeaderBytes + i] =
+            uint8_t(128 + 90 * std::sin(6.283185307 * hz * double(i) / SampleDefaultRate));
+    return file;
+}
+
+// A sound driver file the stand-in PC's card answers through.
+static std::vector<uint8_t> driverFile(uint8_t card) {
+    std::vector<uint8_t> d(64, 0);
+    d[0] = 0xEB, d[1] = 0x02, d[2] = 0x90, d[3] = 0x90, d[4] = 0xCF;
+    std::memcpy(&d[PcDriverSignatureOffset], PcDriverSignature, sizeof PcDriverSignature);
+    d[PcDriverSignatureOffset + sizeof PcDriverSignature] = card;
+    d[PcDriverSignatureOffset + sizeof PcDriverSignature + 1] = 1;
+    return d;
+}
+
+// CD audio track 2: `seconds` of a stereo chord, 22,050 frames a second.
+static bool writeTrack(const fs::path& path, double seconds) {
+    fs::create_directories(path.parent_path());
+    std::vector<int16_t> frames(size_t(seconds * 22050) * 2);
+    for (size_t i = 0; i < frames.size() / 2; i++) {
+        double t = double(i) / 22050;
+        frames[2 * i] = int16_t(6000 * std::sin(6.283185307 * 220 * t));
+        frames[2 * i + 1] = int16_t(6000 * std::sin(6.283185307 * 330 * t));
+    }
+    PcWavWriter w;
+    if (!pcWavOpen(w, path.c_str(), 22050)) return false;
+    pcWavAppend(w, frames.data(), int(frames.size() / 2));
+    pcWavClose(w);
+    return true;
+}
+
+// The splash, credit and disc-change screens: the title picture in colours of their own.
+static std::vector<uint8_t> tintedPalette(int r, int g, int b) {
+    std::vector<uint8_t> pal = titlePalette();
+    for (size_t i = 64 * 3; i < 768; i += 3) {
+        pal[i] = uint8_t(std::min(63, pal[i] + r));
+        pal[i + 1] = uint8_t(std::min(63, pal[i + 1] + g));
+        pal[i + 2] = uint8_t(std::min(63, pal[i + 2] + b));
+    }
+    return pal;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: fixturedisc OUTDIR\n");
@@ -115,7 +166,25 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<uint8_t> title = titlePicture();
-    ok = ok && writeFile(disc / "golf/data/menus/title.cmp", cmpEncode(title.data(), title.size()));
+    std::vector<uint8_t> titleStream = cmpEncode(title.data(), title.size());
+    ok = ok && writeFile(disc / "golf/data/menus/title.cmp", titleStream);
+    const struct {
+        const char* name;
+        int r, g, b;
+    } screens[] = {{"splash", 20, 0, 0},    {"vex_crdt", 0, 20, 0}, {"kor_crdt", 0, 0, 20},
+                   {"msc_crdt", 20, 20, 0}, {"chcd01", 0, 20, 20},  {"chcd02", 20, 0, 20}};
+    for (auto& sc : screens) {
+        std::string n = sc.name;
+        ok = ok && writeFile(disc / "golf/data/graphics" / (n + ".cmp"), titleStream);
+        if (n != "chcd01" && n != "chcd02")
+            ok = ok && writeFile(disc / "golf/data/palettes" / (n + ".pal"),
+                                 tintedPalette(sc.r, sc.g, sc.b));
+    }
+    ok = ok && writeFile(disc / "golf/data/palettes/chcd.pal", tintedPalette(0, 20, 20));
+    ok = ok && writeFile(disc / "golf/data/sounds/intro.u8", toneSample(1.5, 440));
+    ok = ok && writeTrack(disc / "tracks/track02.wav", 2.0);
+    ok = ok && writeFile(game / "sbl0.bin", driverFile(DRIVER_CARD_SB));
+    ok = ok && writeFile(game / "gus0.bin", driverFile(DRIVER_CARD_GUS));
     ok = ok && writeText(game / "golf.cfg",
                          "mode257\nmode256\npage1\nread40960\nwrite40960\ndrive D:\ngrab\nend\n");
     ok = ok && writeText(game / "machine.cfg",

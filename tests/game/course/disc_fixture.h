@@ -34,6 +34,8 @@ struct DiscFolder {
         dosMapDrive(2, root.c_str());
         dosSetDrive(2);
         DriveString[0] = 0;
+        const char label[] = "Orvalle CD-ROM\r\nDisc number : 1\r\n";
+        writeFile(root / "LABEL.TXT", label, sizeof label - 1);
     }
     ~DiscFolder() { std::filesystem::remove_all(root); }
     std::filesystem::path data() const { return root / "golf" / "data"; }

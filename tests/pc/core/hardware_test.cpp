@@ -141,8 +141,19 @@ TEST_F(HardwareTest, BiosClockBytesFollowMachineTime) {
     uint32_t t1 = pcPeek32(BiosTicks);
     EXPECT_GE(t1 - t0, 18u);
     EXPECT_LE(t1 - t0, 19u);
-    EXPECT_NE(pcPeek8(BiosMotorByte), m0);
+    EXPECT_EQ(uint8_t(m0 - pcPeek8(BiosMotorByte)), t1 - t0); // down once per tick
     EXPECT_EQ(pcClockCs(), 100u);
+    // by itself, about 18 counts a second, wrapping from 0 to 255
+    bool wrapped = false;
+    uint8_t last = pcPeek8(BiosMotorByte);
+    for (int i = 0; i < 300; i++) {
+        pcDelayMs(55);
+        uint8_t m = pcPeek8(BiosMotorByte);
+        EXPECT_LE(uint8_t(last - m), 1) << i;
+        if (last == 0 && m == 255) wrapped = true;
+        last = m;
+    }
+    EXPECT_TRUE(wrapped);
 }
 
 TEST_F(HardwareTest, DpmiBlocksAreConventionalMemory) {

@@ -53,7 +53,7 @@ const Built& built() {
 const char* const Spoken[] = {"intro",    "ballmile", "ahook",   "aslice",   "insandto",
                               "inwoods",  "sand",     "ilikeit", "beaushot", "gratshot",
                               "greatsht", "eagle",    "birdy",   "bogey",    "bitomess",
-                              "disasthl", "disthole", "gotwet2", "betaluck"};
+                              "disasthl", "disthole", "gotwet2", "betaluck", "congrats"};
 const char* const Effects[] = {"tweets1",  "tweets2", "tweets3", "tweets4", "hitbark",
                                "waves2lp", "pswood1", "pswood2", "chip1",   "chip2",
                                "puttball", "sink1",   "splash",  "claps",   "cheers"};

@@ -1,0 +1,76 @@
+#include "game/ui/disc_change.h"
+
+#include "game/base/buffers.h"
+#include "game/base/config.h"
+#include "game/base/input.h"
+#include "game/base/vectors.h"
+#include "game/graphics/cmp.h"
+#include "game/graphics/display.h"
+#include "game/graphics/palette.h"
+#include "game/graphics/text.h"
+#include "game/sound/sound.h"
+#include "pc/dosfile.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+uint8_t ChangePalette[PaletteBytes];
+
+enum SearchResult { FOUND, WRONG_DISC, NOTHING };
+
+void waitForDoor(bool open) {
+    while (cdDoorOpen() != open) waitMs(10);
+}
+
+// Up to 30 searches a second apart, as DOS must read the new disc first.
+SearchResult searchDrive(int n) {
+    char path[64];
+    for (int attempt = 0; attempt < 30; attempt++) {
+        DosFind find;
+        std::snprintf(path, sizeof path, "%s\\*.*", DriveString);
+        dosFindFirst(path, DOS_VOLUME, &find);
+        std::snprintf(path, sizeof path, "%s\\GOLF\\DATA\\HOLE%d\\P0001.CMP", DriveString,
+                      n == 1 ? 1 : 18);
+        if (dosFindFirst(path, 0, &find) == 0) return FOUND;
+        int disc = labelDiscNumber();
+        if (disc == n) {
+            showStatusLine(80, 380, "Found correct Orvalle CD-ROM.");
+            return FOUND;
+        }
+        if (disc >= 0) {
+            showStatusLine(60, 380, "Incorrect Orvalle CD-ROM placed in drive.");
+            return WRONG_DISC;
+        }
+        waitMs(1000);
+    }
+    return NOTHING;
+}
+
+} // namespace
+
+void requestDisc(int n) {
+    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
+    char picture[64];
+    std::snprintf(picture, sizeof picture, n == 1 ? "%schcd01.cmp" : "%schcd02.cmp",
+                  "\\golf\\data\\graphics\\");
+    loadCmp(ScreenArray, ScreenBytes, picture);
+    loadPalette(ChangePalette, "\\golf\\data\\palettes\\chcd.pal", 0, 256);
+    blackPalette();
+    showScreen(ScreenArray);
+    fadeIn(ChangePalette);
+    for (;;) {
+        waitForDoor(true);
+        waitForDoor(false);
+        waitMs(DiscSettleSeconds * 1000);
+        restoreKeyboardVector();
+        SearchResult found = searchDrive(n);
+        installKeyboardHandler();
+        if (found == FOUND) break;
+        if (found == NOTHING) showStatusLine(120, 380, "Not a Orvalle CD-ROM.");
+        waitMs(2000);
+    }
+    CurrentDisc = n;
+    fadeOut(ChangePalette);
+}

@@ -1,0 +1,10 @@
+// The splash before the roster is loaded, and the three credit screens when the player quits.
+#pragma once
+
+// One full-screen picture with a palette of its own, faded in, held about three seconds (a
+// button, Space or Enter shortens it) and faded out.
+void showCreditScreen(const char* picture, const char* palette);
+// The developer, publisher and music credits, in this order.
+void showClosingScreens();
+// The splash picture, held by "intro.u8" (to its end, or cut by a button, Space or Enter).
+void showSplash();
