@@ -13,6 +13,7 @@
 #include "game/graphics/text.h"
 #include "game/sound/disc.h"
 #include "game/sound/sound.h"
+#include "game/startup/demo_entry.h"
 #include "game/startup/hole_entry.h"
 #include "game/startup/resource_table.h"
 #include "game/startup/startup_hooks.h"
@@ -161,6 +162,7 @@ void gameMain(int argc, char** argv, bool configReport) {
     startupPlayConditions();
     if (CurrentDisc < 2) showSplash();
     startupRosterLoad();
+    if (Demo.asked) playDemo();
     if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);
     runMenus(17);
 }

@@ -15,7 +15,6 @@
 
 #include <cstring>
 
-
 static void showTitlePicture() {
     loadPalette(MenuPalette, "\\golf\\data\\palettes\\palette1.pal", 64, 192);
     loadCmp(ScreenArray, ScreenBytes, "\\golf\\data\\menus\\title.cmp");
