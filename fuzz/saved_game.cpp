@@ -22,6 +22,14 @@ static int boundedHole(LineUp group, int format, int hole, int round) {
     }
     return Plays % 7 ? HoleFinished : HoleSettled;
 }
+// No screens here: every board goes on, the dialog stops, nobody wins on screen.
+static int goOn(int) {
+    return 1;
+}
+static int stop(int) {
+    return 1;
+}
+static void noWinner() {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static PlayerRecord snapshot[GolferCount], saved[GolferCount];
@@ -36,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     applySavedGame(game, golfers ? snapshot : nullptr, saved);
     continueLoadedGame(game.format);
     resetLaunchSeams();
-    resetResultsScreens();
     LaunchSeams.playHole = boundedHole;
+    LaunchSeams.showLeaderboard = goOn;
+    LaunchSeams.askContinue = stop;
+    LaunchSeams.showCupWinner = noWinner;
     Plays = 0;
     startFormat(game.format);
     resetLaunchSeams();

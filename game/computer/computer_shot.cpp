@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/computer/normal_table.h"
+#include "game/computer/scatter.h"
 #include "game/course/golfer_link.h"
 #include "game/course/hole.h"
 #include "game/flight/clubs.h"
@@ -97,6 +98,7 @@ int computerShot(StrokeInputs& shot, int hole, int32_t lie, const ViewCamera* ca
         if (n == 3) b.power = (b.power / 5) * 3;
         if (n >= 4) b.power = (b.power / 5) * 2;
     }
+    if (n == 0) handicapScatter(b, scatterKind(Turn.swingType), golferHandicap());
     shot.club = b.club;
     Turn.currentClub = b.club;
     shot.power = b.power;

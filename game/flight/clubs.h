@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-constexpr int ClubCount = 17;
+#include "game/roster/player_record.h" // ClubCount, one per bag and club table
 constexpr int ClubPutter = 16;
 
 enum SwingTypeId { FullSwing = 0, ThreeQuarterSwing = 1, LongChip = 2, ShortChip = 3, Putt = 4 };

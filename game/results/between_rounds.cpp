@@ -2,35 +2,29 @@
 
 #include "game/results/format_state.h"
 #include "game/results/saved_game.h"
+#include "game/results/slot_screens.h"
 #include "game/roster/roster.h"
 
-static int stopAtOnce() {
-    return 3;
-}
-static void noSaveScreen(int) {}
-
-ResultsScreensRec ResultsScreens = {stopAtOnce, noSaveScreen};
-
-void resetResultsScreens() {
-    ResultsScreens = {stopAtOnce, noSaveScreen};
-}
-
-int askContinue(int format) {
-    if (isPracticeFormat(format) || FormatState.quickPractice) return 1;
-    switch (ResultsScreens.runPauseMenu()) {
+int answerPause(int answer, int format) {
+    switch (answer) {
     case 0:
         return 0;
     case 1:
-        ResultsScreens.runSaveScreen(format);
+        runSaveScreen(format);
         return 0;
     case 2:
         restoreRoundSnapshot();
-        ResultsScreens.runSaveScreen(format);
+        runSaveScreen(format);
         return 1;
     default:
         restoreRoundSnapshot();
         return 1;
     }
+}
+
+int askContinue(int format) {
+    if (isPracticeFormat(format) || FormatState.quickPractice) return 1;
+    return answerPause(runPauseMenu(), format);
 }
 
 int startScreenOf(int format) {

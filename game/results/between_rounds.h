@@ -1,18 +1,12 @@
-// The between-rounds dialog and the state a continued game starts from. The screens (the
-// pause menu, the save screen, the load screen) are hooks that the menus fill.
+// The between-rounds dialog and the state a continued game starts from.
 #pragma once
 
-struct ResultsScreensRec {
-    // The pause menu: 0 go on, 1 save and go on, 2 save and stop, 3 stop.
-    int (*runPauseMenu)();
-    // The save screen for the format being played.
-    void (*runSaveScreen)(int format);
-};
-extern ResultsScreensRec ResultsScreens;
-void resetResultsScreens(); // pause menu answers stop, no save screen
-
-// 1 stop the game, 0 go on. Practice formats and a quick practice round stop at once.
+// 1 stop the game, 0 go on. Practice formats and a quick practice round stop at once;
+// otherwise the pause menu, and the save screen when it asked for it.
 int askContinue(int format);
+// What the dialog does with the pause menu's answer (0 go on, 1 save and go on, 2 save and
+// stop, 3 stop): 1 stop, 0 go on.
+int answerPause(int answer, int format);
 
 // After the load screen: `loaded` is what loadGame returned. 255 goes to the main menu (0);
 // otherwise the format state is taken from the loaded game, continuingGame set, and the

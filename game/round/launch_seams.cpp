@@ -1,15 +1,11 @@
 #include "game/round/launch_seams.h"
 
 #include "game/results/between_rounds.h"
+#include "game/results/leaderboard_screen.h"
 #include "game/round/play_hole.h"
 
-static int goOn(int) {
-    return 1;
-}
-static void nothing() {}
-
-LaunchSeamsRec LaunchSeams = {playHole, goOn, askContinue, nothing};
+LaunchSeamsRec LaunchSeams = {playHole, showLeaderboard, askContinue, showCupWinner};
 
 void resetLaunchSeams() {
-    LaunchSeams = {playHole, goOn, askContinue, nothing};
+    LaunchSeams = {playHole, showLeaderboard, askContinue, showCupWinner};
 }

@@ -15,5 +15,5 @@ struct LaunchSeamsRec {
     void (*showCupWinner)();
 };
 extern LaunchSeamsRec LaunchSeams;
-// The round driver, boards go on, the dialog of the results, nothing else.
+// The round driver and the screens of the results.
 void resetLaunchSeams();

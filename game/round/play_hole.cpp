@@ -29,8 +29,8 @@ static int humanStroke(int, int hole, int format) {
     return shotScreen(Shot, hole, format);
 }
 
+// The shot screen comes up while the computer thinks (its thinking steps, wired at start-up).
 static int computerStroke(int player, int hole, int format) {
-    refreshShotScreen(hole);
     ComputerTurn turn = {};
     turn.activeTee = Round.activeTee;
     turn.lostStreak = Round.lostStreak[player];

@@ -70,6 +70,7 @@ int runTeamCup(int format) {
         }
         if (last == HoleSettled && cupBoard()) return AfterGameScreen;
         forEachCupGolfer(endRound, round);
+        keepCareers();
         FormatState.cupPlays = 1;
         FormatState.cupWave = 0;
         FormatState.cupGroup = 0;

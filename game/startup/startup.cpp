@@ -11,10 +11,13 @@
 #include "game/graphics/grab.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/text.h"
+#include "game/sound/disc.h"
 #include "game/sound/sound.h"
+#include "game/startup/demo_entry.h"
 #include "game/startup/hole_entry.h"
 #include "game/startup/resource_table.h"
 #include "game/startup/startup_hooks.h"
+#include "game/ui/menu_state.h"
 #include "game/ui/splash.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
@@ -91,6 +94,8 @@ void initHardwareAndResources() {
     if (SoundCard != 0) startSound(); // registers its removal with the exit path
     setVideoMode(VideoMode);
     loadResources();
+    MenuImages.pointer = residentData("mouse.cmp");
+    MenuImages.displayIcon = residentData("display.cmp");
     PointerX = 320;
     PointerY = 200;
     setGrabKeyHandler(grabScreen);
@@ -149,6 +154,7 @@ void gameMain(int argc, char** argv, bool configReport) {
     }
     if (!WorkBuffer || !ScreenArray) fatalExit("Not enough memory for the work buffers.\n");
     startupWireSprites();
+    startupWireComputer();
     pcSetCloseHandler(normalEnd);
     initHardwareAndResources();
     startupRosterInit();
@@ -156,6 +162,7 @@ void gameMain(int argc, char** argv, bool configReport) {
     startupPlayConditions();
     if (CurrentDisc < 2) showSplash();
     startupRosterLoad();
+    if (Demo.asked) playDemo();
     if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);
     runMenus(17);
 }

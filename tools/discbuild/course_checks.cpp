@@ -270,6 +270,14 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
         std::fprintf(stderr, "discbuild: hole %d: the pin is not on green\n", b.number);
         return 1;
     }
+    // The flight drops a ball only when it is near the ground by its own truncating test;
+    // for ground between -64 and -37 DepthUnits that test never holds at the cup.
+    const int32_t cupGround = queryGround(pin.x / 1024, pin.y / 1024).height;
+    if (!(cupGround * 1024 / 65536 < (cupGround + 100) / 64)) {
+        std::fprintf(stderr, "discbuild: hole %d: a ball cannot drop into the cup at height %d\n",
+                     b.number, cupGround);
+        return 1;
+    }
     for (int k = 0; k < 3; k++) {
         const WorldPoint t = teePoint(b, k);
         const int32_t g = queryGround(t.x / 1024, t.y / 1024).groundType;

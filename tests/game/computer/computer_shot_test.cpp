@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "game/computer/computer_shot.h"
+#include "game/computer/normal_table.h"
+#include "game/computer/scatter.h"
 #include "game/computer/thinking.h"
 #include "game/computer/trig_tables.h"
 #include "game/flight/clubs.h"
@@ -28,6 +31,7 @@ struct Computer : ::testing::Test {
         resetConditions();
         resetComputerDecision();
         resetThinkingHooks();
+        ScatterPercent = 100;
         Hole.windX = Hole.windY = 0;
         Hole.pinPosition = at(-1000, 21000);
         Hole.targetPointCount = 2;
@@ -340,6 +344,7 @@ TEST_F(Computer, TeeShotSearchAndSwingError) {
     ballAt(turn.activeTee);
     CurrentGolfer[PR_STROKES_ON_HOLE] = 1;
     crtSrand(7);
+    ScatterPercent = 0; // the table's error alone
     decide(GT_TEE1);
     EXPECT_EQ(Plan.targetIndex, 0);
     EXPECT_LE(Search.candidateCount, 26);
@@ -426,4 +431,49 @@ TEST_F(Computer, ThinkingStepsHappenOnceEach) {
     decide(GT_FAIRWAY1);
     EXPECT_EQ(placed, 1);
     EXPECT_EQ(drawn, 1);
+}
+
+TEST_F(Computer, ScatterGrowsWithTheHandicap) {
+    EXPECT_EQ(scatterKind(0), ScatterFull);
+    EXPECT_EQ(scatterKind(1), ScatterFull);
+    EXPECT_EQ(scatterKind(2), ScatterChip);
+    EXPECT_EQ(scatterKind(3), ScatterChip);
+    EXPECT_EQ(scatterKind(4), ScatterPutt);
+    // Mean absolute turn and power change over many draws, per handicap.
+    auto spread = [](int kind, int handicap, double* aim, double* power) {
+        crtSrand(3);
+        double a = 0, p = 0;
+        for (int i = 0; i < 4000; i++) {
+            ShotCandidate b = {0, 1000000, 6, 8, 0, 100000, 0};
+            handicapScatter(b, kind, handicap);
+            a += std::abs(b.aimX) / 100000.0;
+            p += std::abs(b.power - 1000000) / 1000000.0;
+        }
+        *aim = a / 4000, *power = p / 4000;
+    };
+    for (int kind = 0; kind < 3; kind++) {
+        double a0, p0, a20, p20;
+        spread(kind, 0, &a0, &p0);
+        spread(kind, 20, &a20, &p20);
+        const ScatterRow& r = ScatterTable[kind];
+        // A normal variable's mean absolute value is 0.8 of its spread.
+        EXPECT_NEAR(a0, 0.8 * r.aimBase / 1000.0, 0.15 * r.aimBase / 1000.0) << kind;
+        EXPECT_NEAR(p0, 0.8 * r.powerBase / 1000.0, 0.15 * r.powerBase / 1000.0) << kind;
+        EXPECT_GT(a20, 2 * a0) << kind;
+        EXPECT_GT(p20, 1.5 * p0) << kind;
+    }
+    // Off: the candidate as it is, and the generator still draws twice.
+    ScatterPercent = 0;
+    crtSrand(5);
+    ShotCandidate b = {3, 777777, 6, 8, 1234, -4321, 0};
+    handicapScatter(b, ScatterFull, 28);
+    EXPECT_EQ(b.power, 777777);
+    EXPECT_EQ(b.aimX, 1234);
+    EXPECT_EQ(b.aimY, -4321);
+    crtSrand(5);
+    normalDraw(), normalDraw();
+    const int next = crtRand();
+    crtSrand(5);
+    handicapScatter(b, ScatterFull, 28);
+    EXPECT_EQ(crtRand(), next);
 }

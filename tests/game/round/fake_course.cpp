@@ -49,12 +49,18 @@ static int fakeBoard(int board) {
     return int(FakeCourse.plays.size()) - 1 == FakeCourse.stopAt ? 17 : 1;
 }
 
-static int fakePause() {
-    return FakeCourse.pauseAnswer;
-}
 static void fakeSaveScreen(int format) {
     CurrentSlot = FakeCourse.stopSlot;
     saveGame(format);
+}
+// The between-rounds dialog with the pause menu's answer scripted and the save screen
+// saving into the chosen slot.
+static int fakeDialog(int format) {
+    if (isPracticeFormat(format) || FormatState.quickPractice) return 1;
+    const int a = FakeCourse.pauseAnswer;
+    if (a >= 2) restoreRoundSnapshot();
+    if (a == 1 || a == 2) fakeSaveScreen(format);
+    return a >= 2 ? 1 : 0;
 }
 static void fakeWinner() {
     FakeCourse.winners++;
@@ -71,13 +77,11 @@ void installFakeCourse() {
     LaunchSeams.playHole = fakePlayHole;
     LaunchSeams.showLeaderboard = fakeBoard;
     LaunchSeams.showCupWinner = fakeWinner;
-    ResultsScreens.runPauseMenu = fakePause;
-    ResultsScreens.runSaveScreen = fakeSaveScreen;
+    LaunchSeams.askContinue = fakeDialog;
 }
 
 void removeFakeCourse() {
     resetLaunchSeams();
-    resetResultsScreens();
 }
 
 void freshGame() {

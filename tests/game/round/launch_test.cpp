@@ -1,6 +1,7 @@
 #include "game/results/format_state.h"
 #include "game/results/scoring.h"
 #include "game/results/side_scores.h"
+#include "game/roster/players_file.h"
 #include "game/roster/roster.h"
 #include "game/round/hole_outcome.h"
 #include "game/round/launch_seams.h"
@@ -44,6 +45,12 @@ TEST_F(Launchers, MedalRoundCompletedAddsToCareers) {
     EXPECT_EQ(careerRounds(0), 8);
     EXPECT_EQ(golfer(0).roundStrokesTotal(), 500 + gross); // handicap 0: net is gross
     EXPECT_EQ(careerRounds(20), 1);
+    // ... and PLAYERS.DAT holds them at once: a quit after the round loses nothing.
+    PlayerRecord file[GolferCount];
+    ASSERT_EQ(readPlayersFile(PlayersFileName, file, nullptr), PLAYERS_OK);
+    EXPECT_EQ(file[0].roundsPlayed(), 8);
+    EXPECT_EQ(file[0].roundStrokesTotal(), 500 + gross);
+    EXPECT_EQ(file[20].roundsPlayed(), 1);
 }
 
 TEST_F(Launchers, UnfinishedRoundsAddNothing) {
@@ -63,6 +70,7 @@ TEST_F(Launchers, UnfinishedRoundsAddNothing) {
                   size_t(c.abandonAt >= 0 ? c.abandonAt + 1 : c.stopAt + 1));
         EXPECT_EQ(careerRounds(0), 0);
         EXPECT_EQ(careerRounds(20), 0);
+        EXPECT_FALSE(drive.exists(PlayersFileName));
     }
 }
 

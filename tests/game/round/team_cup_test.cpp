@@ -1,6 +1,7 @@
 #include "game/course/course_table.h"
 #include "game/results/format_state.h"
 #include "game/results/saved_game.h"
+#include "game/roster/players_file.h"
 #include "game/roster/roster.h"
 #include "game/roster/team_table.h"
 #include "game/round/cup_schedule.h"
@@ -81,9 +82,13 @@ TEST_F(TeamCup, WavesStagger) {
     }
     EXPECT_EQ(FakeCourse.boards.size(), 288u);
     EXPECT_EQ(TeamTable.cupRound, 5);
+    PlayerRecord file[GolferCount]; // the round's careers are in PLAYERS.DAT
+    ASSERT_EQ(readPlayersFile(PlayersFileName, file, nullptr), PLAYERS_OK);
     for (int p = 10; p < 74; p++) {
         EXPECT_EQ(golfer(p).roundsPlayed(), 1);
         EXPECT_EQ(golfer(p).hole(), 0);
+        EXPECT_EQ(file[p].roundsPlayed(), 1);
+        EXPECT_EQ(file[p].roundStrokesTotal(), golfer(p).roundStrokesTotal());
     }
 }
 

@@ -1,0 +1,188 @@
+#include "game/results/slot_screens.h"
+
+#include "game/base/input.h"
+#include "game/graphics/display.h"
+#include "game/graphics/palette.h"
+#include "game/results/between_rounds.h"
+#include "game/results/format_state.h"
+#include "game/results/results_areas.h"
+#include "game/results/saved_game.h"
+#include "game/roster/roster.h"
+#include "game/sound/cd_audio.h"
+#include "game/ui/help.h"
+#include "game/ui/menu_draw.h"
+#include "game/ui/menu_state.h"
+
+#include <cstdio>
+#include <cstring>
+
+// Area numbers of the save and load screens.
+enum { AreaLeave = 0, AreaAct = 1, AreaHelp = 2, AreaFirstSlot = 3 };
+constexpr uint8_t SlotFace = 38, SlotFree = 57, SlotChosen = 40;
+// Where the load screen says that a slot cannot be continued.
+static const MenuArea MessageArea = {120, 232, 400, 24};
+constexpr uint8_t MessageBackground = 41;
+
+static void takeMenuColours() {
+    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
+}
+
+// One palette index replaced by another inside the rectangle.
+static void recolour(const MenuArea& a, uint8_t from, uint8_t to) {
+    menuHidePointer();
+    uint8_t line[640];
+    for (int y = a.y; y < a.y + a.height && y < 400; y++) {
+        uint32_t offset = uint32_t(y * 640 + a.x);
+        int n = a.width;
+        readRun(offset, line, n);
+        bool changed = false;
+        for (int i = 0; i < n; i++)
+            if (line[i] == from) line[i] = to, changed = true;
+        if (changed) writeRun(offset, line, n);
+    }
+    menuShowPointer();
+}
+
+static const MenuArea& slotArea(int slot) {
+    return SaveSlotAreas[AreaFirstSlot + slot - 1];
+}
+static uint8_t restingFace(int slot) {
+    return SlotUsed[slot - 1] ? SlotFace : SlotFree;
+}
+
+// Unused slots greyed, the current one lit.
+static void drawSlots() {
+    for (int s = 1; s <= SlotTotal; s++)
+        if (!SlotUsed[s - 1]) recolour(slotArea(s), SlotFace, SlotFree);
+    recolour(slotArea(CurrentSlot), restingFace(CurrentSlot), SlotChosen);
+}
+
+static void chooseSlot(int slot) {
+    recolour(slotArea(CurrentSlot), SlotChosen, restingFace(CurrentSlot));
+    recolour(slotArea(slot), restingFace(slot), SlotChosen);
+    CurrentSlot = slot;
+    waitMs(100);
+}
+
+static int slotClicked(int hit) {
+    return hit >= AreaFirstSlot && hit < AreaFirstSlot + SlotTotal ? hit - AreaFirstSlot + 1 : 0;
+}
+
+void runSaveScreen(int format) {
+    takeMenuColours();
+    scanSlots();
+    CurrentSlot = proposeSaveSlot();
+    openMenuScreen(SaveSlotScreen);
+    drawSlots();
+    fadeInMenuScreen();
+    MenuClick.clickResult = 0; // the click that led here is not this screen's
+    for (;;) {
+        menuIdleStep();
+        clickScan(SaveSlotScreen);
+        const int hit = clickedArea();
+        if (hit == AreaLeave) {
+            pressButtonLook(SaveSlotAreas[hit]);
+            stopCdAudio();
+            fadeOutMenuScreen(0);
+            return;
+        }
+        if (hit == AreaAct) {
+            pressButtonLook(SaveSlotAreas[hit]);
+            saveGame(format);
+            fadeOutMenuScreen(0);
+            return;
+        }
+        if (hit == AreaHelp) {
+            menuHelpButton(SaveSlotAreas[hit], SaveSlotScreen.helpTitle);
+            MenuClick.clickResult = 255;
+            continue;
+        }
+        const int slot = slotClicked(hit);
+        if (slot && slot != CurrentSlot && slot != AutoSaveSlot) chooseSlot(slot);
+    }
+}
+
+static bool continuable(int format) {
+    return format == GF_TEAM_CUP || hasFormatLineUp(format);
+}
+
+int checkSlot(int slot) {
+    static PlayerRecord snapshot[GolferCount], saved[GolferCount];
+    SavedGame g;
+    if (readPlayFile(slot, snapshot, saved, nullptr) != SAVE_OK) return SlotDamaged;
+    int r = readSaveFile(slot, g, nullptr);
+    if (r == SAVE_SHORT) return SlotDamaged;
+    if (r != SAVE_OK) return SlotForeign;
+    if (!continuable(g.format) || g.resumeHole < 1 || g.resumeHole > 19 || g.round > 4)
+        return SlotForeign;
+    return SlotFine;
+}
+
+static void sayRefused(int slot, int why) {
+    char text[48];
+    std::snprintf(text, sizeof text,
+                  why == SlotDamaged ? "Spielstand %d ist defekt" : "Spielstand %d ist kein Spiel",
+                  slot);
+    fillRect(MessageArea.x, MessageArea.y, MessageArea.x + MessageArea.width - 1,
+             MessageArea.y + MessageArea.height - 1, MessageBackground);
+    fieldText(MessageArea, MessageBackground, 8, 4, text);
+}
+
+int runLoadScreen() {
+    takeMenuColours();
+    scanSlots();
+    CurrentSlot = proposeLoadSlot();
+    openMenuScreen(LoadSlotScreen);
+    drawSlots();
+    fadeInMenuScreen();
+    MenuClick.clickResult = 0; // the click that led here is not this screen's
+    if (SlotCount == 0) {
+        showHelp("KEINE GESPEICHERTEN SPIELE");
+        return fadeOutMenuScreen(TitleMenu);
+    }
+    for (;;) {
+        menuIdleStep();
+        clickScan(LoadSlotScreen);
+        const int hit = clickedArea();
+        if (hit == AreaLeave) return leaveMenuScreen(SaveSlotAreas[hit], TitleMenu);
+        if (hit == AreaAct) {
+            pressButtonLook(SaveSlotAreas[hit]);
+            if (int why = checkSlot(CurrentSlot)) {
+                // The slot's files stay as they are; another slot may be chosen.
+                pressButtonLook(SaveSlotAreas[hit]);
+                sayRefused(CurrentSlot, why);
+                MenuClick.clickResult = 255;
+                continue;
+            }
+            return fadeOutMenuScreen(loadGame());
+        }
+        if (hit == AreaHelp) {
+            menuHelpButton(SaveSlotAreas[hit], LoadSlotScreen.helpTitle);
+            MenuClick.clickResult = 255;
+            continue;
+        }
+        const int slot = slotClicked(hit);
+        if (slot && slot != CurrentSlot && SlotUsed[slot - 1]) chooseSlot(slot);
+    }
+}
+
+int continueSavedGame() {
+    const int loaded = runLoadScreen();
+    if (loaded == TitleMenu) return TitleMenu;
+    return continueLoadedGame(loaded);
+}
+
+int runPauseMenu() {
+    takeMenuColours();
+    openMenuScreen(PauseMenuScreen);
+    fadeInMenuScreen();
+    MenuClick.clickResult = 0; // the click that led here is not this screen's
+    for (;;) {
+        menuIdleStep();
+        clickScan(PauseMenuScreen);
+        const int hit = clickedArea();
+        if (hit < 0 || hit > 3) continue;
+        toggleButtonLook(PauseAreas[hit]);
+        return fadeOutMenuScreen(hit);
+    }
+}

@@ -1,0 +1,138 @@
+#include "game/ui/editors.h"
+
+#include "game/base/input.h"
+#include "game/graphics/font_tables.h"
+#include "game/ui/menu_draw.h"
+#include "game/ui/menu_state.h"
+
+constexpr uint8_t ScLeftShift = 0x2A, ScRightShift = 0x36, ScBackspace = 0x0E;
+constexpr int BlinkFrames = 15;
+constexpr uint8_t EditBackground = 46; // a field of colour 63 in its toggled look
+
+char nameKeyChar(uint8_t code, bool shift) {
+    static const char Row1[] = "qwertyuiop"; // 10h..19h
+    static const char Row2[] = "asdfghjkl";  // 1Eh..26h
+    static const char Row3[] = "zxcvbnm";    // 2Ch..32h
+    char c = 0;
+    if (code >= 0x10 && code <= 0x19)
+        c = Row1[code - 0x10];
+    else if (code >= 0x1E && code <= 0x26)
+        c = Row2[code - 0x1E];
+    else if (code >= 0x2C && code <= 0x32)
+        c = Row3[code - 0x2C];
+    else if (code == SC_SPACE)
+        return ' ';
+    if (c && shift) c = char(c - 'a' + 'A');
+    return c;
+}
+
+char digitKeyChar(uint8_t code) {
+    if (code >= 0x02 && code <= 0x0A) return char('1' + code - 0x02);
+    if (code == 0x0B) return '0';
+    return 0;
+}
+
+int nameEditKey(char* buf, int& len, int maxLen, uint8_t code, bool shift) {
+    if (code == SC_ENTER) return len > 0 ? EDIT_DONE : EDIT_IGNORED;
+    if (code == ScBackspace) {
+        if (len == 0) return EDIT_IGNORED;
+        buf[--len] = 0;
+        return EDIT_GOING;
+    }
+    char c = nameKeyChar(code, shift);
+    if (!c || len >= maxLen) return EDIT_IGNORED;
+    buf[len++] = c;
+    buf[len] = 0;
+    return len >= maxLen ? EDIT_DONE : EDIT_GOING;
+}
+
+int numberEditKey(char* buf, int& len, uint8_t code) {
+    if (code == SC_ENTER) return EDIT_DONE;
+    if (code == ScBackspace) {
+        if (len == 0) return EDIT_IGNORED;
+        buf[--len] = 0;
+        return EDIT_GOING;
+    }
+    char c = digitKeyChar(code);
+    if (!c || len >= 2) return EDIT_IGNORED;
+    buf[len++] = c;
+    buf[len] = 0;
+    return EDIT_GOING;
+}
+
+// The first key down other than the shifts, or 0.
+static uint8_t keyDown() {
+    for (int code = 1; code < 128; code++)
+        if (KeyState[code] && code != ScLeftShift && code != ScRightShift) return uint8_t(code);
+    return 0;
+}
+
+static void waitKeysUp() {
+    while (keyDown()) waitRetraceStart();
+}
+
+// The text, then the cursor ("-" or a blank), then the rest of the field cleared.
+static void showName(const MenuArea& field, const char* text, bool cursor) {
+    int end = menuText(field, EditBackground, 5, 4, text);
+    end = menuText(field, EditBackground, end, 4, cursor ? "-" : " ");
+    clearFieldTail(field, EditBackground, end);
+}
+
+static void showNumber(const MenuArea& field, const char* text, bool cursor) {
+    char shown[4] = {0};
+    int n = 0;
+    for (const char* p = text; *p && n < 2; p++) shown[n++] = *p;
+    shown[n++] = cursor ? '-' : ' ';
+    menuText(field, EditBackground, 5, 4, "  ");
+    int end = menuText(field, EditBackground, 15 - 4 - largeTextWidth(shown) / 2, 4, shown);
+    clearFieldTail(field, EditBackground, end);
+}
+
+void editName(const MenuArea& field, char* buf, int maxLen) {
+    toggleButtonLook(field);
+    int len = 0;
+    buf[0] = 0;
+    showName(field, buf, true);
+    waitKeysUp();
+    for (int frame = 0;; frame++) {
+        waitRetraceStart();
+        if (frame % BlinkFrames == 0) showName(field, buf, (frame / BlinkFrames) % 2 == 0);
+        uint8_t code = keyDown();
+        if (!code) continue;
+        bool shift = KeyState[ScLeftShift] || KeyState[ScRightShift];
+        int r = nameEditKey(buf, len, maxLen, code, shift);
+        if (r == EDIT_IGNORED) {
+            waitKeysUp();
+            continue;
+        }
+        showName(field, buf, r != EDIT_DONE);
+        waitKeysUp();
+        if (r == EDIT_DONE) break;
+    }
+    showName(field, buf, false);
+    toggleButtonLook(field);
+}
+
+void editNumber(const MenuArea& field, char* buf) {
+    toggleButtonLook(field);
+    int len = 0;
+    buf[0] = 0;
+    showNumber(field, buf, true);
+    waitKeysUp();
+    for (int frame = 0;; frame++) {
+        waitRetraceStart();
+        if (frame % BlinkFrames == 0) showNumber(field, buf, (frame / BlinkFrames) % 2 == 0);
+        uint8_t code = keyDown();
+        if (!code) continue;
+        int r = numberEditKey(buf, len, code);
+        if (r != EDIT_IGNORED) showNumber(field, buf, true);
+        waitKeysUp();
+        if (r == EDIT_DONE) break;
+    }
+    if (len == 0) {
+        buf[0] = '0';
+        buf[1] = 0;
+    }
+    showNumber(field, "", false);
+    toggleButtonLook(field);
+}

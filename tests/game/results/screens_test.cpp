@@ -1,0 +1,189 @@
+// The leaderboards, the save and load screens and the pause menu, played with the pointer.
+#include "game/results/leaderboard_screen.h"
+#include "game/results/saved_game.h"
+#include "game/results/scoring.h"
+#include "game/results/slot_screens.h"
+#include "game/roster/team_table.h"
+#include "tests/game/results/screen_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Screens : public ScreenTest {
+  protected:
+    // A medal game of three golfers, saved into `slot` as the game would.
+    void saveMedal(int slot, int hole) {
+        *lineUpOf(GF_MEDAL) = {3, {0, 1, 20}};
+        FormatState.currentHole = hole;
+        takeRoundSnapshot();
+        putRosterAside();
+        CurrentSlot = slot;
+        ASSERT_EQ(saveGame(GF_MEDAL), 0);
+    }
+    std::vector<uint8_t> file(const char* name) {
+        std::vector<uint8_t> b;
+        if (FILE* f = std::fopen((root / name).c_str(), "rb")) {
+            int c;
+            while ((c = std::fgetc(f)) != EOF) b.push_back(uint8_t(c));
+            std::fclose(f);
+        }
+        return b;
+    }
+    const MenuArea& slotButton(int slot) { return SaveSlotAreas[3 + slot - 1]; }
+};
+
+TEST_F(Screens, SaveScreenProposesAFreeSlotMovesTheChoiceAndSaves) {
+    saveMedal(1, 4);
+    saveMedal(2, 4);
+    FormatState.currentHole = 9;
+    // slot 10 cannot be chosen; slot 6 can; then "Sichern"
+    clicks({centre(slotButton(10)), centre(slotButton(6)), centre(SaveSlotAreas[1])});
+    runSaveScreen(GF_MEDAL);
+    EXPECT_EQ(CurrentSlot, 6);
+    scanSlots();
+    EXPECT_TRUE(SlotUsed[5]);
+    EXPECT_FALSE(SlotUsed[2]); // the proposed slot 3 was left
+    SavedGame g;
+    ASSERT_EQ(readSaveFile(6, g, nullptr), SAVE_OK);
+    EXPECT_EQ(g.resumeHole, 9);
+}
+
+TEST_F(Screens, SaveScreenLeftSavesNothingAndShowsTheSlotsByColour) {
+    saveMedal(2, 4);
+    clicks({centre(SaveSlotAreas[0])}, 3000);
+    runSaveScreen(GF_MEDAL);
+    scanSlots();
+    EXPECT_EQ(SlotCount, 1);
+    // used slot 2 keeps its face, free slots are greyed, the proposed slot 1 lit
+    auto face = [&](int slot) {
+        auto [x, y] = centre(slotButton(slot));
+        return at(x, y);
+    };
+    EXPECT_EQ(face(1), 40);
+    EXPECT_EQ(face(2), 38);
+    EXPECT_EQ(face(3), 57);
+    EXPECT_EQ(face(10), 57);
+}
+
+TEST_F(Screens, LoadScreenRefusesADamagedSlotAndLeavesItsFiles) {
+    saveMedal(3, 7);
+    saveMedal(5, 12);
+    // slot 3's state cut short, as a foreign program might leave it
+    std::vector<uint8_t> cut = file("SAVE03.GAM");
+    cut.resize(300);
+    put("SAVE03.GAM", cut);
+    std::vector<uint8_t> play3 = file("PLAY03.GAM");
+    // load slot 3 (refused), choose slot 5, load it
+    clicks({centre(SaveSlotAreas[1]), centre(slotButton(5)), centre(SaveSlotAreas[1])});
+    initRoster();
+    EXPECT_EQ(runLoadScreen(), GF_MEDAL);
+    EXPECT_EQ(CurrentSlot, 5);
+    EXPECT_EQ(LoadedGame.resumeHole, 12);
+    EXPECT_EQ(file("SAVE03.GAM"), cut);
+    EXPECT_EQ(file("PLAY03.GAM"), play3);
+    EXPECT_EQ(lineUpOf(GF_MEDAL)->count, 3);
+}
+
+TEST_F(Screens, SlotChecks) {
+    saveMedal(1, 7);
+    EXPECT_EQ(checkSlot(1), SlotFine);
+    std::vector<uint8_t> save = file("SAVE01.GAM");
+    struct Case {
+        int offset, value, expected;
+    } cases[] = {{0, 2, SlotForeign},  // a practice format
+                 {0, 27, SlotForeign}, // no such format
+                 {1, 0, SlotForeign},  // no hole
+                 {7, 11, SlotForeign}, // a line-up of 11
+                 {0, 3, SlotFine}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b = save;
+        b[size_t(c.offset)] = uint8_t(c.value);
+        put("SAVE01.GAM", b);
+        EXPECT_EQ(checkSlot(1), c.expected) << c.offset << " " << c.value;
+    }
+    put("PLAY01.GAM", std::vector<uint8_t>(100, 0));
+    EXPECT_EQ(checkSlot(1), SlotDamaged);
+}
+
+TEST_F(Screens, LoadScreenWithoutGamesGoesToTheTitle) {
+    clicks({}, 0);
+    EXPECT_EQ(runLoadScreen(), TitleMenu);
+}
+
+TEST_F(Screens, ContinueSavedGameSetsUpTheFormat) {
+    saveMedal(2, 11);
+    clicks({centre(SaveSlotAreas[1])});
+    EXPECT_EQ(continueSavedGame(), 20); // the medal's start screen
+    EXPECT_EQ(FormatState.startHole, 11);
+    EXPECT_EQ(FormatState.continuingGame, 1);
+}
+
+TEST_F(Screens, PauseMenuAnswersTheButton) {
+    for (int k = 0; k < 4; k++) {
+        SCOPED_TRACE(k);
+        clicks({centre(PauseAreas[k])});
+        EXPECT_EQ(runPauseMenu(), k);
+    }
+}
+
+TEST_F(Screens, BoardsGoOnOrStop) {
+    *lineUpOf(GF_MEDAL) = {2, {0, 20}};
+    clicks({centre(BoardManAreas[6])});
+    EXPECT_EQ(showLeaderboard(LB_MEDAL), BoardGoOn);
+    clicks({centre(BoardManAreas[0])});
+    EXPECT_EQ(showLeaderboard(LB_MEDAL), BoardStop);
+    *lineUpOf(GF_FOURBALL_MATCH) = {4, {0, 1, 20, 21}};
+    clicks({centre(BoardMatAreas[3]), centre(BoardMatAreas[6])}); // a column does nothing
+    EXPECT_EQ(showLeaderboard(LB_FOURBALL_MATCH), BoardGoOn);
+}
+
+TEST_F(Screens, CupBoardsSwitchScrollAndGoOn) {
+    defaultTeamTable();
+    TeamTable.cupRound = 2;
+    scoreHole(LB_CUP_GOLFERS);
+    // to the countries, down twice, back to the golfers, go on
+    clicks({centre(BoardGolferAreas[7]), centre(BoardCountryAreas[9]), centre(BoardCountryAreas[9]),
+            centre(BoardCountryAreas[7]), centre(BoardGolferAreas[0])});
+    EXPECT_EQ(showLeaderboard(LB_CUP_GOLFERS), BoardGoOn);
+}
+
+TEST(BoardRows, TextsOfEachKind) {
+    initRoster();
+    resetFormatState();
+    resetSideScores();
+    golfer(0).setName("A. Alpha");
+    golfer(0).setEventScore(3);
+    golfer(0).hole() = 5;
+    golfer(0).round() = 2;
+    *lineUpOf(GF_MATCH) = {2, {0, 20}};
+    *lineUpOf(GF_TOURNAMENT) = {2, {0, 20}};
+    *lineUpOf(GF_SKINS) = {2, {0, 20}};
+    *lineUpOf(GF_FOURBALL_MEDAL) = {4, {0, 1, 20, 21}};
+    SideScores[1].score = 30;
+    golfer(20).hole() = 9;
+    struct Case {
+        int board;
+        uint8_t entry;
+        const char *name, *round, *hole, *score;
+        int scoreX;
+    } cases[] = {
+        {LB_MATCH, 0, "A. Alpha", "", "5", "1.5", 5},
+        {LB_TOURNAMENT, 0, "A. Alpha", "2", "5", "3", 10},
+        {LB_SKINS, 0, "A. Alpha", "", "5", "3", 2},
+        {LB_FOURBALL_MEDAL, 1, "Team 02", "", "9", "-6", 10}, // 30 - par through 9 (36)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        BoardRowText t;
+        boardRowText(c.board, c.entry, 4, t);
+        EXPECT_STREQ(t.position, "4");
+        EXPECT_STREQ(t.name, c.name);
+        EXPECT_STREQ(t.round, c.round);
+        EXPECT_STREQ(t.hole, c.hole);
+        EXPECT_STREQ(t.score, c.score);
+        EXPECT_EQ(t.scoreX, c.scoreX);
+    }
+}
+
+} // namespace
