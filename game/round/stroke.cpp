@@ -99,7 +99,8 @@ int playStroke(int player, const TurnView& turn, bool /*computerStroke*/) {
     const int32_t ys = yardsBetween(ball, spot);
     const int32_t fp = feetBetween(Round.pinPosition, ball);
     const int format = Round.currentFormat;
-    const bool flyover = turn.flyoverCandidate && flyoverWanted(s, turn.camera, format, lie);
+    const bool flyover =
+        HoleHasFlyover && turn.flyoverCandidate && flyoverWanted(s, turn.camera, format, lie);
     Landing.step = landingStepFor(s.steps, Round.lastShotInches, format, outOfPlay, lie == GT_WATER,
                                   LandingViewOn, flyover);
     Landing.spot = spot;

@@ -212,8 +212,10 @@ TEST_F(ShotE2E, ZoomMapScrollsPreviewsAndPlacesTheBallForAPutt) {
                            "4520 key Left up\n4600 release left\n4700 mark scrolled\n"
                            "4800 click 106 300\n5300 click 100 150\n7000 mark preview\n"
                            "7500 click 38 374\n10000 click 106 346\n10600 click 121 150\n"
-                           "14000 mark green\n14000 click 315 200\n15000 click 396 326\n"
-                           "15500 click 455 374\n15775 click 455 374\n16000 mark putting\n"
+                           "14000 mark green\n14100 move 598 244\n14200 press right\n"
+                           "14300 release right\n14400 move 598 330\n14500 press right\n"
+                           "14600 release right\n14700 click 315 200\n15300 click 396 326\n"
+                           "15800 click 455 374\n16075 click 455 374\n16300 mark putting\n"
                            "30000 close\n",
                            34000);
     const auto zooms = linesStarting(r.log, "zoom window");
@@ -226,6 +228,8 @@ TEST_F(ShotE2E, ZoomMapScrollsPreviewsAndPlacesTheBallForAPutt) {
     ASSERT_GE(screens.size(), 2u);
     EXPECT_EQ(field(screens[1], "putting"), 1) << screens[1];
     EXPECT_EQ(field(screens[1], "club"), 16);
+    // On the green the club and flag icons are not there: right clicks there move nothing.
+    EXPECT_TRUE(linesStarting(r.log, "icon").empty()) << r.log;
     const auto strokes = linesStarting(r.log, "stroke");
     ASSERT_FALSE(strokes.empty()) << r.log;
     EXPECT_EQ(field(strokes[0], "putt"), 3);
