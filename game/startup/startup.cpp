@@ -160,7 +160,7 @@ void gameMain(int argc, char** argv, bool configReport) {
     startupRosterInit();
     calibrateJoystick();
     startupPlayConditions();
-    if (CurrentDisc < 2) showSplash();
+    if (CurrentDisc < 2 && !HoleEntryNumber) showSplash(); // --hole goes straight to its hole
     startupRosterLoad();
     if (Demo.asked) playDemo();
     if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);
