@@ -227,6 +227,30 @@ TEST_F(PlayHole, PracticeFormatsNeitherSaveNorStartOnTheTee) {
     EXPECT_NE(start.y, straightValues().tees[0].y);
 }
 
+TEST_F(PlayHole, DrivingRangeKeepsTheBestDriveAndReturnsToTheTee) {
+    hole(19, GT_FAIRWAY1);
+    LineUp g = {1, {0}};
+    std::vector<WorldPoint> balls;
+    std::vector<int> best, lengths;
+    useScript([&](int p, int turn) {
+        balls.push_back(ballOf(golfer(p)));
+        best.push_back(Round.bestDriveYards);
+        if (turn > 1) lengths.push_back(Round.lastShotInches / 36);
+        Shot.club = 0;
+        Shot.power = (turn == 1 ? 21 : 14) << 16; // a long drive, then a shorter one
+        return turn < 3 ? 0 : 1;
+    });
+    Round.bestDriveYards = 251; // an earlier visit's
+    EXPECT_EQ(playHole(g, 25, 19, 1), HoleAbandoned);
+    ASSERT_EQ(balls.size(), 3u);
+    EXPECT_EQ(best[0], 0); // a new visit starts without a best drive
+    for (const WorldPoint& b : balls) EXPECT_EQ(b.y, balls[0].y); // always from the tee
+    EXPECT_GT(lengths[0], lengths[1]);
+    EXPECT_EQ(best[1], lengths[0]);
+    EXPECT_EQ(best[2], lengths[0]);               // the shorter drive keeps the best
+    EXPECT_EQ(golfer(0).i32(PR_DRIVES_COUNT), 1); // only the first stroke is a drive
+}
+
 TEST_F(PlayHole, LandingViewSwitchesOnlyToABetterCamera) {
     hole(1, GT_FAIRWAY1);
     loadHole(1, 3);
