@@ -82,6 +82,17 @@ TEST_F(PlayHole, OnlyTheExactNamesHoleInOne) {
     EXPECT_EQ(Script.players.size(), 1u);
 }
 
+TEST_F(PlayHole, ASettledFirstMemberGetsNoTurn) {
+    hole(1, GT_FAIRWAY1);
+    LineUp g = {2, {20, 0}};
+    golfer(20).setFlag(PF_PLAYS_ON_COURSE, false);
+    useScript([](int p, int) { return holeOut(p); });
+    EXPECT_EQ(playHole(g, 3, 1, 1), HoleFinished);
+    EXPECT_EQ(Script.players, std::vector<int>{0});
+    EXPECT_EQ(golfer(20).holeStrokes(), Round.generatedHoleScore[20]);
+    EXPECT_EQ(golfer(0).holeStrokes(), 1);
+}
+
 TEST_F(PlayHole, DriveStatisticsByHandCount) {
     hole(1, GT_FAIRWAY1);
     LineUp g = {1, {0}};
