@@ -155,6 +155,8 @@ int playHole(LineUp group, int format, int hole, int round) {
                  inchesBetween(ballOf(r), Round.pinPosition), farthestInches(group),
                  unsigned(pcMicros() / 1000));
         if (onCourse) {
+            // The shot screen offers the previous spot while no replay is pending.
+            Round.previousSpotArmed = Round.penaltyReplay == 0;
             int answer = human ? StrokeSource.human(player, hole, format)
                                : StrokeSource.computer(player, hole, format);
             shotLogf("result %d", answer);
@@ -163,7 +165,10 @@ int playHole(LineUp group, int format, int hole, int round) {
                 answer = StrokeSource.computer(player, hole, format);
             }
             if (answer == 1) return HoleAbandoned;
-            if (answer == 2) restorePreviousSpot(player);
+            if (answer == 2) {
+                restorePreviousSpot(player);
+                Round.penaltyReplay = 1; // offered once, until a stroke stays in play
+            }
             stroke = answer == 0;
             if (ShotScreen.currentCamera != t.camera) {
                 t.camera = ShotScreen.currentCamera;
