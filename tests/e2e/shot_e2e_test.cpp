@@ -195,8 +195,8 @@ TEST_F(ShotE2E, AMovedIconStaysThereForTheNextStroke) {
                            "2500 move 38 34\n2600 press right\n2800 move 300 60\n"
                            "3000 release right\n3500 mark moved\n"
                            "4000 click 300 250\n5500 click 458 368\n5945 click 458 368\n"
-                           "6651 click 458 368\n22000 close\n",
-                           26000);
+                           "6651 click 458 368\n40000 close\n",
+                           44000); // the ball in the water: the notice's sounds play first
     const auto screens = linesStarting(r.log, "screen");
     ASSERT_GE(screens.size(), 2u) << r.log;
     EXPECT_NE(screens[0].find("icons 20,70 "), std::string::npos);
