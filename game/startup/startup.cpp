@@ -11,6 +11,7 @@
 #include "game/graphics/grab.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/text.h"
+#include "game/menus/menus.h"
 #include "game/sound/disc.h"
 #include "game/sound/sound.h"
 #include "game/startup/demo_entry.h"
