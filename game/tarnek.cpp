@@ -1,6 +1,7 @@
 // The game program: the stand-in PC, then the game's own start-up.
 #include "game/results/list_saves.h"
 #include "game/roster/list_players.h"
+#include "game/startup/demo_entry.h"
 #include "game/startup/hole_entry.h"
 #include "game/startup/startup.h"
 #include "pc/machine.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     [[maybe_unused]] bool report = configReport || players || saves;
     argc = out;
     argv[argc] = nullptr;
-    const bool holeOk = takeHoleArgument(&argc, argv);
+    const bool demoOk = takeDemoArguments(&argc, argv);
+    const bool holeOk = takeHoleArgument(&argc, argv) && demoOk;
 #ifdef TARNEK_WINDOW
     const PcBackend* windowed = report ? nullptr : pcSdlBackend();
 #else
@@ -39,11 +41,13 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: tarnek [SECONDS] [--config-report] [--list-players] [--list-saves] [--hole N]\n"
-            "              [--golfers A,B,...] [--format F]\n"
+            "              [--golfers A,B,...] [--format F] [--stroke-log FILE]\n"
+            "              [--demo [--holes N] [--golfers K] [--seed S]]\n"
             "              [--headless] [--script FILE] [--frames DIR] [--max-ms N]\n"
             "              [--machine FILE]\n");
         return 2;
     }
+    startDemoClock();
     if (players) pcExit(listPlayers(stdout));
     if (saves) pcExit(listSaves(stdout));
     gameMain(argc, argv, configReport);

@@ -142,6 +142,10 @@ void pcResetMemory() {
     TickBase = 0;
 }
 
+void pcSetBiosClockStart(uint32_t ticks) {
+    TickBase = ticks % 1573040;
+}
+
 void pcStartBiosClockFromWallClock() {
     std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -22,6 +22,10 @@ constexpr uint32_t BiosTicks = 0x46C;     // 0040h:006Ch, 18.2 ticks a second
 constexpr uint32_t BiosColumns = 0x44A;   // 0040h:004Ah
 constexpr uint32_t BiosRowsLess1 = 0x484; // 0040h:0084h
 
+// Starts the BIOS clock at `ticks` after midnight (taken modulo a day) instead of midnight
+// (headless) or the time of day (window), so that a run repeats.
+void pcSetBiosClockStart(uint32_t ticks);
+
 // DPMI (INT 31h) 0100h allocate: BX paragraphs -> AX real-mode segment, DX selector;
 // 0101h free: DX selector; 0200h/0201h real-mode vector get/set (BL number, CX:DX).
 // Selectors map linear addresses back: linear = pcSelectorBase(selector).

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and starts the game on the built-in course. The player's game folder
 # (golfers, saved games, screenshots) is in $XDG_DATA_HOME/tarnek, else ~/.local/share/tarnek,
-# and is set up there on first start. Without a display it plays a short headless demo and
-# says where its pictures went.
+# and is set up there on first start. Without a display computer golfers play three holes
+# headless (tarnek --demo --holes 3) and it says where their pictures went.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -30,15 +30,12 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 frames="$play/frames"
 rm -rf "$frames"
+# A picture every two seconds of machine time while computer golfers play three holes.
 demo=$play/demo.script
-cat > "$demo" <<'DEMO'
-# headless demo: the title fades in, a look round with the pointer, a click ends the game
-800 mark title
-900 move 200 150
-1000 mark pointer
-1500 click 320 200
-DEMO
+for ((t = 1000; t <= 900000; t += 2000)); do echo "$t mark demo$(printf %06d "$t")"; done \
+  > "$demo"
 status=0
-"$program" --headless --script "$demo" --frames "$frames" "$@" || status=$?
-echo "No display: played a headless demo (exit code $status). Its pictures are in $frames:"
-ls "$frames"
+"$program" --headless --demo --holes 3 --script "$demo" --frames "$frames" --max-ms 3600000 \
+  "$@" || status=$?
+echo "No display: computer golfers played three holes headless (exit code $status)."
+echo "Its pictures are in $frames ($(ls "$frames" | wc -l) files)."

@@ -17,6 +17,10 @@ void setExitSoundHook(ExitSoundHook hook) {
 }
 
 void fatalExit(const char* message) {
+    endProgram(message, 1);
+}
+
+void endProgram(const char* message, int code) {
     restoreSavedVectors();
     if (SoundCard != 0 && SoundRemoval && SoundRemoval() != 0)
         message = "\nError occurred removing sound driver.";
@@ -25,7 +29,7 @@ void fatalExit(const char* message) {
     pcInt(0x10, r);
     dosCloseAll();
     pcPrint(message);
-    pcExit(1);
+    pcExit(code);
 }
 
 void fatalExitf(const char* format, ...) {

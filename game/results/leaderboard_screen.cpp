@@ -17,6 +17,7 @@
 #include "game/sound/sound.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
+#include "pc/clock.h"
 #include "pc/dosfile.h"
 #include "pc/ports.h"
 
@@ -115,6 +116,14 @@ static bool holePictureShown(int board) {
     return false;
 }
 
+int BoardShowMs = 0;
+
+static bool anyKeyDown() {
+    for (uint8_t k : KeyState)
+        if (k) return true;
+    return false;
+}
+
 static uint8_t Entries[64];
 
 static void cell(const MenuArea& column, uint8_t background, int x, int row, const char* text) {
@@ -148,8 +157,15 @@ static int runBoard(int board) {
     fadeInMenuScreen();
     MenuClick.clickResult = 0; // the click that led here is not this screen's
     const MenuArea* areas = look.screen->areas;
+    const uint64_t shownAt = pcMicros();
     for (;;) {
         menuIdleStep();
+        if (BoardShowMs > 0) {
+            if (ButtonState || HeldButtons || anyKeyDown()) return fadeOutMenuScreen(BoardStop);
+            if (pcMicros() - shownAt >= uint64_t(BoardShowMs) * 1000)
+                return fadeOutMenuScreen(BoardGoOn);
+            continue;
+        }
         clickScan(*look.screen);
         const int hit = clickedArea();
         if (hit < 0) continue;

@@ -10,6 +10,9 @@ constexpr int BoardStop = 17;
 // Runs boards from `board` (scored already) until one answers BoardGoOn or BoardStop; boards
 // 8 and 18 hand over to each other. The menu music is stopped at the end.
 int showLeaderboard(int board);
+// 0: a board waits for its buttons. Above 0 (the demo): a board goes on by itself after that
+// many milliseconds, and any key or click answers BoardStop.
+extern int BoardShowMs;
 
 // How a board is laid out: its backdrop and areas, the area numbers of its buttons (-1 none),
 // and what its round column shows.

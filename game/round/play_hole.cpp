@@ -1,6 +1,8 @@
 // playHole: the hole start, then turn after turn until every member has holed out.
 #include "game/round/play_hole.h"
 
+#include <algorithm>
+
 #include "game/base/input.h"
 #include "game/computer/computer_shot.h"
 #include "game/course/golfer_link.h"
@@ -21,6 +23,7 @@
 #include "game/shot/shot_log.h"
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
+#include "pc/clock.h"
 
 static int humanStroke(int, int hole, int format) {
     return shotScreen(Shot, hole, format);
@@ -100,6 +103,16 @@ static int nextByFormat(const LineUp& group, int format) {
     return nextFarthest(group);
 }
 
+// The longest distance to the pin among the balls still in play (for the stroke log).
+static int32_t farthestInches(const LineUp& group) {
+    int32_t far = 0;
+    for (int i = 0; i < lineUpCount(group); i++) {
+        PlayerRecord& m = golfer(group.members[i]);
+        if (!m.holedOut()) far = std::max(far, inchesBetween(ballOf(m), Round.pinPosition));
+    }
+    return far;
+}
+
 static bool allHoledOut(const LineUp& group) {
     for (int i = 0; i < lineUpCount(group); i++)
         if (!golfer(group.members[i]).holedOut()) return false;
@@ -109,6 +122,10 @@ static bool allHoledOut(const LineUp& group) {
 int playHole(LineUp group, int format, int hole, int round) {
     if (lineUpCount(group) == 0) return HoleSettled;
     if (startHole(group, format, hole, round) == HoleSettled) return HoleSettled;
+    // A member settled at the start has his score: the first turn is the first other one's,
+    // so that no stroke is counted on top of a generated score.
+    for (int i = 0; i < lineUpCount(group) && golfer(Round.currentPlayer).holedOut(); i++)
+        Round.currentPlayer = group.members[i];
     lastOutOfPlay = false;
     bool penaltyAim = false;
     for (;;) {
@@ -134,7 +151,12 @@ int playHole(LineUp group, int format, int hole, int round) {
         Shot.club = Round.currentClub[player];
 
         bool stroke = false, computerStroke = !human;
+        shotLogf("turn player %d strokes %d inches %d farthest %d ms %u", player, r.holeStrokes(),
+                 inchesBetween(ballOf(r), Round.pinPosition), farthestInches(group),
+                 unsigned(pcMicros() / 1000));
         if (onCourse) {
+            // The shot screen offers the previous spot while no replay is pending.
+            Round.previousSpotArmed = Round.penaltyReplay == 0;
             int answer = human ? StrokeSource.human(player, hole, format)
                                : StrokeSource.computer(player, hole, format);
             shotLogf("result %d", answer);
@@ -143,7 +165,10 @@ int playHole(LineUp group, int format, int hole, int round) {
                 answer = StrokeSource.computer(player, hole, format);
             }
             if (answer == 1) return HoleAbandoned;
-            if (answer == 2) restorePreviousSpot(player);
+            if (answer == 2) {
+                restorePreviousSpot(player);
+                Round.penaltyReplay = 1; // offered once, until a stroke stays in play
+            }
             stroke = answer == 0;
             if (ShotScreen.currentCamera != t.camera) {
                 t.camera = ShotScreen.currentCamera;

@@ -18,7 +18,9 @@
 #include "game/round/remarks.h"
 #include "game/round/round_sound.h"
 #include "game/shot/meters.h"
+#include "game/shot/panels.h"
 #include "game/shot/shot_log.h"
+#include "pc/clock.h"
 
 // The landing view switch during the replay: fades before its step, the new view at it.
 static struct {
@@ -30,8 +32,11 @@ static struct {
 
 static void landingStepHook(int step) {
     if (Landing.step <= 0) return;
+    if (step == Landing.step - 10) FadeLevel = 64; // ten steps here and six in the switch
     if (step >= Landing.step - 10 && step < Landing.step) fadeOutStep(GamePalette);
     if (step == Landing.step) {
+        shotLogf("landing step %d camera %d ms %u", step, Landing.camera,
+                 unsigned(pcMicros() / 1000));
         Shot.camera = landingViewSwitch(Landing.spot, Landing.safe, Landing.camera,
                                         Round.currentHole, Landing.nearGreen ? 1 : 0);
     }
@@ -73,6 +78,7 @@ int playStroke(int player, const TurnView& turn, bool /*computerStroke*/) {
     PlayerRecord& r = golfer(player);
     CurrentGolfer = r.image;
     if (player >= 0 && player < RoundGolfers) Round.currentClub[player] = Shot.club;
+    storeLayout(player);
 
     const WorldPoint spot = ballOf(r);
     StrokeResult s{};
@@ -93,7 +99,8 @@ int playStroke(int player, const TurnView& turn, bool /*computerStroke*/) {
     const int32_t ys = yardsBetween(ball, spot);
     const int32_t fp = feetBetween(Round.pinPosition, ball);
     const int format = Round.currentFormat;
-    const bool flyover = turn.flyoverCandidate && flyoverWanted(s, turn.camera, format, lie);
+    const bool flyover =
+        HoleHasFlyover && turn.flyoverCandidate && flyoverWanted(s, turn.camera, format, lie);
     Landing.step = landingStepFor(s.steps, Round.lastShotInches, format, outOfPlay, lie == GT_WATER,
                                   LandingViewOn, flyover);
     Landing.spot = spot;

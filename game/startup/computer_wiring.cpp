@@ -5,6 +5,7 @@
 #include "game/results/round_state.h"
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
+#include "game/startup/demo_entry.h"
 #include "game/startup/startup_hooks.h"
 
 // The golfer's anchor becomes the ball's screen point the shot screen's areas start from.
@@ -20,6 +21,7 @@ static void thinkingShotScreen(int hole) {
     Round.swingType = Turn.swingType;
     Shot.club = Turn.currentClub;
     refreshShotScreen(hole);
+    if (demoInterrupted()) endDemo();
 }
 
 void startupWireComputer() {

@@ -14,6 +14,7 @@
 #include "game/menus/menus.h"
 #include "game/sound/disc.h"
 #include "game/sound/sound.h"
+#include "game/startup/demo_entry.h"
 #include "game/startup/hole_entry.h"
 #include "game/startup/resource_table.h"
 #include "game/startup/startup_hooks.h"
@@ -155,14 +156,15 @@ void gameMain(int argc, char** argv, bool configReport) {
     if (!WorkBuffer || !ScreenArray) fatalExit("Not enough memory for the work buffers.\n");
     startupWireSprites();
     startupWireComputer();
+    startupWireRound();
     pcSetCloseHandler(normalEnd);
     initHardwareAndResources();
     startupRosterInit();
     calibrateJoystick();
     startupPlayConditions();
-    // --hole N goes straight to the hole: the splash belongs to the game's way in.
-    if (CurrentDisc < 2 && !HoleEntryNumber) showSplash();
+    if (CurrentDisc < 2 && !HoleEntryNumber) showSplash(); // --hole goes straight to its hole
     startupRosterLoad();
+    if (Demo.asked) playDemo();
     if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);
     runMenus(17);
 }

@@ -1,4 +1,5 @@
-// Calls of start-up into subsystems built elsewhere (the roster, the shot screen).
+// Calls of start-up into subsystems built elsewhere (the roster, the shot screen, the computer
+// golfer, the round).
 #pragma once
 
 void startupRosterInit();     // the roster's start-up values
@@ -7,3 +8,4 @@ void startupClearShotState(); // the shot interface's state flag
 void startupPlayConditions(); // ground firmness 0, wind strength 100
 void startupWireSprites();    // descriptors whose pixels live in the work buffers
 void startupWireComputer();   // the shot screen the computer golfer shows while thinking
+void startupWireRound();      // the samples of the shot screen and the replay

@@ -321,10 +321,9 @@ TEST_F(MenusE2E, LineUpsStartTheirFormatOnlyWithAFieldTheyAllow) {
     s.mark("pairs_three");
     s.click(320, 340, 600); // odd: refused
     s.mark("pairs_refused");
-    // A format that starts plays its holes, which the fixture disc does not have: the games
-    // themselves are played on the built discs (scripts/e2e).
     s.back();
-    s.back();
+    // A start that is allowed goes on to the course (the round's own tests play it; this
+    // fixture disc has no holes).
     s.quit();
     ProgramRun r = tarnek("", s.text);
     EXPECT_EQ(r.exitCode, 1);

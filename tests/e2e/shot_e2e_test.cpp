@@ -155,7 +155,7 @@ fs::path ShotE2E::course;
 struct SwingCase {
     const char* name;
     int firstStop, secondStop;
-    int powerPercent; // of the power the caddie set
+    int powerPercent; // of the power before the meter
     int curlMin, curlMax;
 };
 
@@ -256,7 +256,8 @@ TEST_F(ShotE2E, AMovedIconStaysThereForTheNextStroke) {
     const std::string moved = "500 move 38 34\n600 press right\n800 move 300 60\n"
                               "1000 release right\n1500 mark moved\n"
                               "2000 click 300 250\n3500 click 458 368\n";
-    const GameRun r = play(3, swingStops(3, moved, 45, 45) + "20000 close\n", 26000);
+    // The ball goes into the water: the notice's sounds play before the second stroke.
+    const GameRun r = play(3, swingStops(3, moved, 45, 45) + "40000 close\n", 44000);
     const auto screens = linesStarting(r.log, "screen");
     ASSERT_GE(screens.size(), 2u) << r.log;
     EXPECT_NE(screens[0].find("icons 20,70 "), std::string::npos);

@@ -1,0 +1,177 @@
+#include "game/startup/demo_entry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/base/exit.h"
+#include "game/base/input.h"
+#include "game/course/course_table.h"
+#include "game/results/format_state.h"
+#include "game/results/leaderboard_screen.h"
+#include "game/results/round_state.h"
+#include "game/results/scoring.h"
+#include "game/roster/lineup.h"
+#include "game/roster/roster.h"
+#include "game/round/hole_outcome.h"
+#include "game/round/play_hole.h"
+#include "game/round/team_turn.h"
+#include "game/shot/panels.h"
+#include "game/startup/startup.h"
+#include "pc/memory.h"
+
+DemoRequest Demo = {false, 18, 4, false, 0};
+
+constexpr int DemoBoardMs = 4000; // the leaderboard after each hole
+constexpr int ComputerFirst = HumanSlots, ComputerLast = GolferCount - 1;
+
+static bool number(const char* text, long lo, long hi, long* out) {
+    char* end;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end || v < lo || v > hi) return false;
+    *out = v;
+    return true;
+}
+
+bool takeDemoArguments(int* argc, char** argv) {
+    bool demo = false;
+    for (int i = 1; i < *argc; i++)
+        if (!std::strcmp(argv[i], "--demo")) demo = true;
+    if (!demo) return true;
+    Demo = {true, 18, 4, false, 0};
+    bool ok = true;
+    int out = 1;
+    for (int i = 1; i < *argc; i++) {
+        const char* a = argv[i];
+        const char* v = i + 1 < *argc ? argv[i + 1] : nullptr;
+        long n = 0;
+        if (!std::strcmp(a, "--demo")) {
+        } else if (!std::strcmp(a, "--holes") && v) {
+            ok = number(v, 1, 18, &n) && ok;
+            Demo.holes = int(n);
+            i++;
+        } else if (!std::strcmp(a, "--golfers") && v) {
+            ok = number(v, 1, LineUpMax, &n) && ok;
+            Demo.golfers = int(n);
+            i++;
+        } else if (!std::strcmp(a, "--seed") && v) {
+            ok = number(v, 0, 0x7FFFFFFF, &n) && ok;
+            Demo.seeded = true;
+            Demo.seed = uint32_t(n);
+            i++;
+        } else {
+            argv[out++] = argv[i];
+        }
+    }
+    *argc = out;
+    argv[out] = nullptr;
+    return ok;
+}
+
+void startDemoClock() {
+    if (Demo.asked && Demo.seeded) pcSetBiosClockStart(Demo.seed);
+}
+
+bool demoInterrupted() {
+    if (!Demo.asked) return false;
+    if (ButtonState || HeldButtons) return true;
+    for (uint8_t k : KeyState)
+        if (k) return true;
+    return false;
+}
+
+int chooseDemoGolfers(int count, uint8_t* out) {
+    if (count < 1) count = 1;
+    if (count > LineUpMax) count = LineUpMax;
+    // Computer golfers in handicap order (a stable order: lower index first).
+    uint8_t order[GolferCount];
+    int n = 0;
+    for (int p = ComputerFirst; p <= ComputerLast; p++) order[n++] = uint8_t(p);
+    for (int i = 1; i < n; i++)
+        for (int j = i; j > 0 && golfer(order[j]).handicap() < golfer(order[j - 1]).handicap();
+             j--) {
+            const uint8_t t = order[j];
+            order[j] = order[j - 1];
+            order[j - 1] = t;
+        }
+    for (int i = 0; i < count; i++) out[i] = order[count > 1 ? i * (n - 1) / (count - 1) : 0];
+    const int spread = golfer(order[n - 1]).handicap() - golfer(order[0]).handicap();
+    if (spread < 10) {
+        // The roster gives its computer golfers one handicap: the demo's are spread from
+        // scratch to 27, on the copy in memory only.
+        for (int i = 0; i < count; i++)
+            golfer(out[i]).handicap() = uint8_t(count > 1 ? i * 27 / (count - 1) : 0);
+    }
+    return count;
+}
+
+int demoLeaderboardText(const uint8_t* golfers, int count, int holes, char* out, int size) {
+    int order[LineUpMax];
+    for (int i = 0; i < count; i++) order[i] = i;
+    auto strokes = [&](int i) { return int(golfer(golfers[i]).roundStrokes(1)); };
+    for (int i = 1; i < count; i++)
+        for (int j = i; j > 0 && strokes(order[j]) < strokes(order[j - 1]); j--) {
+            const int t = order[j];
+            order[j] = order[j - 1];
+            order[j - 1] = t;
+        }
+    const int par = parThrough(holes);
+    int n = std::snprintf(out, size_t(size), "Demo round of %d holes, par %d\n", holes, par);
+    int rank = 0;
+    for (int k = 0; k < count && n < size; k++) {
+        const int i = order[k];
+        if (k == 0 || strokes(i) != strokes(order[k - 1])) rank = k + 1;
+        const PlayerRecord& r = golfer(golfers[i]);
+        const int toPar = strokes(i) - par;
+        char score[16];
+        if (toPar == 0)
+            std::snprintf(score, sizeof score, "E");
+        else
+            std::snprintf(score, sizeof score, "%+d", toPar);
+        n += std::snprintf(out + n, size_t(size - n), "%2d  %-14s %2d  %3d  %s\n", rank, r.name(),
+                           r.handicap(), strokes(i), score);
+    }
+    return n;
+}
+
+static uint8_t DemoGolfers[LineUpMax];
+static int DemoCount = 0, DemoHole = 1, DemoPlayed = 0;
+
+void endDemo() {
+    static char text[LineUpMax * 48 + 160];
+    // Ended in the middle of a hole: the strokes so far against the par through it.
+    const int holes = DemoPlayed > 0 && DemoPlayed == DemoHole ? DemoPlayed : DemoHole;
+    int n = demoLeaderboardText(DemoGolfers, DemoCount, holes, text, int(sizeof text));
+    std::snprintf(text + n, sizeof text - size_t(n), "%s", NormalEndMessage + 1);
+    endProgram(text, 0);
+}
+
+[[noreturn]] void playDemo() {
+    uint8_t* golfers = DemoGolfers;
+    const int count = DemoCount = chooseDemoGolfers(Demo.golfers, golfers);
+    LineUp& group = *lineUpOf(GF_MEDAL);
+    group.count = uint8_t(count);
+    for (int i = 0; i < count; i++) {
+        group.members[i] = golfers[i];
+        PlayerRecord& r = golfer(golfers[i]);
+        r.setFlag(PF_PLAYS_ON_COURSE, true);
+        for (int k = 1; k <= 4; k++) r.roundStrokes(k) = 0;
+        r.setEventScore(0);
+    }
+    // Nothing of the demo is saved: no automatic save, no careers, PLAYERS.DAT untouched.
+    FormatState.quickPractice = 1;
+    resetRoundState();
+    std::memset(TeamTurn, 0, sizeof TeamTurn);
+    initShotPanels();
+    BoardShowMs = DemoBoardMs;
+    for (int hole = 1; hole <= Demo.holes; hole++) {
+        FormatState.currentHole = DemoHole = hole;
+        const int outcome = playHole(group, GF_MEDAL, hole, 1);
+        if (outcome == HoleAbandoned) break;
+        DemoPlayed = hole;
+        const int board = boardForFormat(GF_MEDAL);
+        scoreHole(board);
+        if (demoInterrupted() || showLeaderboard(board) == BoardStop) break;
+    }
+    endDemo();
+}
