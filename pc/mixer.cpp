@@ -53,7 +53,7 @@ static void addMusic(const PcMusicVoice& v, int volume, uint64_t first, int32_t*
             acc[2 * i + c] += s * gain >> 8;
         }
         pos += step;
-        if (pos >= loop) pos -= loop;
+        if (pos >= loop) pos %= loop; // a track shorter than one step wraps more than once
     }
 }
 

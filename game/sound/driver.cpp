@@ -107,6 +107,7 @@ int stopSound() {
     if (Driver.buffer1 && !freeBlock(SampleBuffer1)) return result;
     if (Driver.driverBlock) freeBlock(DriverBlock);
     Driver = DriverState{};
+    DriverBlock = SampleBuffer1 = SampleBuffer2 = ConventionalBlock{}; // nothing plays from them
     return result;
 }
 

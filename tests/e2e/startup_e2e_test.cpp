@@ -1,7 +1,10 @@
 // The real program, headless, on the fixture disc.
 #include "game/graphics/cmp.h"
+#include "pc/wav.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -94,6 +97,50 @@ TEST_F(StartupE2E, TitleFadesInEscGrabsAndTheEndIsFatalExit) {
                 want = pointer[size_t(y - 200) * 13 + size_t(x - 320)];
             ASSERT_EQ(grab[824 + size_t(y) * 640 + size_t(x)], want) << x << "," << y;
         }
+}
+
+// What the machine played between two times (seconds) of the WAV: loud frames, and the
+// cycles a second of each channel (zero crossings).
+struct Stretch {
+    double loud; // share of frames above a quarter of full scale, left channel
+    double leftHz, rightHz;
+};
+Stretch stretch(const std::vector<int16_t>& f, double from, double to) {
+    size_t a = size_t(from * 22050), b = std::min(size_t(to * 22050), f.size() / 2);
+    Stretch s{0, 0, 0};
+    for (size_t i = a + 1; i < b; i++) {
+        s.loud += std::abs(f[2 * i]) > 8192;
+        s.leftHz += (f[2 * i - 2] < 0) != (f[2 * i] < 0);
+        s.rightHz += (f[2 * i - 1] < 0) != (f[2 * i + 1] < 0);
+    }
+    double seconds = double(b - a) / 22050;
+    return {s.loud / double(b - a), s.leftHz / 2 / seconds, s.rightHz / 2 / seconds};
+}
+
+TEST_F(StartupE2E, SoundBlasterPlaysTheSplashSoundThenTheMenuMusic) {
+    std::ofstream(game / "golf.cfg") << "mode256\npage1\nread40960\nwrite40960\ndrive D:\n"
+                                        "sound\nend\n";
+    std::ofstream(game / "machine.cfg", std::ios::app) << "audio = wav out.wav\n";
+    ProgramRun r = tarnek("", "12000 close\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
+    std::vector<int16_t> f;
+    uint32_t rate = 0;
+    ASSERT_TRUE(pcReadWavFile((game / "out.wav").c_str(), &f, &rate));
+    EXPECT_EQ(rate, 22050u);
+    EXPECT_NEAR(double(f.size() / 2) / 22050, 12.0, 0.05);
+    // the splash fades in (0.47 s), then intro.u8: 440 Hz for 1.5 s, the same on both sides
+    Stretch intro = stretch(f, 0.6, 1.9);
+    EXPECT_GT(intro.loud, 0.5);
+    EXPECT_NEAR(intro.leftHz, 440, 5);
+    EXPECT_NEAR(intro.rightHz, 440, 5);
+    // silence while the splash fades out and the title waits 500 steps
+    EXPECT_EQ(stretch(f, 2.1, 7.5).loud, 0);
+    EXPECT_EQ(stretch(f, 2.1, 7.5).leftHz, 0);
+    // then track 2 of the disc, looping: 220 Hz left, 330 Hz right
+    Stretch music = stretch(f, 8.5, 11.9);
+    EXPECT_NEAR(music.leftHz, 220, 3);
+    EXPECT_NEAR(music.rightHz, 330, 3);
 }
 
 TEST_F(StartupE2E, ClosingTheWindowIsTheNormalEnd) {

@@ -340,6 +340,23 @@ TEST_F(SdlWindow, F12WritesAScreenshotAndIsNotTyped) {
     EXPECT_TRUE(written);
 }
 
+TEST_F(SdlWindow, F11IsTheCdChangersButtonAndIsNotTyped) {
+    START_OR_SKIP("scale = 1\ncdrom D = .\nchanger = manual\n");
+    auto doorOpen = [] {
+        PcRegs r;
+        r.ax = 100;
+        r.bx = 3;
+        pcInt(0xF0, r);
+        return (r.ax & 0x0800) != 0;
+    };
+    EXPECT_FALSE(doorOpen());
+    pcSetVector(0x09, recordKeyByte);
+    EXPECT_EQ(typed({{"F11", true, false, false}, {"F11", false, false, false}}),
+              std::vector<uint8_t>{});
+    pcSetVector(0x09, nullptr);
+    EXPECT_TRUE(doorOpen());
+}
+
 bool CloseHandlerCalled = false;
 void noteClose() {
     CloseHandlerCalled = true;

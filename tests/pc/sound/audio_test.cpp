@@ -98,6 +98,11 @@ TEST(Mixer, MusicLoopsWithoutAGap) {
         EXPECT_EQ(out[2 * i], want[i]);
         EXPECT_EQ(out[2 * i + 1], -want[i]);
     }
+    // a track shorter than one output step wraps several times a frame, and stays inside
+    m.music.rate = 192000;
+    m.music.frames = {7, -7};
+    pcMixRender(m, 5, out, 7);
+    for (int i = 0; i < 7; i++) EXPECT_EQ(out[2 * i], 7);
 }
 
 using MachineAudio = SoundMachine;
