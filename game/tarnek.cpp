@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: tarnek [SECONDS] [--config-report] [--list-players] [--list-saves] [--hole N]\n"
-            "              [--golfers A,B,...] [--demo [--holes N] [--golfers K] [--seed S]]\n"
+            "              [--golfers A,B,...] [--format F] [--stroke-log FILE]\n"
+            "              [--demo [--holes N] [--golfers K] [--seed S]]\n"
             "              [--headless] [--script FILE] [--frames DIR] [--max-ms N]\n"
             "              [--machine FILE]\n");
         return 2;

@@ -20,6 +20,9 @@ int32_t groundHeightAt(const WorldPoint& p);
 // One stroke or penalty on the golfer's counters: the hole's, the round's, the par's.
 void countStroke(PlayerRecord& r, int hole, int round);
 
+// Whether the hole loaded has its fly-over films (the replay's window flag is per stroke).
+extern bool HoleHasFlyover;
+
 // Hole start: 2 (HoleSettled) when every member was settled, else 0 with the hole loaded.
 int startHole(const LineUp& group, int format, int hole, int round);
 

@@ -11,6 +11,7 @@
 #include "game/results/side_scores.h"
 #include "game/roster/roster.h"
 #include "game/round/driver_parts.h"
+#include "game/shot/shot_log.h"
 #include "game/ui/backdrop.h"
 
 #include <cstdio>
@@ -170,6 +171,8 @@ int chooseGreensomeDrives(const LineUp& group) {
         }
     }
     applyDriveChoice(group);
+    shotLogf("drives chosen %d %d %d %d %d answer %d", DriveChoice[0], DriveChoice[1],
+             DriveChoice[2], DriveChoice[3], DriveChoice[4], answer);
     fadeOutMenu(MenuPalette);
     return answer;
 }

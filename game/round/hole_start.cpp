@@ -1,4 +1,5 @@
 // The start of a hole: the golfers settled without play, the snapshot, the hole, the save.
+#include "game/base/config.h"
 #include "game/computer/hole_score.h"
 #include "game/course/course_table.h"
 #include "game/course/hole.h"
@@ -30,6 +31,8 @@ void putLastSpot(PlayerRecord& r, const WorldPoint& p) {
     r.setI32(PR_LAST_SHOT_HEIGHT, p.height);
     r.setI32(PR_LAST_SHOT_Y, p.y);
 }
+
+bool HoleHasFlyover = false;
 
 static int parStrokesField(int hole) {
     switch (holePar(hole)) {
@@ -119,6 +122,7 @@ int startHole(const LineUp& group, int format, int hole, int round) {
     }
 
     loadHole(hole, format);
+    HoleHasFlyover = FlybyAvailable;
     if (format >= 17 && format <= 23 && n) {
         placeOnPracticeSpot(golfer(group.members[0]), format, hole);
     } else if (format == 25) {

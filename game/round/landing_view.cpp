@@ -7,11 +7,9 @@
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
 #include "game/results/round_state.h"
-#include "game/round/round_pictures.h"
+#include "game/shot/shot_resources.h"
 
 #include <algorithm>
-
-RoundPicturesRec RoundPictures;
 
 int landingStepFor(int steps, int lastShotInches, int format, bool outOfPlay, bool inWater,
                    bool landingViewOn, bool flybyRuns) {
@@ -24,12 +22,13 @@ int landingStepFor(int steps, int lastShotInches, int format, bool outOfPlay, bo
 
 // The cup into the picture of a green view, its non-zero pixels only.
 static void stampHoleCup(const ViewCamera& view) {
-    if (!RoundPictures.holeCup) return;
+    const uint8_t* cup = shotPicture("hole.cmp");
+    if (!cup) return;
     ScreenPoint p = projectPoint(Round.pinPosition, view);
     for (int y = 0; y < 5; y++)
         for (int x = 0; x < 15; x++) {
             const int sx = p.x - 7 + x, sy = p.y - 2 + y;
-            const uint8_t c = RoundPictures.holeCup[y * 15 + x];
+            const uint8_t c = cup[y * 15 + x];
             if (c && sx >= 0 && sx < 640 && sy >= 0 && sy < 400) ScreenArray[sy * 640 + sx] = c;
         }
 }

@@ -4,10 +4,8 @@
 #include "game/results/leaderboard_screen.h"
 #include "game/round/play_hole.h"
 
-static void nothing() {}
-
-LaunchSeamsRec LaunchSeams = {playHole, showLeaderboard, askContinue, showCupWinner, nothing};
+LaunchSeamsRec LaunchSeams = {playHole, showLeaderboard, askContinue, showCupWinner};
 
 void resetLaunchSeams() {
-    LaunchSeams = {playHole, showLeaderboard, askContinue, showCupWinner, nothing};
+    LaunchSeams = {playHole, showLeaderboard, askContinue, showCupWinner};
 }

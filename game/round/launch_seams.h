@@ -1,6 +1,6 @@
 // What the format launchers call outside themselves: the round driver, the leaderboard
-// screen, the between-rounds dialog, the cup winner's screen and the per-golfer shot
-// settings. The round driver and the menus fill these; tests put doubles in.
+// screen, the between-rounds dialog and the cup winner's screen (the round driver and the
+// menus fill them; tests put doubles in).
 #pragma once
 
 #include "game/roster/lineup.h"
@@ -13,8 +13,6 @@ struct LaunchSeamsRec {
     // The between-rounds dialog: 1 stop, 0 go on.
     int (*askContinue)(int format);
     void (*showCupWinner)();
-    // Every golfer's club values and shot-screen areas back to the built-in ones.
-    void (*resetGolferSettings)();
 };
 extern LaunchSeamsRec LaunchSeams;
 // The round driver and the screens of the results.

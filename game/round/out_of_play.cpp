@@ -5,12 +5,12 @@
 #include "game/base/input.h"
 #include "game/course/composite.h"
 #include "game/course/ground.h"
-#include "game/graphics/cmp.h"
 #include "game/graphics/sprite.h"
 #include "game/roster/roster.h"
 #include "game/round/driver_parts.h"
-#include "game/round/round_pictures.h"
 #include "game/round/round_sound.h"
+#include "game/shot/golfer.h"
+#include "game/shot/shot_resources.h"
 
 int outOfPlayNotice(int player) {
     const WorldPoint ball = ballOf(golfer(player));
@@ -21,10 +21,8 @@ int outOfPlayNotice(int player) {
         drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_ERASE,
                      Scene.ballSize);
     }
-    // The golfer's last frame and the icons are the shot screen's to redraw.
-    if (RoundPictures.notice && WorkBuffer &&
-        decodeCmp(WorkBuffer, WorkBufferSize, RoundPictures.notice, RoundPictures.noticeBytes,
-                  100000) >= 0)
+    if (golferFrameCount() > 0) drawSwingFrame(golferFrameCount() - 1);
+    if (WorkBuffer && decodeShotPicture("mul.cmp", WorkBuffer, 100000))
         drawPicture(WorkBuffer, 170, 170, 300, 64, 0);
     if (SoundCard) {
         if (t == GT_WATER && EffectsOn) {

@@ -1,6 +1,8 @@
 // playHole: the hole start, then turn after turn until every member has holed out.
 #include "game/round/play_hole.h"
 
+#include <algorithm>
+
 #include "game/base/input.h"
 #include "game/computer/computer_shot.h"
 #include "game/course/golfer_link.h"
@@ -18,8 +20,10 @@
 #include "game/round/remarks.h"
 #include "game/shot/golfer.h"
 #include "game/shot/panels.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
+#include "pc/clock.h"
 
 static int humanStroke(int, int hole, int format) {
     return shotScreen(Shot, hole, format);
@@ -99,6 +103,16 @@ static int nextByFormat(const LineUp& group, int format) {
     return nextFarthest(group);
 }
 
+// The longest distance to the pin among the balls still in play (for the stroke log).
+static int32_t farthestInches(const LineUp& group) {
+    int32_t far = 0;
+    for (int i = 0; i < lineUpCount(group); i++) {
+        PlayerRecord& m = golfer(group.members[i]);
+        if (!m.holedOut()) far = std::max(far, inchesBetween(ballOf(m), Round.pinPosition));
+    }
+    return far;
+}
+
 static bool allHoledOut(const LineUp& group) {
     for (int i = 0; i < lineUpCount(group); i++)
         if (!golfer(group.members[i]).holedOut()) return false;
@@ -133,9 +147,13 @@ int playHole(LineUp group, int format, int hole, int round) {
         Shot.club = Round.currentClub[player];
 
         bool stroke = false, computerStroke = !human;
+        shotLogf("turn player %d strokes %d inches %d farthest %d ms %u", player, r.holeStrokes(),
+                 inchesBetween(ballOf(r), Round.pinPosition), farthestInches(group),
+                 unsigned(pcMicros() / 1000));
         if (onCourse) {
             int answer = human ? StrokeSource.human(player, hole, format)
                                : StrokeSource.computer(player, hole, format);
+            shotLogf("result %d", answer);
             if (human && answer == 255) {
                 computerStroke = true;
                 answer = StrokeSource.computer(player, hole, format);

@@ -1,21 +1,34 @@
 #include "game/round/round_sound.h"
 
 #include "game/base/config.h"
+#include "game/sound/sound.h"
 
-// The sample calls go to the sound driver's playing functions once they exist (game/sound);
-// until then a card present plays nothing.
-static void play(const char*) {}
+#include <cstring>
+
+// Effects are resident samples (start-up read them); the remarks and the notice's sounds are
+// spooled from the disc and have ended when the spooling returns.
+static int Playing = -1; // the resident effect started last, until it is waited for
+
+static void playResident(const char* sample) {
+    for (int k = 0; k < ResidentSampleCount; k++)
+        if (!std::strcmp(ResidentSampleFiles[k].fileName, sample)) {
+            if (playResidentSample(k, 1) != 255) Playing = k;
+            return;
+        }
+    spoolSample(sample);
+}
 
 void roundEffect(const char* sample) {
-    if (SoundCard && EffectsOn) play(sample);
-}
-void roundEffectAtImpact(const char* sample) {
-    if (SoundCard && EffectsOn) play(sample);
+    if (SoundCard && EffectsOn) playResident(sample);
 }
 void roundRemark(const char* sample) {
-    if (SoundCard && CommentaryOn) play(sample);
+    if (SoundCard && CommentaryOn) spoolSample(sample);
 }
 void roundSpool(const char* sample) {
-    if (SoundCard) play(sample);
+    if (SoundCard) spoolSample(sample);
 }
-void roundWaitSound() {}
+void roundWaitSound() {
+    // A spooled remark has ended already; a resident effect (the ball in the cup) may not.
+    if (SoundCard && Playing >= 0) waitSampleEnd(ResidentSampleFiles[Playing].bytes);
+    Playing = -1;
+}

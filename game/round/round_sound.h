@@ -3,8 +3,6 @@
 #pragma once
 
 void roundEffect(const char* sample);
-// Made ready to start at the golfer's impact frame.
-void roundEffectAtImpact(const char* sample);
 void roundRemark(const char* sample);
 // Played from the disc to its end (the out-of-play notice).
 void roundSpool(const char* sample);

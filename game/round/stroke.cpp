@@ -17,6 +17,10 @@
 #include "game/round/out_of_play.h"
 #include "game/round/remarks.h"
 #include "game/round/round_sound.h"
+#include "game/shot/meters.h"
+#include "game/shot/panels.h"
+#include "game/shot/shot_log.h"
+#include "pc/clock.h"
 
 // The landing view switch during the replay: fades before its step, the new view at it.
 static struct {
@@ -28,11 +32,26 @@ static struct {
 
 static void landingStepHook(int step) {
     if (Landing.step <= 0) return;
+    if (step == Landing.step - 10) FadeLevel = 64; // ten steps here and six in the switch
     if (step >= Landing.step - 10 && step < Landing.step) fadeOutStep(GamePalette);
     if (step == Landing.step) {
+        shotLogf("landing step %d camera %d ms %u", step, Landing.camera,
+                 unsigned(pcMicros() / 1000));
         Shot.camera = landingViewSwitch(Landing.spot, Landing.safe, Landing.camera,
                                         Round.currentHole, Landing.nearGreen ? 1 : 0);
     }
+}
+
+// One line per stroke for the tests' log: what the launch got and where the ball went.
+static void logStroke(const StrokeResult& s, int stroke) {
+    const StrokeInputs& in = s.inputs;
+    shotLogf("stroke %d club %d power %d stance %d spin %d aim %d,%d curl %d swing %d lie %d "
+             "zone %d,%d stops %d,%d putt %d,%d yards %d steps %d holed %d",
+             stroke, in.club, in.power, in.stance, in.spin, in.aimX, in.aimY, in.curl, in.swingType,
+             in.lie, LastMeter.L0, LastMeter.U0, LastMeter.firstStop, LastMeter.secondStop,
+             LastMeter.putScale, LastMeter.putStop, yardsBetween(s.start, s.rest), s.steps,
+             s.outcome.holed);
+    LastMeter = MeterTrace{};
 }
 
 static void statistics(PlayerRecord& r, int32_t ys, int32_t lie) {
@@ -59,11 +78,13 @@ int playStroke(int player, const TurnView& turn, bool /*computerStroke*/) {
     PlayerRecord& r = golfer(player);
     CurrentGolfer = r.image;
     if (player >= 0 && player < RoundGolfers) Round.currentClub[player] = Shot.club;
+    storeLayout(player);
 
     const WorldPoint spot = ballOf(r);
     StrokeResult s{};
     if (!r.holedOut()) {
         s = simulateStroke(Shot, Round.swingType, turn.lie);
+        logStroke(s, r.holeStrokes());
         r.holedOut() = uint8_t(s.outcome.holed ? 1 : 0);
     } else {
         s.start = s.rest = s.safe = spot;
@@ -78,7 +99,8 @@ int playStroke(int player, const TurnView& turn, bool /*computerStroke*/) {
     const int32_t ys = yardsBetween(ball, spot);
     const int32_t fp = feetBetween(Round.pinPosition, ball);
     const int format = Round.currentFormat;
-    const bool flyover = turn.flyoverCandidate && flyoverWanted(s, turn.camera, format, lie);
+    const bool flyover =
+        HoleHasFlyover && turn.flyoverCandidate && flyoverWanted(s, turn.camera, format, lie);
     Landing.step = landingStepFor(s.steps, Round.lastShotInches, format, outOfPlay, lie == GT_WATER,
                                   LandingViewOn, flyover);
     Landing.spot = spot;

@@ -128,6 +128,7 @@ TurnView prepareTurnView(int player, bool keepAim) {
     Golfer.loaded = 0;
     setView();
     t.view = Shot.camera;
+    restoreLayout(player); // his own arrangement of the icons and panels
     if (!keepAim) aimAtPin(Shot);
     t.inchesToPin = inchesBetween(ballOf(r), Round.pinPosition);
     return t;

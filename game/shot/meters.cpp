@@ -14,6 +14,7 @@
 #include "game/shot/panels.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
+#include "pc/clock.h"
 #include "pc/crand.h"
 
 MeterTrace LastMeter;

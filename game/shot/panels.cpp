@@ -17,7 +17,9 @@
 #include "game/graphics/pointer.h"
 #include "game/graphics/text.h"
 #include "game/results/round_state.h"
+#include "game/shot/club_panel.h"
 #include "game/shot/golfer.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
 
@@ -208,28 +210,34 @@ void setGolferText(const char* text) {
     setText(ICON_GOLFER_TEXT, GolferTextPixels, int(sizeof GolferTextPixels), text);
 }
 
-int32_t clubYardage(int club); // clubs_panel.cpp
+void holeText(char* out, int size, int hole, int par, int32_t inches, bool putter,
+              int32_t bestDrive) {
+    if (hole == 19) {
+        if (bestDrive > 0)
+            std::snprintf(out, size_t(size), "Driving\nRange\nBest %d Yds", bestDrive);
+        else
+            std::snprintf(out, size_t(size), "Driving\nRange\nBest");
+    } else if (inches < 36) {
+        std::snprintf(out, size_t(size), "Hole %d\nPar %d\n%d Ins", hole, par, inches);
+    } else if (putter) {
+        std::snprintf(out, size_t(size), "Hole %d\nPar %d\n%d Ft", hole, par, inches / 12);
+    } else {
+        std::snprintf(out, size_t(size), "Hole %d\nPar %d\n%d Yds", hole, par, inches / 36);
+    }
+}
+
+void golferText(char* out, int size, const char* name, int strokes, int club) {
+    std::snprintf(out, size_t(size), "%s\nSHOT %-3d\n%s %dYds", name, strokes, ClubName(club),
+                  clubYardage(club));
+}
 
 void writeShotTexts(int hole) {
     char text[96];
-    const int32_t inches = inchesBetween(golferBall(), Round.pinPosition);
-    if (hole == 19) {
-        if (Round.bestDriveYards > 0)
-            std::snprintf(text, sizeof text, "Driving\nRange\nBest %d Yds", Round.bestDriveYards);
-        else
-            std::snprintf(text, sizeof text, "Driving\nRange\nBest");
-    } else {
-        const int par = holeParFor(hole);
-        if (inches < 36)
-            std::snprintf(text, sizeof text, "Hole %d\nPar %d\n%d Ins", hole, par, inches);
-        else if (Shot.club == ClubPutter)
-            std::snprintf(text, sizeof text, "Hole %d\nPar %d\n%d Ft", hole, par, inches / 12);
-        else
-            std::snprintf(text, sizeof text, "Hole %d\nPar %d\n%d Yds", hole, par, inches / 36);
-    }
+    holeText(text, sizeof text, hole, holeParFor(hole),
+             inchesBetween(golferBall(), Round.pinPosition), Shot.club == ClubPutter,
+             Round.bestDriveYards);
     setHoleText(text);
-    std::snprintf(text, sizeof text, "%s\nSHOT %-3d\n%s %dYds", currentGolferName(),
-                  golferHoleStrokes(), ClubName(Shot.club), clubYardage(Shot.club));
+    golferText(text, sizeof text, currentGolferName(), golferHoleStrokes(), Shot.club);
     setGolferText(text);
 }
 
@@ -438,6 +446,10 @@ void drawInfoPanelPicture() {
         drawPicture(shotPicture("info_off.cmp"), r.x, r.y + 16, 24, 72, 0);
 }
 
+void openInfoForAiming() {
+    decodeInfoPictures();
+}
+
 void aimAtPointer(ShotSetup& shot) {
     removeAimMarker();
     int px = PointerX, py = PointerY;
@@ -602,6 +614,7 @@ void moveIcon(int icon) {
     dragOutline(d.width, d.height, 15, 10, 626, 390, &x, &y);
     d.originX = int16_t(x);
     d.originY = int16_t(y);
+    shotLogf("icon %d moved %d,%d", icon, x, y);
     drawSpriteBehind(d);
     PointerX = x + 20, PointerY = y + 20;
     setPointerPos(PointerX, PointerY);

@@ -55,6 +55,11 @@ void iconToFront(int icon);
 void setHoleText(const char* text);
 void setGolferText(const char* text);
 void writeShotTexts(int hole);
+// The two texts: "Hole %d\nPar %d\n%d Yds" (Ft with the putter, Ins below 36 inches, the range's
+// best drive on hole 19) and "%s\nSHOT %-3d\n%s %dYds".
+void holeText(char* out, int size, int hole, int par, int32_t inches, bool putter,
+              int32_t bestDrive);
+void golferText(char* out, int size, const char* name, int strokes, int club);
 
 // The aim marker (20 x 20, its centre the aimed point).
 void drawAimMarker();
@@ -75,6 +80,8 @@ extern char ReadoutValues[32];
 extern char ReadoutSurface[16];
 
 void drawInfoPanelPicture();
+// The panel's pictures decoded for the readout while the marker is held.
+void openInfoForAiming();
 void infoPanel(ShotSetup& shot);
 
 // The zoom effect between an icon's rectangle (or a point) and a panel rectangle.

@@ -20,6 +20,7 @@
 #include "game/shot/meters.h"
 #include "game/shot/panels.h"
 #include "game/shot/probe.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
 #include "game/shot/zoom_map.h"
@@ -210,15 +211,20 @@ static bool onStrokeArea(int x, int y) {
 
 static void aimWithPointer(ShotSetup& shot) {
     pointerHide();
-    if (ShowWhileAiming) {
-        // The panel's pictures for the readout (the marker may sit on the pin).
-        zoomPanelOpen(7, {}, PanelRects[ICON_INFO]);
-    }
+    if (ShowWhileAiming) openInfoForAiming();
     while (pollInput(10) == 1) {
         clampPointer(10, 10, 626, 390);
         aimAtPointer(shot);
     }
     aimAtPointer(shot);
+    {
+        char values[32];
+        std::snprintf(values, sizeof values, "%s", ReadoutValues);
+        for (char* c = values; *c; c++)
+            if (*c == '\n') *c = '|';
+        shotLogf("aim %d,%d vector %d,%d readout %s%s", ShotScreen.aimX + 10, ShotScreen.aimY + 10,
+                 shot.aimX, shot.aimY, values, ReadoutSurface);
+    }
     removeAimMarker();
     if (ShowWhileAiming) {
         const Rect& r = PanelRects[ICON_INFO];
@@ -292,6 +298,16 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
     if (!BallShadowSheet) BallShadowSheet = shotPicture("ballshad.cmp");
     if (!Golfer.loaded) setView();
     refreshShotScreen(hole);
+    if (shotLogOn()) {
+        char icons[160];
+        int n = 0;
+        for (int i = 0; i < IconCount; i++)
+            n += std::snprintf(icons + n, sizeof icons - size_t(n), " %d,%d", Icons[i].originX,
+                               Icons[i].originY);
+        shotLogf("screen hole %d camera %d club %d putting %d marker %d,%d icons%s", hole,
+                 ShotScreen.currentCamera, shot.club, Round.puttingMode, ShotScreen.aimX + 10,
+                 ShotScreen.aimY + 10, icons);
+    }
     int ambient = crtRand() % 2 ? 2000 : 0;
     setPointerRange(10, 10, 626, 390);
     pointerShow();

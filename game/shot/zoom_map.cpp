@@ -16,6 +16,7 @@
 #include "game/shot/golfer.h"
 #include "game/shot/panels.h"
 #include "game/shot/probe.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
@@ -189,7 +190,16 @@ static int scrollHeld() {
     r.ax = 0x0B;
     if (MousePresent) pcInt(0x33, r);
     const int px = PointerX, py = PointerY;
-    while (pollInput(10) != 0) {
+    // Arrow keys move the pointer in the poll, which then leaves the mouse buttons unread.
+    auto held = [] {
+        if (pollInput(10) != 0) return true;
+        if (!MousePresent) return false;
+        PcRegs m{};
+        m.ax = 3;
+        pcInt(0x33, m);
+        return (m.bx & 3) != 0;
+    };
+    while (held()) {
         int dx = 0, dy = 0;
         if (KeyState[SC_LEFT]) dx -= 4;
         if (KeyState[SC_RIGHT]) dx += 4;
@@ -220,6 +230,7 @@ static int scrollHeld() {
         }
         if (ZoomMap.cloudsOn && driftClouds()) drawZoomWindow();
     }
+    shotLogf("zoom window %d,%d", ZoomMap.left, ZoomMap.top);
     return ZoomMap.left != l0 || ZoomMap.top != t0;
 }
 
@@ -245,6 +256,7 @@ static void preview(ShotSetup& shot, int cam) {
     fadeOut(GamePalette);
     ShotScreen.previewMode = 1;
     ShotScreen.currentCamera = cam;
+    shotLogf("preview camera %d", cam);
     shot.camera = buildCamera(cam);
     loadView(cam, ShotScreen.hole);
     showScreen(ScreenArray);
@@ -285,6 +297,8 @@ int zoomMapScreen(ShotSetup& shot) {
     placeClouds();
     ZoomMap.lastTick = biosTicks();
     Rect& r = PanelRects[ICON_MAP];
+    shotLogf("zoom window %d,%d ball %d,%d pin %d,%d", l, t, zoomMapX(ball.x), zoomMapY(ball.y),
+             zoomMapX(Round.pinPosition.x), zoomMapY(Round.pinPosition.y));
     pointerHide();
     decodeShotPicture("expl_map.cmp", panelPicture(), PanelW * PanelH);
     zoomPanelOpen(0, {}, r);
@@ -337,6 +351,7 @@ int zoomMapScreen(ShotSetup& shot) {
                     WorldPoint q = p;
                     q.height = queryGround(p.x / 1024, p.y / 1024).height * 1024;
                     setGolferBall(q);
+                    shotLogf("placed %d,%d", q.x, q.y);
                     result = 3;
                     break;
                 }

@@ -11,10 +11,14 @@
 #include "game/round/play_hole.h"
 #include "game/round/team_turn.h"
 #include "game/shot/panels.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_resources.h"
 #include "game/startup/startup.h"
+#include "pc/crand.h"
 
 int HoleEntryNumber = 0;
+const char* StrokeLogPath = nullptr;
+static int EntryFormat = 0;
 static LineUp EntryGroup = {0, {}};
 
 static bool takeGolfers(const char* list) {
@@ -38,6 +42,12 @@ bool takeHoleArgument(int* argc, char** argv) {
         if (!std::strcmp(argv[i], "--hole") && i + 1 < *argc) {
             HoleEntryNumber = std::atoi(argv[++i]);
             if (HoleEntryNumber < 1 || HoleEntryNumber > 19) ok = false;
+        } else if (!std::strcmp(argv[i], "--stroke-log") && i + 1 < *argc) {
+            StrokeLogPath = argv[++i];
+            setShotLogPath(StrokeLogPath);
+        } else if (!std::strcmp(argv[i], "--format") && i + 1 < *argc) {
+            EntryFormat = std::atoi(argv[++i]);
+            if (EntryFormat < 2 || EntryFormat > 26) ok = false;
         } else if (!std::strcmp(argv[i], "--golfers") && i + 1 < *argc) {
             if (!takeGolfers(argv[++i])) ok = false;
         } else {
@@ -67,8 +77,18 @@ void playHoleEntry(int hole) {
     resetRoundState();
     std::memset(TeamTurn, 0, sizeof TeamTurn);
     initShotPanels();
-    // The driving range is its own format; any other hole is played as a practice hole.
-    const int format = hole == 19 ? 25 : 2;
+    // The driving range is its own format; any other hole is played as a practice hole
+    // unless --format says otherwise (the ball then starts where that format puts it).
+    int format = EntryFormat ? EntryFormat : hole == 19 ? 25 : 2;
+    if (format == 24) format = 18 + crtRand() / 5462;
+    if (format == 25) hole = 19;
+    if (hole == 19) format = 25;
+    if (format == 7 || format == 10 || format == 13) {
+        TeamTurn[0] = 0;
+        for (int s = 1; s < TeamTurnSides; s++) TeamTurn[s] = 1;
+    } else if (format >= 14 && format <= 16) {
+        for (int s = 0; s < TeamTurnSides; s++) TeamTurn[s] = 1;
+    }
     const int outcome = playHole(EntryGroup, format, hole, 1);
     static char text[LineUpMax * 64 + 64];
     size_t n = 0;

@@ -1,10 +1,13 @@
-// `tarnek --hole N [--golfers A,B,...]`: one hole for a group through the round driver.
+// `tarnek --hole N [--golfers A,B,...] [--format F]`: one hole for a group through the round
+// driver, by default as a practice hole (the driving range on hole 19).
 #pragma once
 
 // The hole asked for on the command line, 0 for none.
 extern int HoleEntryNumber;
-// Takes "--hole N" and "--golfers A,B,..." (roster entries 1..74) out of the arguments;
-// false when N is not 1..19 or a golfer is not an entry 1..74.
+// A file that gets one line per stroke with the values given to the launch (tests), or null.
+extern const char* StrokeLogPath;
+// Takes "--hole N", "--golfers A,B,..." (roster entries 1..74), "--format F" (2..26) and
+// "--stroke-log FILE" out of the arguments; false when one of them is out of its range.
 bool takeHoleArgument(int* argc, char** argv);
 // Plays the hole, prints "Hole N: NAME S strokes (par P)" per golfer and ends through the
 // normal exit.

@@ -155,12 +155,13 @@ void gameMain(int argc, char** argv, bool configReport) {
     if (!WorkBuffer || !ScreenArray) fatalExit("Not enough memory for the work buffers.\n");
     startupWireSprites();
     startupWireComputer();
+    startupWireRound();
     pcSetCloseHandler(normalEnd);
     initHardwareAndResources();
     startupRosterInit();
     calibrateJoystick();
     startupPlayConditions();
-    if (CurrentDisc < 2) showSplash();
+    if (CurrentDisc < 2 && !HoleEntryNumber) showSplash(); // --hole goes straight to its hole
     startupRosterLoad();
     if (Demo.asked) playDemo();
     if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);

@@ -15,6 +15,7 @@
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/flight/clubs.h"
+#include "game/shot/club_panel.h"
 #include "pc/dosfile.h"
 #include "tools/shotlab/lab.h"
 
@@ -130,7 +131,6 @@ static int runClubs(Options& o) {
     labLevelMap(lie);
     Hole.pinPosition = {0, 0, 3000 * WORLD_UNITS_PER_YARD / 4}; // off the map: never holed
     o.stroke.lie = lie;
-    o.stroke.aimX = 0, o.stroke.aimY = 1024;
     if (o.json)
         std::printf("{\"lie\":\"%s\",\"swing\":%d,\"clubs\":[", groundEvalLabel(lie),
                     o.stroke.swingType);
@@ -141,6 +141,9 @@ static int runClubs(Options& o) {
     for (int c = 0; c < ClubCount; c++) {
         StrokeInputs s = o.stroke;
         s.club = c;
+        // As the shot screen aims with the marker on a pin at the club's yardage straight ahead.
+        s.aimX = 0;
+        s.aimY = int32_t(int64_t(clubYardage(c)) * WORLD_UNITS_PER_YARD / 1024);
         resetBallFlight();
         setGolferLieOverride(NoLieOverride);
         LabResult r = labStroke(s, {0, 0, 0}, nullptr);
@@ -177,20 +180,18 @@ static int runHole(const char* disc, int hole, Options& o) {
     s.lie = g.groundType;
     s.club = o.club >= 0 ? o.club : putting ? ClubPutter : 0;
     if (putting) s.swingType = Putt;
-    double ax, ay;
+    // The aim vector as the shot screen makes it: (target - ball) / 1,024, the target being the
+    // point aimed at (the pin, --to), or a point at the club's yardage in direction --aim.
+    WorldPoint to = Hole.pinPosition;
     if (o.haveAim) {
-        ax = std::sin(o.aimDeg * M_PI / 180), ay = std::cos(o.aimDeg * M_PI / 180);
-    } else {
-        WorldPoint to = Hole.pinPosition;
-        if (o.haveTo && !o.toPin) to = {yardsToWorld(o.toX), 0, yardsToWorld(o.toY)};
-        ax = double(to.x) - from.x, ay = double(to.y) - from.y;
-        const double len = std::sqrt(ax * ax + ay * ay);
-        if (len > 0)
-            ax /= len, ay /= len;
-        else
-            ay = 1;
+        const double reach = double(clubYardage(s.club)) * WORLD_UNITS_PER_YARD;
+        to = {from.x + int32_t(std::lround(std::sin(o.aimDeg * M_PI / 180) * reach)), 0,
+              from.y + int32_t(std::lround(std::cos(o.aimDeg * M_PI / 180) * reach))};
+    } else if (o.haveTo && !o.toPin) {
+        to = {yardsToWorld(o.toX), 0, yardsToWorld(o.toY)};
     }
-    s.aimX = int32_t(ax * 65536), s.aimY = int32_t(ay * 65536);
+    s.aimX = (to.x - from.x) / 1024, s.aimY = (to.y - from.y) / 1024;
+    if (s.aimX == 0 && s.aimY == 0) s.aimY = 1;
     Scene.puttingMode = putting;
     int view = Hole.cameraCount > 0 ? chooseCamera(from, putting ? 1 : 0, 0) : -1;
     if (o.view > 0 && o.view <= Hole.cameraCount) view = o.view - 1;

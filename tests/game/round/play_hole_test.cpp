@@ -1,15 +1,18 @@
 // playHole on discs written by code: real launches and flights, turns from a stroke script.
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/course/composite.h"
 #include "game/course/course_table.h"
 #include "game/course/hole.h"
 #include "game/flight/shot_setup.h"
+#include "game/graphics/palette.h"
 #include "game/results/format_state.h"
 #include "game/results/round_state.h"
 #include "game/results/saved_game.h"
 #include "game/roster/roster.h"
 #include "game/round/driver_parts.h"
 #include "game/round/hole_outcome.h"
+#include "game/round/landing_view.h"
 #include "game/round/play_hole.h"
 #include "tests/game/round/round_disc.h"
 
@@ -145,6 +148,7 @@ TEST_P(OutOfPlay, PenaltyAndTheReplayFromTheSpot) {
         EXPECT_EQ(Round.penaltyReplay, 0);
         EXPECT_EQ(balls[1].x, balls[0].x);
         EXPECT_EQ(balls[1].y, balls[0].y);
+        EXPECT_GT(Round.bestDriveYards, 100); // the drive counts even where it ended
         return;
     }
     EXPECT_EQ(strokesAsked[0], 1);
@@ -221,6 +225,54 @@ TEST_F(PlayHole, PracticeFormatsNeitherSaveNorStartOnTheTee) {
     EXPECT_EQ(playHole(g, 19, 4, 1), HoleAbandoned);
     EXPECT_FALSE(std::filesystem::exists(disc.root / "PLAY10.GAM"));
     EXPECT_NE(start.y, straightValues().tees[0].y);
+}
+
+TEST_F(PlayHole, DrivingRangeKeepsTheBestDriveAndReturnsToTheTee) {
+    hole(19, GT_FAIRWAY1);
+    LineUp g = {1, {0}};
+    std::vector<WorldPoint> balls;
+    std::vector<int> best, lengths;
+    useScript([&](int p, int turn) {
+        balls.push_back(ballOf(golfer(p)));
+        best.push_back(Round.bestDriveYards);
+        if (turn > 1) lengths.push_back(Round.lastShotInches / 36);
+        Shot.club = 0;
+        Shot.power = (turn == 1 ? 21 : 14) << 16; // a long drive, then a shorter one
+        return turn < 3 ? 0 : 1;
+    });
+    Round.bestDriveYards = 251; // an earlier visit's
+    EXPECT_EQ(playHole(g, 25, 19, 1), HoleAbandoned);
+    ASSERT_EQ(balls.size(), 3u);
+    EXPECT_EQ(best[0], 0); // a new visit starts without a best drive
+    for (const WorldPoint& b : balls) EXPECT_EQ(b.y, balls[0].y); // always from the tee
+    EXPECT_GT(lengths[0], lengths[1]);
+    EXPECT_EQ(best[1], lengths[0]);
+    EXPECT_EQ(best[2], lengths[0]);               // the shorter drive keeps the best
+    EXPECT_EQ(golfer(0).i32(PR_DRIVES_COUNT), 1); // only the first stroke is a drive
+}
+
+TEST_F(PlayHole, LandingViewSwitchesOnlyToABetterCamera) {
+    hole(1, GT_FAIRWAY1);
+    loadHole(1, 3);
+    Round.pinPosition = straightValues().pin;
+    Round.currentHole = 1;
+    loadView(0, 1);
+    const WorldPoint spot = at(0, -600), far = at(0, 15000);
+    const int best = chooseCamera(far, 0, 0);
+    ASSERT_NE(best, 0);
+    FadeLevel = 64;
+    ViewCamera v = landingViewSwitch(spot, far, 0, 1, 0);
+    EXPECT_EQ(CurrentView, best);
+    EXPECT_EQ(v.eye.y, buildCamera(best).eye.y);
+    EXPECT_EQ(FadeLevel, 40); // six more steps down (after the driver's ten: black)
+    EXPECT_EQ(Scene.golferDistance, eyeDistance(spot, v.eye));
+    // Already the best view: only down and up again, the picture stays.
+    loadView(0, 1);
+    landingViewSwitch(spot, far, 0, 1, 0);
+    EXPECT_EQ(CurrentView, best);
+    CurrentView = 0; // the next load would show in CurrentView
+    landingViewSwitch(spot, far, best, 1, 0);
+    EXPECT_EQ(CurrentView, 0); // nothing loaded
 }
 
 } // namespace

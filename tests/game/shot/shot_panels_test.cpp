@@ -1,0 +1,116 @@
+// The readout, the texts and the slope code on a small course written by code.
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "game/course/golfer_link.h"
+#include "game/flight/clubs.h"
+#include "game/results/round_state.h"
+#include "game/shot/panels.h"
+#include "tests/game/course/course_fixture.h"
+
+namespace {
+
+TEST(ShotTexts, HoleAndGolfer) {
+    struct Case {
+        int hole;
+        int32_t inches;
+        bool putter;
+        int32_t best;
+        const char* text;
+    } cases[] = {
+        {4, 36, false, 0, "Hole 4\nPar 4\n1 Yds"},
+        {4, 35, false, 0, "Hole 4\nPar 4\n35 Ins"},
+        {4, 10800, false, 0, "Hole 4\nPar 4\n300 Yds"},
+        {4, 180, true, 0, "Hole 4\nPar 4\n15 Ft"},
+        {4, 30, true, 0, "Hole 4\nPar 4\n30 Ins"},
+        {19, 9000, false, 0, "Driving\nRange\nBest"},
+        {19, 9000, false, 251, "Driving\nRange\nBest 251 Yds"},
+    };
+    for (const Case& c : cases) {
+        char text[64];
+        holeText(text, sizeof text, c.hole, 4, c.inches, c.putter, c.best);
+        EXPECT_STREQ(text, c.text);
+    }
+    char text[64];
+    golferText(text, sizeof text, "A. Hedley", 2, 0);
+    EXPECT_STREQ(text, "A. Hedley\nSHOT 2  \nDR 240Yds");
+    golferText(text, sizeof text, "B", 11, 99);
+    EXPECT_STREQ(text, "B\nSHOT 11 \nPT 50Yds");
+}
+
+class Readout : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fixture::resetCourse();
+        fixture::loadHoleMap();
+        resetRoundState();
+        ball = fixture::at(-1000, 100);
+        ball.height = 0;
+        setGolferBall(ball);
+    }
+    WorldPoint ball;
+    std::string values(const WorldPoint& p, std::string* surface = nullptr) {
+        char v[32];
+        const char* s;
+        readoutTexts(p, v, sizeof v, &s);
+        if (surface) *surface = s;
+        return v;
+    }
+};
+
+TEST_F(Readout, DistanceHeightAndSurface) {
+    std::string surface;
+    WorldPoint p = ball;
+    p.y += 100 * WORLD_UNITS_PER_YARD;
+    char expect[32];
+    const int yards = yardsBetween(p, ball);
+    std::snprintf(expect, sizeof expect, "%3dYds\n  +0ft\n", yards);
+    EXPECT_EQ(values(p, &surface), expect);
+    EXPECT_EQ(surface, "Fairway");
+    p.height = WORLD_UNITS_PER_YARD; // a yard up: 3 feet
+    std::snprintf(expect, sizeof expect, "%3dYds\n  +3ft\n", yards);
+    EXPECT_EQ(values(p), expect);
+    p.height = -WORLD_UNITS_PER_YARD / 3 + 1; // not quite a foot down: 0
+    std::snprintf(expect, sizeof expect, "%3dYds\n  +0ft\n", yards);
+    EXPECT_EQ(values(p), expect);
+    p.height = -WORLD_UNITS_PER_YARD;
+    std::snprintf(expect, sizeof expect, "%3dYds\n  -3ft\n", yards);
+    EXPECT_EQ(values(p), expect);
+    struct Case {
+        int32_t x, y;
+        const char* surface;
+    } cases[] = {{-1000, 21000, "Green"},   {-1000, 22500, "Green"},   {-1000, -500, "Tee"},
+                 {1000, 1000, "Bunker"},    {1000, 3000, "Water"},     {1000, 5000, "Lakeside"},
+                 {1000, 7000, "Path"},      {1000, 9000, "Woods"},     {1000, 11000, "Fairway"},
+                 {1000, 17000, "O. O. B."}, {1000, 18500, "O. O. B."}, {-3000, 5000, "Rough"},
+                 {9000, 9000, "O. O. B."}};
+    for (const Case& c : cases) {
+        values(fixture::at(c.x, c.y), &surface);
+        EXPECT_EQ(surface, c.surface) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(Readout, OnTheGreenFeetAndInches) {
+    Round.puttingMode = 1;
+    WorldPoint p = ball;
+    p.y += 10 * WORLD_UNITS_PER_YARD;
+    p.height = WORLD_UNITS_PER_YARD / 36 * 2 + 10; // two inches up
+    char expect[32];
+    std::snprintf(expect, sizeof expect, "%3dft\n +2in", feetBetween(p, ball));
+    EXPECT_EQ(values(p), expect);
+}
+
+TEST_F(Readout, SlopeCodeFromTheCameraAxes) {
+    // A camera behind the ball looking along +y: the fairway at x 0..2000, y 10000..12000
+    // rises towards +x, so downhill is to -x.
+    const ViewCamera cam =
+        cameraFromPoints(fixture::at(1000, 8000, 5 * 65536), fixture::at(1000, 14000));
+    const int code = slopeCode(fixture::at(1000, 11000), cam);
+    const int32_t leftX = cam.leftAxis.x;
+    EXPECT_EQ(code, leftX > 0 ? 2 : 6); // downhill to the viewer's right (2) or left (6)
+    EXPECT_EQ(slopeCode(fixture::at(-1000, 5000), cam), -1); // level fairway
+}
+
+} // namespace
