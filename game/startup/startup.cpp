@@ -11,6 +11,7 @@
 #include "game/graphics/grab.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/text.h"
+#include "game/menus/menus.h"
 #include "game/sound/disc.h"
 #include "game/sound/sound.h"
 #include "game/startup/demo_entry.h"
@@ -161,7 +162,8 @@ void gameMain(int argc, char** argv, bool configReport) {
     startupRosterInit();
     calibrateJoystick();
     startupPlayConditions();
-    if (CurrentDisc < 2 && !HoleEntryNumber) showSplash(); // --hole goes straight to its hole
+    // --hole N goes straight to the hole: the splash belongs to the game's way in.
+    if (CurrentDisc < 2 && !HoleEntryNumber) showSplash();
     startupRosterLoad();
     if (Demo.asked) playDemo();
     if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);

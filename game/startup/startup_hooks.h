@@ -1,4 +1,4 @@
-// Calls of start-up into subsystems built elsewhere (the roster, the menus).
+// Calls of start-up into subsystems built elsewhere (the roster, the shot screen).
 #pragma once
 
 void startupRosterInit();     // the roster's start-up values
@@ -8,4 +8,3 @@ void startupPlayConditions(); // ground firmness 0, wind strength 100
 void startupWireSprites();    // descriptors whose pixels live in the work buffers
 void startupWireComputer();   // the shot screen the computer golfer shows while thinking
 void startupWireRound();      // the samples of the shot screen and the replay
-[[noreturn]] void runMenus(int firstScreen);

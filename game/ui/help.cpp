@@ -196,8 +196,7 @@ static bool showPage(char slots[HelpSlots][HelpSlotBytes], int first, int n) {
     const MenuArea& exitButton = look.areas[0];
     for (;;) {
         menuIdleStep();
-        clickScan(look.areas, look.count);
-        int hit = clickedArea();
+        int hit = pressedArea(look.areas, look.count);
         if (ButtonState == 2 || KeyState[SC_ESC] || hit == 0) {
             toggleButtonLook(exitButton);
             return false;

@@ -57,6 +57,11 @@ int clickScan(const MenuArea* areas, int count) {
     return scanAreas(areas, count);
 }
 
+int pressedArea(const MenuArea* areas, int count) {
+    if (ButtonsReleased != 1) return -1;
+    return scanAreas(areas, count) == 1 ? MenuClick.clickedArea : -1;
+}
+
 int clickScanAlways(const MenuArea* areas, int count) {
     return scanAreas(areas, count);
 }

@@ -31,6 +31,12 @@ int clickScanAlways(const MenuArea* areas, int count);
 inline int clickScan(const MenuScreen& s) {
     return clickScan(s.areas, s.count);
 }
+// A new press: the scan when ButtonsReleased is 1 and the area it hit, else -1 (so a held
+// button acts once).
+int pressedArea(const MenuArea* areas, int count);
+inline int pressedArea(const MenuScreen& s) {
+    return pressedArea(s.areas, s.count);
+}
 // The area of the last hit when the last scan gave 1, else -1.
 inline int clickedArea() {
     return MenuClick.clickResult == 1 ? MenuClick.clickedArea : -1;

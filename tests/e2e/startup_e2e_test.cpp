@@ -63,7 +63,7 @@ class StartupE2E : public ::testing::Test {
 TEST_F(StartupE2E, TitleFadesInEscGrabsAndTheEndIsFatalExit) {
     ProgramRun r =
         // the splash (no sound card: faded in and out at once) comes first
-        tarnek("", "2300 mark title\n2400 key Esc down\n2600 key Esc up\n2900 click 320 200\n");
+        tarnek("", "2300 mark title\n2400 key Esc down\n2600 key Esc up\n2900 close\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
     EXPECT_TRUE(fs::exists(root / "frames" / "title.png"));
