@@ -70,6 +70,27 @@ static void clearSaveAreas() {
     FlagShown = 0;
 }
 
+WorldPoint standingBall(WorldPoint ball, const ViewCamera& cam) {
+    // The ground where the golfer stands, about 3 units to the viewer's left of the ball.
+    const int32_t gx = int32_t((3 * int64_t(cam.leftAxis.x)) >> 16) + (ball.x >> 16);
+    const int32_t gy = int32_t((3 * int64_t(cam.leftAxis.y)) >> 16) + (ball.y >> 16);
+    const int32_t standHeight = queryGround(gx * 64, gy * 64).height * 1024;
+    if (standHeight > ball.height) ball.height = standHeight;
+    // Scenery just in front of the ball (a bank): the ball goes up until it shows.
+    int32_t d = eyeDistance(ball, cam.eye);
+    ScreenPoint at = projectPoint(ball, cam);
+    // (Bounded: a wall of scenery reaching the sky would not end it otherwise.)
+    for (int k = 0; k < 100000; k++) {
+        const int32_t gap = d - depthAt(at.x, at.y);
+        if (gap < 32 || gap > 255) break;
+        ball.height += 15;
+        at = projectPoint(ball, cam);
+        d = eyeDistance(ball, cam.eye);
+        if (d - depthAt(at.x, at.y) <= 10) break;
+    }
+    return ball;
+}
+
 void setView() {
     clearSaveAreas();
     const ViewCamera cam = buildCamera(ShotScreen.currentCamera);
@@ -78,20 +99,9 @@ void setView() {
     Shot.camera = cam;
     placePinMarkers(cam);
     loadView(ShotScreen.currentCamera, ShotScreen.hole);
-    // The ground where the golfer stands, about 3 units to the viewer's left of the ball.
-    const int32_t gx = ((3 * int64_t(cam.leftAxis.x)) >> 16) + (ball.x >> 16);
-    const int32_t gy = ((3 * int64_t(cam.leftAxis.y)) >> 16) + (ball.y >> 16);
-    const int32_t standHeight = queryGround(gx * 64, gy * 64).height * 1024;
-    if (standHeight > ball.height) ball.height = standHeight;
-    ScreenPoint anchor = projectPoint(ball, cam);
-    for (int k = 0; k < 1000; k++) {
-        const int32_t gap = ShotScreen.ballEyeDistance - depthAt(anchor.x, anchor.y);
-        if (gap < 32 || gap > 255) break;
-        ball.height += 15;
-        anchor = projectPoint(ball, cam);
-        ShotScreen.ballEyeDistance = eyeDistance(ball, cam.eye);
-        if (ShotScreen.ballEyeDistance - depthAt(anchor.x, anchor.y) <= 10) break;
-    }
+    ball = standingBall(ball, cam);
+    ShotScreen.ballEyeDistance = eyeDistance(ball, cam.eye);
+    const ScreenPoint anchor = projectPoint(ball, cam);
     setGolferBall(ball);
     Scene.puttingMode = Round.puttingMode;
     Scene.ballScreen = anchor;
@@ -297,6 +307,10 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
     if (!BallSheet) BallSheet = shotPicture("balls.cmp");
     if (!BallShadowSheet) BallShadowSheet = shotPicture("ballshad.cmp");
     if (!Golfer.loaded) setView();
+    // The caller may have aimed after the view was set up: the pose follows the marker.
+    int pose;
+    golferFacing(&pose);
+    if (pose != GolferShown.animationNumber) placeGolfer();
     refreshShotScreen(hole);
     if (shotLogOn()) {
         char icons[160];

@@ -20,6 +20,9 @@ int shotScreen(ShotSetup& shot, int hole, int format);
 // Shows camera ShotScreen.currentCamera for the current golfer (loads the view).
 void setView();
 void refreshShotScreen(int hole);
+// The ball as the golfer addresses it in this view: raised to the ground he stands on (about
+// 3 units to the viewer's left), then above a bank that hides it.
+WorldPoint standingBall(WorldPoint ball, const ViewCamera& cam);
 
 // The pause menu of icon 1 (the results subsystem's askContinue, registered at start-up):
 // 1 stops the game. Without one, icon 1 stops the game.

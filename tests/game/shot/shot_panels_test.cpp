@@ -8,6 +8,7 @@
 #include "game/flight/clubs.h"
 #include "game/results/round_state.h"
 #include "game/shot/panels.h"
+#include "game/shot/shot_screen.h"
 #include "tests/game/course/course_fixture.h"
 
 namespace {
@@ -111,6 +112,49 @@ TEST_F(Readout, SlopeCodeFromTheCameraAxes) {
     const int32_t leftX = cam.leftAxis.x;
     EXPECT_EQ(code, leftX > 0 ? 2 : 6); // downhill to the viewer's right (2) or left (6)
     EXPECT_EQ(slopeCode(fixture::at(-1000, 5000), cam), -1); // level fairway
+}
+
+} // namespace
+
+namespace {
+
+class StandingBall : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fixture::resetCourse();
+        fixture::loadHoleMap();
+        fixture::fillDepth(60000);
+        cam = cameraFromPoints(fixture::at(-1000, 500, 6 * 65536), fixture::at(-1000, 5000));
+        ball = fixture::at(-1000, 2000);
+    }
+    ViewCamera cam;
+    WorldPoint ball;
+};
+
+TEST_F(StandingBall, LevelGroundInTheOpenLeavesTheBall) {
+    const WorldPoint b = standingBall(ball, cam);
+    EXPECT_EQ(b.height, ball.height);
+}
+
+TEST_F(StandingBall, ABankInFrontRaisesTheBallUntilItShows) {
+    // Scenery 100 DepthUnits nearer than the ball on every line from the ball's down to the
+    // bank's top, 12 lines above it.
+    const ScreenPoint at = projectPoint(ball, cam);
+    const int32_t d = eyeDistance(ball, cam.eye);
+    for (int y = at.y - 12; y <= 399; y++)
+        for (int x = 0; x < 640; x++) fixture::setDepth(x, y, d - 100);
+    const WorldPoint b = standingBall(ball, cam);
+    EXPECT_GT(b.height, ball.height);
+    EXPECT_EQ((b.height - ball.height) % 15, 0);
+    // Raised until the scenery at its screen point is no longer a bank in front of it.
+    const ScreenPoint lifted = projectPoint(b, cam);
+    const int32_t gap = eyeDistance(b, cam.eye) - depthAt(lifted.x, lifted.y);
+    EXPECT_TRUE(gap < 32 || gap > 255) << gap;
+    EXPECT_LE(lifted.y, at.y - 10); // up to the bank's top, 12 lines above
+    // A bank nearer by more than 255 is scenery in front, not a bank: nothing moves.
+    for (int y = at.y - 12; y <= 399; y++)
+        for (int x = 0; x < 640; x++) fixture::setDepth(x, y, d - 400);
+    EXPECT_EQ(standingBall(ball, cam).height, ball.height);
 }
 
 } // namespace
