@@ -12,6 +12,7 @@
 #include "game/graphics/text.h"
 #include "game/results/round_state.h"
 #include "game/shot/panels.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
 #include "pc/clock.h"
@@ -139,6 +140,7 @@ struct ClickWatch {
 static int runSwing(ShotSetup& shot, int L0, int U0) {
     const bool handicapped = golferHandicap() > 0;
     ClickWatch w{false};
+    shotLogf("swing start %llu", static_cast<unsigned long long>(pcMicros()));
     int s = MeterTop;
     drawCursor(0, true);
     for (int pos = 1; pos <= MeterTop; pos++) {
@@ -283,6 +285,7 @@ int puttingMeter(ShotSetup& shot) {
         } else if (x >= 6 && x < 65 && y >= 112 && y < 136) {
             drawPuttPanel(scale);
             ClickWatch w{false};
+            shotLogf("putt start %llu", static_cast<unsigned long long>(pcMicros()));
             int k = 76;
             for (int pos = 0; pos <= 75; pos++) {
                 const bool click = w.poll(9);

@@ -24,6 +24,7 @@
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
 #include "game/shot/zoom_map.h"
+#include "pc/clock.h"
 #include "pc/crand.h"
 
 static PauseMenuHook PauseMenu = nullptr;
@@ -318,9 +319,9 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
         for (int i = 0; i < IconCount; i++)
             n += std::snprintf(icons + n, sizeof icons - size_t(n), " %d,%d", Icons[i].originX,
                                Icons[i].originY);
-        shotLogf("screen hole %d camera %d club %d putting %d marker %d,%d icons%s", hole,
+        shotLogf("screen hole %d camera %d club %d putting %d marker %d,%d icons%s at %llu", hole,
                  ShotScreen.currentCamera, shot.club, Round.puttingMode, ShotScreen.aimX + 10,
-                 ShotScreen.aimY + 10, icons);
+                 ShotScreen.aimY + 10, icons, static_cast<unsigned long long>(pcMicros() / 1000));
     }
     int ambient = crtRand() % 2 ? 2000 : 0;
     setPointerRange(10, 10, 626, 390);

@@ -1,10 +1,12 @@
 // The shot screen played as a player would: the real program, headless, on the built course
 // (discbuild --quick, holes 3 and 8), with scripted clicks at chosen milliseconds.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -66,9 +68,11 @@ class ShotE2E : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(root); }
 
-    GameRun play(int hole, const std::string& script, int maxMs = 30000) {
+    // Runs the hole with the script as given (times in machine milliseconds).
+    GameRun playAbsolute(int hole, const std::string& script, long maxMs) {
         std::ofstream(root / "test.script") << script;
         const fs::path log = root / "strokes.log";
+        fs::remove(log);
         std::string cmd = "cd " + (course / "game").string() + " && " + TARNEK_PATH +
                           " --headless --hole " + std::to_string(hole) + " --stroke-log " +
                           log.string() + " --script " + (root / "test.script").string() +
@@ -83,34 +87,93 @@ class ShotE2E : public ::testing::Test {
         r.log = readText(log);
         return r;
     }
+    // When the hole's first shot screen is up (ms), from a run without input.
+    long screenTime(int hole) {
+        static std::map<int, long> known;
+        if (!known.count(hole)) {
+            const GameRun r = playAbsolute(hole, "20000 close\n", 25000);
+            const auto screens = linesStarting(r.log, "screen");
+            EXPECT_FALSE(screens.empty()) << r.output;
+            known[hole] = screens.empty() ? 0 : field(screens[0], "at");
+        }
+        return known[hole];
+    }
+    // The script's times are counted from the first shot screen.
+    static std::string shifted(const std::string& script, long by) {
+        std::istringstream in(script);
+        std::string line, out;
+        while (std::getline(in, line)) {
+            const long t = std::strtol(line.c_str(), nullptr, 10);
+            out += std::to_string(t + by) + line.substr(line.find(' ')) + "\n";
+        }
+        return out;
+    }
+    static long lastTime(const std::string& script) {
+        long t = 0;
+        std::istringstream in(script);
+        std::string line;
+        while (std::getline(in, line)) t = std::strtol(line.c_str(), nullptr, 10);
+        return t;
+    }
+    GameRun play(int hole, const std::string& script, long maxMs = 30000) {
+        const long t0 = screenTime(hole);
+        return playAbsolute(hole, shifted(script, t0), maxMs + t0);
+    }
+    // A meter's start (us) after `prefix`, which presses SCHLAG or PUTT, from a run of the
+    // prefix alone; the clicks that stop it are then placed on its polls.
+    long long meterStart(int hole, const std::string& prefix, const char* word) {
+        const GameRun r = play(hole, prefix + std::to_string(lastTime(prefix) + 4000) + " close\n");
+        const auto starts = linesStarting(r.log, word);
+        EXPECT_FALSE(starts.empty()) << r.log;
+        return starts.empty()
+                   ? 0
+                   : std::strtoll(starts.back().c_str() + std::strlen(word), nullptr, 10);
+    }
+    // Clicks stopping the swing meter at s on the way up and e on the way down, for the
+    // handicapped golfer of --hole: 10 ms a position up, 9 ms on to the top, 7 ms down to
+    // position 48 and 5 ms below.
+    std::string swingStops(int hole, const std::string& prefix, int s, int e) {
+        const long long u = meterStart(hole, prefix, "swing start");
+        const long long t0 = screenTime(hole) * 1000LL;
+        const long long first = u + 10000LL * s;
+        const long long top = first + 9000LL * (89 - s);
+        const long long second =
+            e > 48 ? top + 7000LL * (90 - e) : top + 7000LL * 41 + 5000 + 5000LL * (48 - e);
+        return prefix + std::to_string((first - t0) / 1000 - 3) + " click 458 368\n" +
+               std::to_string((second - t0) / 1000 - 2) + " click 458 368\n";
+    }
+    // The click stopping the putting bar at k (9 ms a position).
+    std::string puttStop(int hole, const std::string& prefix, int k) {
+        const long long u = meterStart(hole, prefix, "putt start");
+        const long long t0 = screenTime(hole) * 1000LL;
+        return prefix + std::to_string((u + 9000LL * (k + 1) - t0) / 1000 - 3) + " click 455 374\n";
+    }
 };
 fs::path ShotE2E::course;
 
-// The swing meter opens from a click on the golfer at 3000 ms; SCHLAG is pressed at 4500.
-// The golfer of --hole has a handicap: the first pass rises at 10 ms a position, the way
-// down runs at 7 ms to position 48 and 5 ms below.
+// The swing meter opens from a click on the golfer; SCHLAG starts the swing.
 struct SwingCase {
     const char* name;
-    int first, second; // click times
     int firstStop, secondStop;
-    int powerPercent; // of the power the caddie set
+    int powerPercent; // of the power before the meter
     int curlMin, curlMax;
 };
 
 TEST_F(ShotE2E, SwingMeterStopsGiveTheStrokeValues) {
     const SwingCase cases[] = {
-        {"perfect", 4945, 5651, 45, 45, 100, 0, 0},
-        {"early second click", 4945, 5776, 45, 20, 100, -49, -25},
-        {"late second click", 4945, 5484, 45, 70, 100, 25, 49},
-        {"over-powered first stop", 5015, 5658, 52, 45, 115, 0, 0},
-        {"short first stop", 4825, 5639, 33, 45, 49, 0, 0},
+        {"perfect", 45, 45, 100, 0, 0},
+        {"early second click", 45, 20, 100, -49, -25},
+        {"late second click", 45, 70, 100, 25, 49},
+        {"over-powered first stop", 52, 45, 115, 0, 0},
+        {"short first stop", 33, 45, 49, 0, 0},
+        {"second stop at 50", 45, 50, 100, 2, 2},
+        {"second stop at 40", 45, 40, 100, -2, -2},
     };
+    const std::string prefix = "500 click 300 250\n2000 click 458 368\n";
     for (const SwingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string script = "3000 click 300 250\n4500 click 458 368\n" +
-                                   std::to_string(c.first) + " click 458 368\n" +
-                                   std::to_string(c.second) + " click 458 368\n9000 close\n";
-        const GameRun r = play(3, script);
+        const GameRun r =
+            play(3, swingStops(3, prefix, c.firstStop, c.secondStop) + "6500 close\n");
         const auto strokes = linesStarting(r.log, "stroke");
         ASSERT_EQ(strokes.size(), 1u) << r.log;
         const std::string& s = strokes[0];
@@ -126,18 +189,17 @@ TEST_F(ShotE2E, SwingMeterStopsGiveTheStrokeValues) {
         EXPECT_EQ(field(s, "swing"), 0);
         EXPECT_EQ(field(s, "lie"), 10); // from the tee
         EXPECT_GT(field(s, "yards"), 20);
-        fs::remove(root / "strokes.log");
     }
 }
 
 TEST_F(ShotE2E, ClubPowerSwingTypeSpinAndStanceReachTheLaunch) {
     // Club icon; 5-iron; power -1 and three-quarter swing; spin +1; stance +1; close.
-    const GameRun r = play(3, "2500 click 598 244\n3200 click 512 75\n3800 click 512 283\n"
-                              "4400 click 428 220\n5000 click 468 244\n5700 click 405 165\n"
-                              "6300 click 440 317\n6900 click 532 234\n7500 click 420 190\n"
-                              "8100 click 524 208\n8700 mark stance\n8800 click 405 165\n"
-                              "9500 click 405 45\n11000 click 300 250\n12500 click 458 368\n"
-                              "12945 click 458 368\n13651 click 458 368\n16000 close\n");
+    const std::string panel = "500 click 598 244\n1200 click 512 75\n1800 click 512 283\n"
+                              "2400 click 428 220\n3000 click 468 244\n3700 click 405 165\n"
+                              "4300 click 440 317\n4900 click 532 234\n5500 click 420 190\n"
+                              "6100 click 524 208\n6700 mark stance\n6800 click 405 165\n"
+                              "7500 click 405 45\n9000 click 300 250\n10500 click 458 368\n";
+    const GameRun r = play(3, swingStops(3, panel, 45, 45) + "14000 close\n");
     const auto strokes = linesStarting(r.log, "stroke");
     ASSERT_EQ(strokes.size(), 1u) << r.log;
     EXPECT_EQ(field(strokes[0], "club"), 9);
@@ -150,16 +212,16 @@ TEST_F(ShotE2E, ClubPowerSwingTypeSpinAndStanceReachTheLaunch) {
 
 TEST_F(ShotE2E, AimingReadsTheGroundAndTheFlag) {
     // The marker starts on the pin's foot: taking it there reads "FLAG"; dragged, the ground.
-    const GameRun start = play(3, "2500 close\n");
+    const GameRun start = play(3, "500 close\n");
     const auto screen = linesStarting(start.log, "screen");
     ASSERT_EQ(screen.size(), 1u);
     const long mx = field(screen[0], "marker"), my = field(screen[0], "marker", 1);
     fs::remove(root / "strokes.log");
     const std::string at = std::to_string(mx) + " " + std::to_string(my);
     const GameRun r =
-        play(3, "2500 move " + at + "\n2600 press left\n2700 release left\n3000 move " + at +
-                    "\n3100 press left\n3200 move 330 150\n3300 mark aiming\n"
-                    "3400 release left\n3800 close\n");
+        play(3, "500 move " + at + "\n600 press left\n700 release left\n1000 move " + at +
+                    "\n1100 press left\n1200 move 330 150\n1300 mark aiming\n"
+                    "1400 release left\n1800 close\n");
     const auto aims = linesStarting(r.log, "aim");
     ASSERT_EQ(aims.size(), 2u) << r.log;
     EXPECT_NE(aims[0].find("FLAG"), std::string::npos) << aims[0];
@@ -173,16 +235,16 @@ TEST_F(ShotE2E, AimingReadsTheGroundAndTheFlag) {
 }
 
 TEST_F(ShotE2E, HoldingHALetsTheComputerPlay) {
-    const GameRun r = play(3, "2500 key H down\n2520 key A down\n2540 key L down\n2700 key H up\n"
-                              "2700 key A up\n2700 key L up\n2800 close\n");
+    const GameRun r = play(3, "500 key H down\n520 key A down\n540 key L down\n700 key H up\n"
+                              "700 key A up\n700 key L up\n800 close\n");
     EXPECT_FALSE(linesStarting(r.log, "result 255").empty()) << r.log;
 }
 
 TEST_F(ShotE2E, HidingAndShowingThePanelsLeavesThePictureUnchanged) {
     const GameRun r =
-        play(3, "2500 move 300 250\n2600 mark before\n2700 press right\n2800 release right\n"
-                "3000 mark hidden\n3100 press right\n3200 release right\n3400 mark after\n"
-                "3500 close\n");
+        play(3, "500 move 300 250\n600 mark before\n700 press right\n800 release right\n"
+                "1000 mark hidden\n1100 press right\n1200 release right\n1400 mark after\n"
+                "1500 close\n");
     const std::string before = readText(r.frames / "before.png");
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(before, readText(r.frames / "after.png"));
@@ -191,12 +253,10 @@ TEST_F(ShotE2E, HidingAndShowingThePanelsLeavesThePictureUnchanged) {
 
 TEST_F(ShotE2E, AMovedIconStaysThereForTheNextStroke) {
     // The right button picks the options icon up; it drops where the button is let go.
-    const GameRun r = play(3,
-                           "2500 move 38 34\n2600 press right\n2800 move 300 60\n"
-                           "3000 release right\n3500 mark moved\n"
-                           "4000 click 300 250\n5500 click 458 368\n5945 click 458 368\n"
-                           "6651 click 458 368\n22000 close\n",
-                           26000);
+    const std::string moved = "500 move 38 34\n600 press right\n800 move 300 60\n"
+                              "1000 release right\n1500 mark moved\n"
+                              "2000 click 300 250\n3500 click 458 368\n";
+    const GameRun r = play(3, swingStops(3, moved, 45, 45) + "20000 close\n", 26000);
     const auto screens = linesStarting(r.log, "screen");
     ASSERT_GE(screens.size(), 2u) << r.log;
     EXPECT_NE(screens[0].find("icons 20,70 "), std::string::npos);
@@ -206,18 +266,16 @@ TEST_F(ShotE2E, AMovedIconStaysThereForTheNextStroke) {
 TEST_F(ShotE2E, ZoomMapScrollsPreviewsAndPlacesTheBallForAPutt) {
     // Zoom map; scroll left with the arrow key while the button is held; view a point and
     // come back with icon 1; then place the ball near the pin; then putt at scale 3.
-    const GameRun r = play(3,
-                           "2500 click 38 130\n3500 mark zoom\n3600 click 106 277\n"
-                           "4000 move 100 150\n4010 press left\n4050 key Left down\n"
-                           "4520 key Left up\n4600 release left\n4700 mark scrolled\n"
-                           "4800 click 106 300\n5300 click 100 150\n7000 mark preview\n"
-                           "7500 click 38 374\n10000 click 106 346\n10600 click 121 150\n"
-                           "14000 mark green\n14100 move 598 244\n14200 press right\n"
-                           "14300 release right\n14400 move 598 330\n14500 press right\n"
-                           "14600 release right\n14700 click 315 200\n15300 click 396 326\n"
-                           "15800 click 455 374\n16075 click 455 374\n16300 mark putting\n"
-                           "30000 close\n",
-                           34000);
+    const std::string zoom = "500 click 38 130\n1500 mark zoom\n1600 click 106 277\n"
+                             "2000 move 100 150\n2010 press left\n2050 key Left down\n"
+                             "2520 key Left up\n2600 release left\n2700 mark scrolled\n"
+                             "2800 click 106 300\n3300 click 100 150\n5000 mark preview\n"
+                             "5500 click 38 374\n8000 click 106 346\n8600 click 121 150\n"
+                             "12000 mark green\n12100 move 598 244\n12200 press right\n"
+                             "12300 release right\n12400 move 598 330\n12500 press right\n"
+                             "12600 release right\n12700 click 315 200\n13300 click 396 326\n"
+                             "13800 click 455 374\n";
+    const GameRun r = play(3, puttStop(3, zoom, 30) + "14500 mark putting\n28000 close\n", 34000);
     const auto zooms = linesStarting(r.log, "zoom window");
     ASSERT_GE(zooms.size(), 2u) << r.log;
     EXPECT_NE(zooms[0], zooms[1]);
@@ -242,9 +300,8 @@ TEST_F(ShotE2E, ZoomMapScrollsPreviewsAndPlacesTheBallForAPutt) {
 }
 
 TEST_F(ShotE2E, TheGroundProbeShowsWhileHeldAndLeavesNothing) {
-    const GameRun r =
-        play(3, "2500 move 41 305\n2600 mark before\n2700 press left\n3000 mark probe\n"
-                "3100 release left\n3400 mark after\n3500 close\n");
+    const GameRun r = play(3, "500 move 41 305\n600 mark before\n700 press left\n1000 mark probe\n"
+                              "1100 release left\n1400 mark after\n1500 close\n");
     const std::string before = readText(r.frames / "before.png");
     ASSERT_FALSE(before.empty());
     EXPECT_NE(before, readText(r.frames / "probe.png"));
@@ -253,7 +310,7 @@ TEST_F(ShotE2E, TheGroundProbeShowsWhileHeldAndLeavesNothing) {
 
 TEST_F(ShotE2E, AHoleEndsWithItsLine) {
     // Quit from the pause icon: the game ends through its exit with the hole's line.
-    const GameRun r = play(3, "2500 click 38 374\n6000 close\n");
+    const GameRun r = play(3, "500 click 38 374\n4000 close\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("Hole 3: "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(" strokes (par 3)"), std::string::npos) << r.output;
