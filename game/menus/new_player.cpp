@@ -29,7 +29,7 @@ static void typeHandicap(const MenuArea& field, PlayerRecord& r) {
     char text[3];
     editNumber(field, text);
     r.handicap() = uint8_t(limitHandicap(std::atoi(text), r.has(PF_FEMALE)));
-    showNumber(field, r.handicap(), 15);
+    showNumber(field, r.handicap(), 20);
 }
 
 int runNewPlayer() {
@@ -46,7 +46,7 @@ int runNewPlayer() {
     for (int c = 0; c < ClubCount - 1; c++)
         if (r.clubsCarried()[c]) toggleButtonLook(s.areas[NewClubArea + c]);
     showClubCount(s.areas[23], r);
-    showNumber(s.areas[2], 0, 15);
+    showNumber(s.areas[2], 0, 20);
     fadeInMenuScreen();
     editName(s.areas[1], r.name(), 9);
     int next = -1;
@@ -64,7 +64,7 @@ int runNewPlayer() {
             toggleButtonLook(s.areas[4]);
             if (female && r.handicap() > MaxHandicapMale) {
                 r.handicap() = MaxHandicapMale;
-                showNumber(s.areas[2], r.handicap(), 15);
+                showNumber(s.areas[2], r.handicap(), 20);
             }
         } else if ((hit == 5 && left) || (hit == 6 && !left)) {
             r.setFlag(PF_LEFT_HANDED, !left);
@@ -112,7 +112,7 @@ static void showEditPlayer(const MenuScreen& s, PlayerRecord& r, bool shownClubs
     fieldSmallText(s.areas[25], 35, 4, 4, r.name());
     fieldSmallText(s.areas[26], 35, 4, 4, r.has(PF_FEMALE) ? "Female" : "Male");
     fieldSmallText(s.areas[27], 35, 4, 4, r.has(PF_LEFT_HANDED) ? "Left" : "Right");
-    showNumber(s.areas[28], r.handicap(), 15);
+    showNumber(s.areas[28], r.handicap(), 20);
     showClubCount(s.areas[29], r);
 }
 

@@ -94,12 +94,12 @@ void drawCandidates(LineUpView& v) {
         const MenuArea& row = v.area(A_CANDIDATE + k);
         if (at >= v.listed()) {
             fieldText(row, 63, 5, 4, "");
-            fieldText(v.area(A_HMCM + k), 36, 2, 4, "");
+            menuText(v.area(A_HMCM + k), 36, 2, 4, "  ");
             continue;
         }
         int g = v.candidates[at];
         fieldText(row, 63, 5, 4, golfer(g).name());
-        fieldText(v.area(A_HMCM + k), 36, 2, 4, isComputer(g) ? "CM" : "HM");
+        menuText(v.area(A_HMCM + k), 36, 2, 4, isComputer(g) ? "CM" : "HM");
         if (lineUpHas(*v.group, uint8_t(g))) markArea(row, 33);
     }
     drawScrollThumb(v.area(A_CAND_TRACK), v.candidateFirst, v.listed(), 5);
@@ -140,11 +140,13 @@ void drawLineUp(LineUpView& v) {
         const MenuArea& toggle = v.area(A_TOGGLE + r);
         if (m < 0) {
             fieldText(row, 63, 5, 4, "");
-            fieldText(toggle, 36, 2, 4, "");
+            menuText(toggle, 36, 2, 4, "  ");
         } else {
             const PlayerRecord& g = golfer(v.group->members[m]);
             fieldText(row, 63, 5, 4, g.name());
-            fieldText(toggle, 36, 2, 4, g.has(PF_PLAYS_ON_COURSE) ? "dis" : "  ");
+            // Two blanks, opaque over the whole glyph height, then the mark.
+            menuText(toggle, 36, 2, 4, "  ");
+            if (g.has(PF_PLAYS_ON_COURSE)) menuText(toggle, 36, 2, 4, "dis");
             bool marked = v.pairs() ? (m & ~1) == v.selected : m == v.selected;
             if (marked) markArea(row, 33);
         }

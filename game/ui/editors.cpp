@@ -78,14 +78,19 @@ static void showName(const MenuArea& field, const char* text, bool cursor) {
     clearFieldTail(field, EditBackground, end);
 }
 
+// The digits centred round x = 20, the cursor after them while a place is free; nothing
+// crosses the field's frame.
 static void showNumber(const MenuArea& field, const char* text, bool cursor) {
-    char shown[4] = {0};
+    char digits[3] = {0};
     int n = 0;
-    for (const char* p = text; *p && n < 2; p++) shown[n++] = *p;
-    shown[n++] = cursor ? '-' : ' ';
-    menuText(field, EditBackground, 5, 4, "  ");
-    int end = menuText(field, EditBackground, 15 - 4 - largeTextWidth(shown) / 2, 4, shown);
-    clearFieldTail(field, EditBackground, end);
+    for (const char* p = text; *p && n < 2; p++) digits[n++] = *p;
+    fillRect(field.x + 3, field.y + 3, field.x + field.width - 4, field.y + field.height - 4,
+             EditBackground);
+    int x = 20 - 4 - largeTextWidth(digits) / 2;
+    if (x < 3) x = 3;
+    int end = menuText(field, EditBackground, x, 4, digits);
+    if (cursor && n < 2 && end + largeTextWidth("-") <= field.width - 3)
+        menuText(field, EditBackground, end, 4, "-");
 }
 
 void editName(const MenuArea& field, char* buf, int maxLen) {

@@ -155,12 +155,38 @@ int menuSmallText(const MenuArea& area, uint8_t background, int x, int y, const 
     return end;
 }
 
+int smallTextWidth(const char* text) {
+    int w = 0;
+    for (const char* p = text; p && *p; p++) {
+        int cell = smallFontCell(uint8_t(*p));
+        if (cell >= 0) w += SmallFontWidths[cell] + 1;
+    }
+    return w;
+}
+
+// The text cut so that, written from x, it ends inside the field's frame (4 pixels).
+static const char* fitText(char* out, int size, const MenuArea& area, int x, const char* text,
+                           int (*width)(const char*)) {
+    int n = 0;
+    while (text && text[n] && n < size - 1) {
+        out[n] = text[n];
+        n++;
+    }
+    out[n] = 0;
+    while (n > 0 && x + width(out) > area.width - 4) out[--n] = 0;
+    return out;
+}
+
 void fieldText(const MenuArea& area, uint8_t background, int x, int y, const char* text) {
-    clearFieldTail(area, background, menuText(area, background, x, y, text));
+    char shown[64];
+    fitText(shown, sizeof shown, area, x, text, largeTextWidth);
+    clearFieldTail(area, background, menuText(area, background, x, y, shown));
 }
 
 void fieldSmallText(const MenuArea& area, uint8_t background, int x, int y, const char* text) {
-    clearFieldTail(area, background, menuSmallText(area, background, x, y, text));
+    char shown[64];
+    fitText(shown, sizeof shown, area, x, text, smallTextWidth);
+    clearFieldTail(area, background, menuSmallText(area, background, x, y, shown));
 }
 
 int largeTextWidth(const char* text) {

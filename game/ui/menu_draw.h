@@ -39,10 +39,12 @@ void frameArea(const MenuArea& area, uint8_t colour);
 // The text writers of Part 2.3 with the pointer taken away; the x where the text ended.
 int menuText(const MenuArea& area, uint8_t background, int x, int y, const char* text);
 int menuSmallText(const MenuArea& area, uint8_t background, int x, int y, const char* text);
-// Text at (x, y) and the field's tail cleared after it (large font).
+// Text at (x, y), cut where it would run past the field's frame, and the field's tail
+// cleared after it.
 void fieldText(const MenuArea& area, uint8_t background, int x, int y, const char* text);
 void fieldSmallText(const MenuArea& area, uint8_t background, int x, int y, const char* text);
 // Two blanks at x 5, then the text on colour 63 centred round x = centre.
 void drawCentredNumber(const MenuArea& area, const char* text, int centre);
 // The width the large font gives the text (the sum of its glyph widths).
 int largeTextWidth(const char* text);
+int smallTextWidth(const char* text);

@@ -1,5 +1,6 @@
-// fixturedisc: a small game disc and game folder holding every file start-up opens, made with
-// the game's own encoder, so the game starts before the real discs are built.
+// fixturedisc: a small game disc and game folder holding every file start-up and the main
+// menu open, made with the game's own encoder, so the game starts before the real discs are
+// built.
 //   fixturedisc OUTDIR    writes OUTDIR/disc (the CD) and OUTDIR/game (the working folder)
 #include "game/graphics/cmp_encode.h"
 #include "game/sound/sample_format.h"
@@ -181,6 +182,17 @@ int main(int argc, char** argv) {
                                  tintedPalette(sc.r, sc.g, sc.b));
     }
     ok = ok && writeFile(disc / "golf/data/palettes/chcd.pal", tintedPalette(0, 20, 20));
+    // The main menu and the quit screen: the small font, a backdrop with nothing on it and
+    // its colours, and the quit picture followed by its colours 64..255.
+    std::vector<uint8_t> font = smallPicture(320 * 8), empty(640 * 400, 0);
+    ok = ok &&
+         writeFile(disc / "golf/data/graphics/smfont.cmp", cmpEncode(font.data(), font.size()));
+    ok =
+        ok && writeFile(disc / "golf/data/menus/menu01.cmp", cmpEncode(empty.data(), empty.size()));
+    ok = ok && writeFile(disc / "golf/data/menus/menu.pal", greyPalette);
+    std::vector<uint8_t> quit = title, colours = titlePalette();
+    quit.insert(quit.end(), colours.begin() + 64 * 3, colours.end());
+    ok = ok && writeFile(disc / "golf/data/menus/quit.cmp", cmpEncode(quit.data(), quit.size()));
     ok = ok && writeFile(disc / "golf/data/sounds/intro.u8", toneSample(1.5, 440));
     ok = ok && writeTrack(disc / "tracks/track02.wav", 2.0);
     ok = ok && writeFile(game / "sbl0.bin", driverFile(DRIVER_CARD_SB));

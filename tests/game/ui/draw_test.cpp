@@ -1,3 +1,4 @@
+#include "game/graphics/text.h"
 #include "game/ui/menu_draw.h"
 #include "tests/game/ui/ui_fixture.h"
 
@@ -82,6 +83,18 @@ TEST_F(MenuDraw, MarksFramesAndFieldTails) {
     EXPECT_EQ(at(186, 240), 2);
     EXPECT_EQ(at(186, 258), 2);
     EXPECT_EQ(at(186, 259), 63);
+}
+
+TEST_F(MenuDraw, FieldTextNeverRunsPastItsField) {
+    for (int i = 0; i < FontImageBytes; i++) FontImage[i] = 9;
+    fill(0);
+    MenuArea field{100, 100, 40, 24};
+    fieldText(field, 63, 5, 4, "WWWWWWWWWWWWWW");
+    EXPECT_EQ(at(105, 104), 9);
+    for (int y = 96; y < 130; y++)
+        for (int x = 136; x < 160; x++) ASSERT_EQ(at(x, y), 0) << x << "," << y;
+    fieldText(field, 63, 5, 4, "");
+    EXPECT_EQ(at(105, 104), 63);
 }
 
 } // namespace

@@ -1,0 +1,436 @@
+// The menu tree played through its hot areas, headless: every screen and back, the roster
+// kept in PLAYERS.DAT across runs, help pages, options and conditions, the quit screen.
+#include "game/roster/player_record.h"
+#include "game/roster/roster.h"
+#include "tests/e2e/e2e_fixture.h"
+
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ThankYou = "\nThank you for playing Orvalle.\n";
+
+// A script: each step at its own time, with room for the fades between screens.
+struct Script {
+    int t = 1500;
+    std::string text;
+    void at(const std::string& line, int wait) {
+        text += std::to_string(t) + " " + line + "\n";
+        t += wait;
+    }
+    void click(int x, int y, int wait = 1500) {
+        at("click " + std::to_string(x) + " " + std::to_string(y), wait);
+    }
+    void key(const std::string& name, int wait = 300) { at("key " + name, wait); }
+    // The pointer out of the way, then a frame.
+    void mark(const std::string& name) {
+        at("move 600 30", 100);
+        at("mark " + name, 200);
+    }
+    void back() { click(40, 372); }
+    void quit() {
+        click(40, 372);
+        click(68, 372);
+    }
+};
+
+class MenusE2E : public GameE2E {
+  protected:
+    // Two frames of the same pixels (both read).
+    bool same(const std::string& a, const std::string& b) const {
+        std::vector<uint8_t> pa = framePixels(a), pb = framePixels(b);
+        EXPECT_EQ(pa.size(), 256000u) << a;
+        EXPECT_EQ(pb.size(), 256000u) << b;
+        return pa == pb;
+    }
+};
+
+TEST_F(MenusE2E, EveryScreenAndBackTheStackReturnsToTheRightScreen) {
+    Script s;
+    s.mark("main");
+    s.click(320, 236); // other formats
+    s.mark("formats");
+    s.click(148, 172); // medal line-up
+    s.mark("lineup");
+    s.click(192, 340); // options
+    s.mark("options");
+    s.click(316, 220); // conditions
+    s.mark("conditions");
+    s.back();
+    s.mark("options_2");
+    s.click(316, 276); // player menu, pushed from the options
+    s.mark("players");
+    s.back();
+    s.mark("options_3");
+    s.back();
+    s.mark("lineup_2");
+    s.click(448, 340); // player menu from the line-up
+    s.mark("players_2");
+    s.back();
+    s.mark("lineup_3");
+    s.back();
+    s.mark("formats_2");
+    s.click(420, 324); // player menu from the formats
+    s.click(327, 180); // edit
+    s.mark("edit");
+    s.back();
+    s.click(327, 212); // delete
+    s.mark("delete");
+    s.back();
+    s.click(327, 252); // statistics
+    s.mark("statistics");
+    s.back();
+    s.mark("players_3");
+    s.back();
+    s.mark("formats_3");
+    s.back();
+    s.mark("main_2");
+    s.click(320, 196); // team event
+    s.mark("team");
+    s.click(192, 380); // options from the team screen
+    s.click(316, 188); // countries
+    s.mark("countries");
+    s.back();
+    s.mark("options_4");
+    s.back();
+    s.mark("team_2");
+    s.back();
+    s.mark("main_3");
+    s.click(320, 260); // practice
+    s.mark("practice");
+    s.back();
+    s.mark("main_4");
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, ThankYou);
+    struct Same {
+        const char *a, *b;
+    } pairs[] = {{"main", "main_2"},       {"main", "main_3"},       {"main", "main_4"},
+                 {"formats", "formats_2"}, {"formats", "formats_3"}, {"lineup", "lineup_2"},
+                 {"lineup", "lineup_3"},   {"options", "options_2"}, {"options", "options_3"},
+                 {"options", "options_4"}, {"players", "players_2"}, {"players", "players_3"},
+                 {"team", "team_2"}};
+    for (const Same& p : pairs) {
+        ASSERT_TRUE(fs::exists(frame(p.b))) << p.b;
+        EXPECT_TRUE(same(p.a, p.b)) << p.a << " / " << p.b;
+    }
+    const char* distinct[] = {"main", "formats", "lineup",     "options", "conditions", "players",
+                              "edit", "delete",  "statistics", "team",    "countries",  "practice"};
+    for (const char* a : distinct)
+        for (const char* b : distinct)
+            if (a != b) {
+                EXPECT_FALSE(same(a, b)) << a << " / " << b;
+            }
+}
+
+// Main menu -> other formats -> player menu -> new player.
+void toNewPlayer(Script& s) {
+    s.click(320, 236);
+    s.click(420, 324);
+    s.click(327, 156);
+}
+
+TEST_F(MenusE2E, ANewPlayerIsInPlayersDatAfterARestartThenEditedAndDeleted) {
+    fs::remove(game / "PLAYERS.DAT");
+    Script s;
+    toNewPlayer(s);
+    s.at("key 0x2A down", 100); // shift: "An"
+    s.key("A");
+    s.at("key 0x2A up", 200);
+    s.key("N");
+    s.key("N");
+    s.key("A");
+    s.key("Enter");
+    s.mark("named");
+    s.click(194, 262, 300); // female
+    s.click(196, 229, 400); // handicap 33
+    s.key("3");
+    s.key("3");
+    s.key("Enter");
+    s.mark("female_33");
+    s.click(106, 262, 300); // male: lowered to 28
+    s.click(194, 262, 300); // female again: stays 28
+    s.click(114, 294, 300); // left-handed
+    s.click(394, 198, 300); // driver out
+    s.click(458, 198, 300); // 2-wood in
+    s.mark("new_done");
+    s.click(320, 372); // save
+    s.back();
+    s.back();
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, ThankYou);
+    ASSERT_EQ(fs::file_size(game / "PLAYERS.DAT"), 74u * 124u);
+    ProgramRun list = tarnek("--list-players");
+    EXPECT_NE(list.output.find(" 4  Anna          Female Left  hcp  28  Austria  2W 3W 5W 2I 3I "
+                               "4I 5I 6I 7I 8I 9I PW SW PT"),
+              std::string::npos)
+        << list.output;
+    EXPECT_NE(list.output.find("5 human players"), std::string::npos);
+
+    // Edit: Anna is the second in name order; handicap 9, the 3-wood out (her bag is full),
+    // saved.
+    Script e;
+    e.click(320, 236);
+    e.click(420, 324);
+    e.click(327, 180);
+    e.click(140, 192, 400);
+    e.click(572, 229, 400);
+    e.key("9");
+    e.key("Enter");
+    e.click(256, 284, 300); // 4W: refused, 14 clubs already
+    e.click(224, 284, 300); // 3W out
+    e.mark("edited");
+    e.click(320, 372, 400); // save
+    e.back();
+    e.back();
+    e.back();
+    e.quit();
+    r = tarnek("", e.text);
+    EXPECT_EQ(r.output, ThankYou);
+    list = tarnek("--list-players");
+    EXPECT_NE(list.output.find(" 4  Anna          Female Left  hcp   9  Austria  2W 5W 2I"),
+              std::string::npos)
+        << list.output;
+
+    // Delete: Anna's row, then delete.
+    Script d;
+    d.click(320, 236);
+    d.click(420, 324);
+    d.click(327, 212);
+    d.click(340, 205, 400);
+    d.mark("delete_selected");
+    d.click(320, 372, 600);
+    d.mark("deleted");
+    d.back();
+    d.back();
+    d.back();
+    d.quit();
+    r = tarnek("", d.text);
+    EXPECT_EQ(r.output, ThankYou);
+    list = tarnek("--list-players");
+    EXPECT_EQ(list.output.find("Anna"), std::string::npos) << list.output;
+    EXPECT_NE(list.output.find("4 human players"), std::string::npos);
+}
+
+TEST_F(MenusE2E, NamesStopAtTheirLengthAndTheBackButtonKeepsThePlayerInMemoryOnly) {
+    fs::remove(game / "PLAYERS.DAT");
+    Script s;
+    toNewPlayer(s);
+    for (int i = 0; i < 12; i++) s.key("Q", 200); // the ninth ends the entry
+    s.mark("nine");
+    s.click(200, 196, 400); // the name again, at most 10 now
+    for (int i = 0; i < 12; i++) s.key("W", 200);
+    s.mark("ten");
+    s.back();          // kept in memory only
+    s.click(327, 252); // statistics lists the new player
+    s.mark("statistics_new");
+    s.back();
+    s.back();
+    s.back();
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_FALSE(fs::exists(game / "PLAYERS.DAT"));
+    EXPECT_FALSE(same("nine", "ten"));
+}
+
+TEST_F(MenusE2E, ConditionsChangedAreReadBack) {
+    Script s;
+    s.click(320, 236);
+    s.click(228, 324); // conditions from the formats
+    s.mark("before");
+    s.click(404, 196, 400); // wind + 10
+    s.click(404, 196, 400); // wind + 10
+    s.click(404, 316, 400); // firmness + 1
+    s.mark("changed");
+    s.back();
+    s.click(228, 324);
+    s.mark("again");
+    s.click(308, 192, 400); // wind normal
+    s.click(356, 312, 400); // firmness hard
+    s.mark("normal_hard");
+    s.back();
+    s.back();
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_FALSE(same("before", "changed"));
+    EXPECT_TRUE(same("changed", "again"));
+    EXPECT_FALSE(same("before", "normal_hard"));
+}
+
+TEST_F(MenusE2E, HelpPagesAndTheScreenRestoredByteForByte) {
+    Script s;
+    s.mark("main");
+    s.click(596, 372);
+    s.mark("help_1");
+    s.key("Down", 1500);
+    s.mark("help_2");
+    s.key("Enter", 1500);
+    s.mark("main_after");
+    s.click(320, 236); // a topic from a screen of its own, closed by its exit button
+    s.click(596, 372);
+    s.mark("formats_help");
+    s.click(320, 364);
+    s.mark("formats_after");
+    s.back();
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_FALSE(same("main", "help_1"));
+    EXPECT_FALSE(same("help_1", "help_2"));
+    EXPECT_TRUE(same("main", "main_after"));
+    EXPECT_FALSE(same("formats_help", "formats_after"));
+}
+
+TEST_F(MenusE2E, TheQuitScreenStaysOrEnds) {
+    Script s;
+    s.mark("main");
+    s.click(40, 372);
+    s.mark("quit");
+    s.click(584, 372); // stay
+    s.mark("main_again");
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_TRUE(same("main", "main_again"));
+    EXPECT_FALSE(same("main", "quit"));
+}
+
+TEST_F(MenusE2E, LineUpsStartTheirFormatOnlyWithAFieldTheyAllow) {
+    Script s;
+    s.mark("main");
+    s.click(320, 236);
+    s.click(148, 268);      // skins
+    s.click(468, 189, 300); // one golfer
+    s.mark("skins_one");
+    s.click(320, 340, 600); // start refused
+    s.mark("skins_refused");
+    s.back();
+    s.click(332, 172); // four-ball medal: pairs
+    s.click(468, 189, 300);
+    s.click(468, 213, 300);
+    s.click(468, 237, 300);
+    s.mark("pairs_three");
+    s.click(320, 340, 600); // odd: refused
+    s.mark("pairs_refused");
+    s.back();
+    s.click(148, 172); // medal with one golfer: the format starts and comes back
+    s.click(468, 189, 300);
+    s.click(320, 340, 4000);
+    s.mark("after_game");
+    s.click(320, 285, 4000); // the quick practice round, and back
+    s.mark("after_quick");
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_TRUE(same("skins_one", "skins_refused"));
+    EXPECT_TRUE(same("pairs_three", "pairs_refused"));
+    EXPECT_TRUE(same("main", "after_game"));
+    EXPECT_TRUE(same("main", "after_quick"));
+}
+
+TEST_F(MenusE2E, TeamPlacesAndCountriesAreGiven) {
+    Script s;
+    s.click(320, 196); // team event
+    s.mark("team");
+    s.click(150, 316, 300); // match 1, golfer 1
+    s.click(200, 157, 600); // the first human takes the place
+    s.mark("team_placed");
+    s.click(150, 340, 300); // golfer 2
+    s.click(200, 157, 600); // the same human again: refused, still selected
+    s.click(150, 340, 300); // drop the selection
+    s.mark("team_refused");
+    s.click(192, 380); // options, then countries
+    s.click(316, 188);
+    s.mark("countries");
+    s.click(200, 296, 300);                              // the first side
+    for (int i = 0; i < 40; i++) s.click(492, 192, 150); // the strip to the right
+    s.mark("strip");
+    s.click(104, 160, 600); // a free country
+    s.mark("country_given");
+    s.back();
+    s.back();
+    s.back();
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_FALSE(same("team", "team_placed"));
+    EXPECT_TRUE(same("team_placed", "team_refused"));
+    EXPECT_FALSE(same("countries", "strip"));
+    EXPECT_FALSE(same("strip", "country_given"));
+}
+
+// PLAYERS.DAT of the start-up roster with `humans` players; the first with statistics.
+void writeRoster(const fs::path& file, int humans) {
+    initRoster();
+    defaultRoster();
+    for (int p = 0; p < 10; p++) {
+        PlayerRecord& r = golfer(p);
+        if (p >= humans)
+            clearRecord(r);
+        else if (r.isFree()) {
+            r.setName(("Spieler" + std::string(1, char('A' + p))).c_str());
+            giveDefaultBag(r);
+        }
+    }
+    PlayerRecord& first = golfer(SortedHumans[0]);
+    first.setI16(PR_ROUNDS_PLAYED, 3);
+    first.setI32(PR_ROUND_STROKES_TOTAL, 250);
+    first.setI16(PR_LONGEST_DRIVE, 287);
+    first.setI32(PR_DRIVE_DISTANCE_TOTAL, 5000);
+    first.setI32(PR_DRIVES_COUNT, 20);
+    first.setI32(PR_FAIRWAY_CHANCES, 20);
+    first.setI32(PR_FAIRWAYS_HIT, 13);
+    first.setI32(PR_PAR4_STROKES, 45);
+    first.setI16(PR_PAR4_HOLES, 10);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(rosterRecordImage(1)), 74 * PlayerRecordSize);
+}
+
+TEST_F(MenusE2E, StatisticsAndTheWarningsOfThePlayerMenu) {
+    writeRoster(game / "PLAYERS.DAT", 4);
+    Script s;
+    s.click(320, 236);
+    s.click(420, 324);
+    s.click(327, 252);
+    s.mark("statistics");
+    s.click(190, 184, 400); // the second player: no rounds, blank averages
+    s.mark("statistics_2");
+    s.back();
+    s.back();
+    s.back();
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_FALSE(same("statistics", "statistics_2"));
+
+    for (int humans : {0, 10}) {
+        writeRoster(game / "PLAYERS.DAT", humans);
+        Script w;
+        w.click(320, 236);
+        w.click(420, 324);
+        w.mark("players");
+        w.click(327, humans ? 156 : 180); // new with ten players, edit with none
+        w.mark("warning");
+        w.key("Enter", 1500);
+        w.mark("players_after");
+        w.back();
+        w.back();
+        w.quit();
+        r = tarnek("", w.text);
+        EXPECT_EQ(r.output, ThankYou);
+        EXPECT_FALSE(same("players", "warning")) << humans;
+        EXPECT_TRUE(same("players", "players_after")) << humans;
+    }
+}
+
+} // namespace
