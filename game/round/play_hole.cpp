@@ -122,6 +122,10 @@ static bool allHoledOut(const LineUp& group) {
 int playHole(LineUp group, int format, int hole, int round) {
     if (lineUpCount(group) == 0) return HoleSettled;
     if (startHole(group, format, hole, round) == HoleSettled) return HoleSettled;
+    // A member settled at the start has his score: the first turn is the first other one's,
+    // so that no stroke is counted on top of a generated score.
+    for (int i = 0; i < lineUpCount(group) && golfer(Round.currentPlayer).holedOut(); i++)
+        Round.currentPlayer = group.members[i];
     lastOutOfPlay = false;
     bool penaltyAim = false;
     for (;;) {
@@ -151,6 +155,8 @@ int playHole(LineUp group, int format, int hole, int round) {
                  inchesBetween(ballOf(r), Round.pinPosition), farthestInches(group),
                  unsigned(pcMicros() / 1000));
         if (onCourse) {
+            // The shot screen offers the previous spot while no replay is pending.
+            Round.previousSpotArmed = Round.penaltyReplay == 0;
             int answer = human ? StrokeSource.human(player, hole, format)
                                : StrokeSource.computer(player, hole, format);
             shotLogf("result %d", answer);
@@ -159,7 +165,10 @@ int playHole(LineUp group, int format, int hole, int round) {
                 answer = StrokeSource.computer(player, hole, format);
             }
             if (answer == 1) return HoleAbandoned;
-            if (answer == 2) restorePreviousSpot(player);
+            if (answer == 2) {
+                restorePreviousSpot(player);
+                Round.penaltyReplay = 1; // offered once, until a stroke stays in play
+            }
             stroke = answer == 0;
             if (ShotScreen.currentCamera != t.camera) {
                 t.camera = ShotScreen.currentCamera;

@@ -1,4 +1,5 @@
-// Calls of start-up into subsystems built elsewhere (the roster, the shot screen).
+// Calls of start-up into subsystems built elsewhere (the roster, the shot screen, the computer
+// golfer, the round).
 #pragma once
 
 void startupRosterInit();     // the roster's start-up values

@@ -82,6 +82,40 @@ TEST_F(PlayHole, OnlyTheExactNamesHoleInOne) {
     EXPECT_EQ(Script.players.size(), 1u);
 }
 
+TEST_F(PlayHole, ASettledFirstMemberGetsNoTurn) {
+    hole(1, GT_FAIRWAY1);
+    LineUp g = {2, {20, 0}};
+    golfer(20).setFlag(PF_PLAYS_ON_COURSE, false);
+    useScript([](int p, int) { return holeOut(p); });
+    EXPECT_EQ(playHole(g, 3, 1, 1), HoleFinished);
+    EXPECT_EQ(Script.players, std::vector<int>{0});
+    EXPECT_EQ(golfer(20).holeStrokes(), Round.generatedHoleScore[20]);
+    EXPECT_EQ(golfer(0).holeStrokes(), 1);
+}
+
+TEST_F(PlayHole, ThePreviousSpotCostsTheTurnAndIsOfferedOnce) {
+    hole(1, GT_FAIRWAY1);
+    LineUp g = {1, {0}};
+    std::vector<int> armed, strokes;
+    std::vector<int32_t> ys;
+    useScript([&](int p, int turn) {
+        armed.push_back(Round.previousSpotArmed);
+        strokes.push_back(golfer(p).holeStrokes());
+        ys.push_back(ballOf(golfer(p)).y);
+        Shot.club = 0;
+        if (turn == 1) return 0; // a drive
+        if (turn == 2) return 2; // back to the tee
+        if (turn == 3) return 0; // the drive again
+        return 1;
+    });
+    EXPECT_EQ(playHole(g, 3, 1, 1), HoleAbandoned);
+    ASSERT_EQ(armed.size(), 4u);
+    EXPECT_EQ(armed, (std::vector<int>{1, 1, 0, 1}));
+    EXPECT_EQ(strokes, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(ys[2], ys[0]); // on the tee again
+    EXPECT_NE(ys[1], ys[0]);
+}
+
 TEST_F(PlayHole, DriveStatisticsByHandCount) {
     hole(1, GT_FAIRWAY1);
     LineUp g = {1, {0}};
