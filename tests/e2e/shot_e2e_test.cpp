@@ -253,19 +253,11 @@ TEST_F(ShotE2E, HidingAndShowingThePanelsLeavesThePictureUnchanged) {
 
 TEST_F(ShotE2E, AMovedIconStaysThereForTheNextStroke) {
     // The right button picks the options icon up; it drops where the button is let go.
-    const std::string moved = "500 move 38 34
-600 press right
-800 move 300 60
-"
-                              "1000 release right
-1500 mark moved
-"
-                              "2000 click 300 250
-3500 click 458 368
-";
-    // The ball in the water: the notice's sounds play first.
-    const GameRun r = play(3, swingStops(3, moved, 45, 45) + "40000 close
-", 44000);
+    const std::string moved = "500 move 38 34\n600 press right\n800 move 300 60\n"
+                              "1000 release right\n1500 mark moved\n"
+                              "2000 click 300 250\n3500 click 458 368\n";
+    // The ball goes into the water: the notice's sounds play before the second stroke.
+    const GameRun r = play(3, swingStops(3, moved, 45, 45) + "40000 close\n", 44000);
     const auto screens = linesStarting(r.log, "screen");
     ASSERT_GE(screens.size(), 2u) << r.log;
     EXPECT_NE(screens[0].find("icons 20,70 "), std::string::npos);
