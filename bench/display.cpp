@@ -1,7 +1,7 @@
 // The full-screen copy through the banks and one step of a fade.
 #include "game/graphics/display.h"
+#include "game/base/config.h"
 #include "game/graphics/palette.h"
-#include "game/startup/config.h"
 #include "pc/machine.h"
 
 #include <benchmark/benchmark.h>

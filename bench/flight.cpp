@@ -3,12 +3,12 @@
 
 #include <vector>
 
+#include "game/base/buffers.h"
 #include "game/course/course_write.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/flight/flight.h"
-#include "game/startup/buffers.h"
 
 namespace {
 

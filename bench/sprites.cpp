@@ -1,10 +1,10 @@
 // Text and sprite drawing on the banked display.
+#include "game/base/buffers.h"
+#include "game/base/config.h"
 #include "game/graphics/display.h"
 #include "game/graphics/menu_area.h"
 #include "game/graphics/sprite.h"
 #include "game/graphics/text.h"
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
 #include "pc/machine.h"
 
 #include <benchmark/benchmark.h>

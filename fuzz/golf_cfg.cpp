@@ -1,6 +1,6 @@
 // golf.cfg as any file may hold it.
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
+#include "game/base/buffers.h"
+#include "game/base/config.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "game/base/buffers.h"
+#include "game/base/config.h"
 #include "game/course/composite.h"
 #include "game/graphics/display.h"
 #include "game/shot/golfer_frames.h"
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 8) return 0;

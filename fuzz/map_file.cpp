@@ -2,10 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/base/buffers.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
-#include "game/startup/buffers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ensureWorkBuffers();

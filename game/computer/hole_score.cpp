@@ -1,7 +1,7 @@
 #include "game/computer/hole_score.h"
 
-#include "game/computer/course_table.h"
 #include "game/computer/normal_table.h"
+#include "game/course/course_table.h"
 #include "game/roster/roster.h"
 
 int holeScoreFor(int handicap, int hole, int32_t x) {

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "game/base/buffers.h"
+#include "game/base/config.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/graphics/display.h"
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
 
 const uint8_t* BallSheet = nullptr;
 const uint8_t* BallShadowSheet = nullptr;

@@ -1,5 +1,7 @@
 #include "game/course/golfer_link.h"
 
+#include "game/base/bytes.h"
+
 #include <cstring>
 
 static uint8_t OwnRecord[PlayerRecordBytes];
@@ -11,19 +13,11 @@ void resetCurrentGolfer() {
     CurrentGolfer = OwnRecord;
 }
 
-static int32_t get32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                   uint32_t(p[3]) << 24);
-}
-static void put32(uint8_t* p, int32_t v) {
-    for (int i = 0; i < 4; i++) p[i] = uint8_t(uint32_t(v) >> (8 * i));
-}
-
 WorldPoint recordPoint(const uint8_t* record, int offset) {
-    return {get32(record + offset), get32(record + offset + 4), get32(record + offset + 8)};
+    return {readI32(record + offset), readI32(record + offset + 4), readI32(record + offset + 8)};
 }
 void setRecordPoint(uint8_t* record, int offset, const WorldPoint& p) {
-    put32(record + offset, p.x);
-    put32(record + offset + 4, p.height);
-    put32(record + offset + 8, p.y);
+    writeU32(record + offset, uint32_t(p.x));
+    writeU32(record + offset + 4, uint32_t(p.height));
+    writeU32(record + offset + 8, uint32_t(p.y));
 }

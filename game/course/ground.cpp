@@ -1,8 +1,10 @@
 #include "game/course/ground.h"
 
+#include "game/base/bytes.h"
+
+#include "game/base/buffers.h"
 #include "game/course/golfer_link.h"
 #include "game/course/hole.h"
-#include "game/startup/buffers.h"
 
 GroundQueryState GroundQuery = {0, -1};
 
@@ -11,16 +13,6 @@ void resetGroundQuery() {
     GroundQuery.lastTriangle = -1;
 }
 
-static int32_t get16(const uint8_t* p) {
-    return int16_t(uint16_t(p[0] | p[1] << 8));
-}
-static int32_t get32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                   uint32_t(p[3]) << 24);
-}
-static int32_t iabs(int32_t v) {
-    return v < 0 ? wrapSub(0, v) : v;
-}
 static int32_t min3(int32_t a, int32_t b, int32_t c) {
     int32_t m = a < b ? a : b;
     return m < c ? m : c;
@@ -84,9 +76,9 @@ static bool planeHeight(const Corner* c, int32_t xq, int32_t yq, int32_t* height
 static bool tryTriangle(const uint8_t* tri, int32_t xq, int32_t yq, GroundResult* r) {
     Corner c[3];
     for (int i = 0; i < 3; i++) {
-        c[i].x = get16(tri + 6 * i) * 4;
-        c[i].h = get16(tri + 6 * i + 2);
-        c[i].y = get16(tri + 6 * i + 4) * 4;
+        c[i].x = readI16(tri + 6 * i) * 4;
+        c[i].h = readI16(tri + 6 * i + 2);
+        c[i].y = readI16(tri + 6 * i + 4) * 4;
     }
     int32_t type = tri[18];
     if (type == GT_BUNKER1 && golferLieOverride() != NoLieOverride) type = golferLieOverride();
@@ -123,12 +115,12 @@ GroundResult queryGround(int32_t xq, int32_t yq) {
     const uint8_t* map = GroundMap;
     const int32_t size = int32_t(Hole.groundMapBytes);
     if (!map || size < 2) return offMap();
-    const int32_t bands = get16(map);
+    const int32_t bands = readI16(map);
     if (bands <= 0 || 2 + 4 * (bands + 1) > size) return offMap();
     const int32_t span = Hole.mapMaxY - Hole.mapMinY;
     int32_t k = span > 0 ? (yq - minY) / 64 * bands / span : 0;
     if (k > bands - 1) k = bands - 1;
-    int32_t start = get32(map + 2 + 4 * k), end = get32(map + 2 + 4 * (k + 1));
+    int32_t start = readI32(map + 2 + 4 * k), end = readI32(map + 2 + 4 * (k + 1));
     GroundResult r;
     const int32_t cached = GroundQuery.lastTriangle;
     if (cached >= 0 && cached + GroundTriangleBytes <= size &&

@@ -1,9 +1,11 @@
 // The hole's files from bytes in memory: hole.dat, map, cameras, fly-over record.
 #include <cstring>
 
+#include "game/base/bytes.h"
+
+#include "game/base/buffers.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
-#include "game/startup/buffers.h"
 
 HoleData Hole;
 int16_t FlyoverTable[FlyoverValues];
@@ -19,14 +21,6 @@ void resetHole() {
     std::memset(CameraTargets, 0, sizeof CameraTargets);
     CurrentView = -1;
     resetGroundQuery();
-}
-
-static int32_t get16(const uint8_t* p) {
-    return int16_t(uint16_t(p[0] | p[1] << 8));
-}
-static int32_t get32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                   uint32_t(p[3]) << 24);
 }
 
 void holeWind(uint8_t b, int32_t* windX, int32_t* windY) {
@@ -114,12 +108,12 @@ int parseHoleDat(const char* text, size_t size, int hole) {
 
 int checkGroundMap(const uint8_t* body, size_t size) {
     if (size < 2) return HOLE_SHORT;
-    int32_t bands = get16(body);
+    int32_t bands = readI16(body);
     if (bands < 0) return HOLE_BAD_COUNT;
     size_t table = 2 + 4 * size_t(bands + 1);
     if (table > size) return HOLE_SHORT;
     for (int32_t k = 0; k <= bands; k++) {
-        int32_t start = get32(body + 2 + 4 * k);
+        int32_t start = readI32(body + 2 + 4 * k);
         if (start < 0 || size_t(start) > size) return HOLE_BAD_TABLE;
     }
     return HOLE_OK;
@@ -132,10 +126,10 @@ int loadMapBytes(const uint8_t* data, size_t size) {
     int result = checkGroundMap(data + 8, body);
     if (result != HOLE_OK) return result;
     ensureWorkBuffers();
-    Hole.mapMinX = int16_t(get16(data));
-    Hole.mapMaxX = int16_t(get16(data + 2));
-    Hole.mapMinY = int16_t(get16(data + 4));
-    Hole.mapMaxY = int16_t(get16(data + 6));
+    Hole.mapMinX = int16_t(readI16(data));
+    Hole.mapMaxX = int16_t(readI16(data + 2));
+    Hole.mapMinY = int16_t(readI16(data + 4));
+    Hole.mapMaxY = int16_t(readI16(data + 6));
     std::memcpy(GroundMap, data + 8, body);
     Hole.groundMapBytes = body;
     GroundQuery.lastTriangle = -1;
@@ -148,8 +142,8 @@ int loadCameraBytes(const uint8_t* data, size_t size, int count) {
     for (int i = 0; i < count; i++) {
         const uint8_t* e = data + 12 * i;
         const uint8_t* t = data + 12 * (count + i);
-        CameraEyes[i] = {get32(e), get32(e + 4), get32(e + 8)};
-        CameraTargets[i] = {get32(t), get32(t + 4), get32(t + 8)};
+        CameraEyes[i] = {readI32(e), readI32(e + 4), readI32(e + 8)};
+        CameraTargets[i] = {readI32(t), readI32(t + 4), readI32(t + 8)};
     }
     return HOLE_OK;
 }
@@ -158,6 +152,6 @@ int loadFlyoverBytes(const uint8_t* data, size_t size, int hole) {
     if (hole < 1) return HOLE_BAD_COUNT;
     size_t at = size_t(hole - 1) * FlyoverRecordBytes;
     if (size < at + FlyoverRecordBytes) return HOLE_SHORT;
-    for (int i = 0; i < FlyoverValues; i++) FlyoverTable[i] = int16_t(get16(data + at + 2 * i));
+    for (int i = 0; i < FlyoverValues; i++) FlyoverTable[i] = int16_t(readI16(data + at + 2 * i));
     return HOLE_OK;
 }

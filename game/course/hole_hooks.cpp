@@ -3,7 +3,7 @@
 #include "game/course/hole_hooks.h"
 
 #include "game/roster/roster.h"
-#include "game/startup/disc.h"
+#include "game/sound/disc.h"
 
 void holeIntroduction(int) {}
 void holeIntroductionEnd() {}

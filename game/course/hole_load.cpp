@@ -2,15 +2,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/base/buffers.h"
+#include "game/base/bytes.h"
+#include "game/base/config.h"
+#include "game/base/exit.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/course/hole_hooks.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/palette.h"
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
-#include "game/startup/exit.h"
 #include "pc/crand.h"
 #include "pc/dosfile.h"
 #include "pc/memory.h"
@@ -56,10 +57,10 @@ static void loadMapFile(int hole) {
         Hole.groundMapBytes = 0;
         fatalExitf("Bad band table in map file: %s\n", path);
     }
-    Hole.mapMinX = int16_t(header[0] | header[1] << 8);
-    Hole.mapMaxX = int16_t(header[2] | header[3] << 8);
-    Hole.mapMinY = int16_t(header[4] | header[5] << 8);
-    Hole.mapMaxY = int16_t(header[6] | header[7] << 8);
+    Hole.mapMinX = int16_t(readI16(header));
+    Hole.mapMaxX = int16_t(readI16(header + 2));
+    Hole.mapMinY = int16_t(readI16(header + 4));
+    Hole.mapMaxY = int16_t(readI16(header + 6));
     Hole.groundMapBytes = body;
     GroundQuery.lastTriangle = -1;
 }
@@ -72,6 +73,7 @@ static void loadHoleDat(int hole) {
     // 37 lines of at most 127 characters are all the file can mean.
     static char text[8192];
     size_t n = dosRead(text, 1, sizeof text, f);
+    dosClose(f);
     int result = parseHoleDat(text, n, hole);
     if (result != HOLE_OK) fatalExitf("Too many cameras or target points in %s\n", path);
 }
@@ -100,9 +102,7 @@ static void loadCameraFile(int hole) {
                 dosClose(f);
                 fatalExitf("Camera file holds fewer than %d cameras: %s\n", count, path);
             }
-            dest[i].x = int32_t(rec[0] | rec[1] << 8 | rec[2] << 16 | uint32_t(rec[3]) << 24);
-            dest[i].height = int32_t(rec[4] | rec[5] << 8 | rec[6] << 16 | uint32_t(rec[7]) << 24);
-            dest[i].y = int32_t(rec[8] | rec[9] << 8 | rec[10] << 16 | uint32_t(rec[11]) << 24);
+            dest[i] = {readI32(rec), readI32(rec + 4), readI32(rec + 8)};
         }
     }
     dosClose(f);

@@ -1,5 +1,7 @@
 #include "game/flight/flight.h"
 
+#include "game/base/bytes.h"
+
 #include <cstring>
 
 #include "game/course/composite.h"
@@ -27,10 +29,6 @@ void resetBallFlight() {
 
 StrokeInputs defaultStroke() {
     return {0, 21 * 65536, 3, 8, 0, 1024, 0, 0, 10};
-}
-
-static int32_t iabs(int32_t v) {
-    return v < 0 ? wrapSub(0, v) : v;
 }
 
 void groundFactors(int32_t type, int32_t* rollFactor, int32_t* bounceFactor) {

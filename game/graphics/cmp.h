@@ -35,7 +35,6 @@ int decodeCmp(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize
 int decodeCmpMapped(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,
                     size_t maxOut);
 void drawCmpToScreen(uint8_t* buffer, const char* path);
-void showMenuBackdrop(const char* cmpPath, const char* palPath);
 
 constexpr size_t CmpFileLimit = 1 << 20;   // the largest picture file the loaders read
 constexpr size_t DrawCmpFileBytes = 20000; // drawCmpToScreen reads at most this much

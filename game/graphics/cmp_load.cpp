@@ -1,13 +1,12 @@
 // Loading CMP pictures and raw files from the disc.
 #include "game/graphics/cmp.h"
 
+#include "game/base/buffers.h"
+#include "game/base/config.h"
+#include "game/base/exit.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
-#include "game/startup/buffers.h"
-#include "game/startup/cd_audio.h"
-#include "game/startup/config.h"
-#include "game/startup/exit.h"
-#include "game/startup/input.h"
+#include "game/sound/cd_audio.h"
 #include "pc/dosfile.h"
 
 #include <cstdio>
@@ -75,12 +74,4 @@ void drawCmpToScreen(uint8_t* buffer, const char* path) {
     CmpResult r = cmpDecode(ScreenDecodeBuffer, DisplayBytes, buffer, size_t(n), DisplayBytes);
     checkOverflow(r);
     writeRunMasked(0, ScreenDecodeBuffer, int(r.written));
-}
-
-void showMenuBackdrop(const char* cmpPath, const char* palPath) {
-    showScreen(ScreenArray);
-    drawCmpToScreen(WorkBuffer, cmpPath);
-    loadPalette(MenuPalette, palPath, 0, 64);
-    setPointerRange(10, 10, 626, 390);
-    clampPointer(10, 10, 626, 390);
 }

@@ -1,7 +1,7 @@
 // Display memory through the VESA windows, one 64 KB bank at a time.
 #include "game/graphics/display.h"
 
-#include "game/startup/config.h"
+#include "game/base/config.h"
 #include "pc/memory.h"
 #include "pc/regs.h"
 

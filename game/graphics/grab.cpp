@@ -1,8 +1,8 @@
 #include "game/graphics/grab.h"
 
+#include "game/base/buffers.h"
+#include "game/base/config.h"
 #include "game/graphics/display.h"
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
 #include "pc/dosfile.h"
 #include "pc/memory.h"
 #include "pc/ports.h"

@@ -1,9 +1,9 @@
 // Palette buffers, palette files and the fades.
 #include "game/graphics/palette.h"
 
+#include "game/base/config.h"
+#include "game/base/exit.h"
 #include "game/graphics/display.h"
-#include "game/startup/config.h"
-#include "game/startup/exit.h"
 #include "pc/dosfile.h"
 #include "pc/ports.h"
 

@@ -1,11 +1,11 @@
 // Text in the large and small fonts: on the display, into sprite pictures, measured.
 #include "game/graphics/text.h"
 
+#include "game/base/buffers.h"
 #include "game/graphics/display.h"
 #include "game/graphics/display_span.h"
 #include "game/graphics/menu_area.h"
 #include "game/graphics/sprite.h"
-#include "game/startup/buffers.h"
 #include "pc/memory.h"
 
 #include <cstddef>

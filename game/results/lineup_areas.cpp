@@ -1,18 +1,8 @@
 #include "game/results/results_areas.h"
 
-#define COUNT(a) int(sizeof(a) / sizeof(a[0]))
+#include "game/ui/area_labels.h"
 
-static constexpr AreaLabel button(const char* text) {
-    return {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, text, nullptr};
-}
-static constexpr AreaLabel field(uint8_t bg, const char* caption = nullptr,
-                                 uint8_t place = CAPTION_LEFT) {
-    return {LOOK_FIELD, bg, place, nullptr, caption};
-}
-static constexpr AreaLabel look(uint8_t l, uint8_t bg = 35) {
-    return {l, bg, CAPTION_LEFT, nullptr, nullptr};
-}
-static constexpr AreaLabel None = {LOOK_NONE, 0, CAPTION_LEFT, nullptr, nullptr};
+using namespace area_labels;
 
 #define E                                                                                          \
     { 0, 0, 0, 0 }
@@ -107,9 +97,6 @@ const MenuArea LineUpPairsAreas[33] = {{8, 352, 65, 40},
                                        {176, 264, 80, 24},
                                        {560, 352, 72, 40}};
 
-static constexpr AreaLabel Back = button("Zur\x81"
-                                         "ck");
-static constexpr AreaLabel Help = button("Hilfe");
 #define CANDIDATE_LABELS                                                                           \
     field(63, "Spieler", CAPTION_ABOVE), field(63), field(63), field(63), field(63)
 #define HMCM_LABELS field(36), field(36), field(36), field(36), field(36)

@@ -1,7 +1,7 @@
 // Hot areas and labels of the line-up, leaderboard, save, load and pause screens (data only).
 #pragma once
 
-#include "game/menus/menu_areas.h"
+#include "game/ui/menu_areas.h"
 
 // Line-up layouts (Part of every format's line-up screen; palette menu11.pal).
 extern const MenuArea LineUpSinglesAreas[32];

@@ -1,10 +1,10 @@
 #include "game/results/saved_game.h"
 
+#include "game/base/exit.h"
 #include "game/results/format_state.h"
 #include "game/results/side_scores.h"
 #include "game/roster/file_replace.h"
 #include "game/roster/roster.h"
-#include "game/startup/exit.h"
 #include "pc/dosfile.h"
 
 #include <cstdio>

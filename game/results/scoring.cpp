@@ -1,6 +1,6 @@
 #include "game/results/scoring.h"
 
-#include "game/computer/course_table.h"
+#include "game/course/course_table.h"
 #include "game/results/format_state.h"
 #include "game/results/side_scores.h"
 #include "game/roster/countries.h"

@@ -1,8 +1,8 @@
 #include "game/roster/players_file.h"
 
+#include "game/base/exit.h"
 #include "game/roster/file_replace.h"
 #include "game/roster/roster.h"
-#include "game/startup/exit.h"
 #include "pc/dosfile.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 // The international team cup: four rounds of the 16 groups on the staggered schedule.
-#include "game/computer/course_table.h"
+#include "game/course/course_table.h"
 #include "game/results/format_state.h"
 #include "game/results/scoring.h"
 #include "game/roster/player_order.h"

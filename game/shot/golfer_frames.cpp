@@ -1,29 +1,26 @@
 #include "game/shot/golfer_frames.h"
 
+#include "game/base/bytes.h"
+
+#include "game/base/buffers.h"
 #include "game/course/composite.h"
 #include "game/graphics/display.h"
-#include "game/startup/buffers.h"
 
 uint8_t GolferFrames[GolferFramesBytes];
 uint8_t GolferShadowFrames[GolferShadowFramesBytes];
 FrameSet GolferSet = {GolferFrames, 0};
 FrameSet GolferShadowSet = {GolferShadowFrames, 0};
 
-static int32_t get32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                   uint32_t(p[3]) << 24);
-}
-
 int frameCount(const FrameSet& set) {
     if (!set.data || set.size < 8) return 0;
-    const int32_t n = get32(set.data);
+    const int32_t n = readI32(set.data);
     if (n < 0 || size_t(n) > (set.size - 8) / 8) return 0;
     return n;
 }
 
 bool framePixels(const FrameSet& set, int frame, size_t* offset) {
     if (frame < 0 || frame >= frameCount(set)) return false;
-    const int32_t at = get32(set.data + 12 + 8 * size_t(frame));
+    const int32_t at = readI32(set.data + 12 + 8 * size_t(frame));
     if (at < 0 || size_t(at) >= set.size) return false;
     *offset = size_t(at);
     return true;

@@ -1,16 +1,14 @@
 #include "game/sound/sample_format.h"
 
-#include <cstring>
+#include "game/base/bytes.h"
 
-static uint32_t readLe32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+#include <cstring>
 
 int parseSampleHeader(const uint8_t* data, size_t size, SampleInfo* info) {
     if (size < SampleHeaderBytes) return SAMPLE_SHORT;
     if (std::memcmp(data, SampleMagic, 4)) return SAMPLE_BAD_MAGIC;
     SampleInfo got;
-    got.length = readLe32(data + 4);
+    got.length = readU32(data + 4);
     got.rate = uint32_t(data[16]) | uint32_t(data[17]) << 8;
     got.format = data[18];
     if (got.format != SAMPLE_FORMAT_U8MONO || got.rate == 0) return SAMPLE_BAD_FORMAT;

@@ -1,19 +1,20 @@
 // Start-up: command line, memory, buffers, golf.cfg, hardware, resources, roster, menus.
 #include "game/startup/startup.h"
 
+#include "game/base/buffers.h"
+#include "game/base/config.h"
+#include "game/base/exit.h"
+#include "game/base/input.h"
+#include "game/base/vectors.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
+#include "game/graphics/grab.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/text.h"
+#include "game/sound/disc.h"
 #include "game/sound/driver.h"
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
-#include "game/startup/disc.h"
-#include "game/startup/exit.h"
-#include "game/startup/input.h"
 #include "game/startup/resource_table.h"
 #include "game/startup/startup_hooks.h"
-#include "game/startup/vectors.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
 
@@ -82,13 +83,25 @@ void loadResources() {
     }
 }
 
+// The exit path's removal of the driver: asks it to go, then frees what it held.
+static int unloadSoundDriver() {
+    if (!soundDriverLoaded()) return 0;
+    int result = removeSoundDriver();
+    releaseSoundDriver();
+    return result;
+}
+
 void initHardwareAndResources() {
     checkDisc();
-    if (SoundCard != 0) loadSoundDriver();
+    if (SoundCard != 0) {
+        loadSoundDriver();
+        setExitSoundHook(unloadSoundDriver);
+    }
     setVideoMode(VideoMode);
     loadResources();
     PointerX = 320;
     PointerY = 200;
+    setGrabKeyHandler(grabScreen);
     installKeyboardHandler();
     installCriticalErrorHandler();
     detectInput();

@@ -1,13 +1,13 @@
 // Start-up's calls into subsystems that are not built yet. The menu dispatcher shows the
 // title picture and waits until the player clicks, presses Enter or closes the window.
 // The shot interface's state flag does not exist yet either.
+#include "game/base/buffers.h"
+#include "game/base/exit.h"
+#include "game/base/input.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
-#include "game/startup/buffers.h"
-#include "game/startup/exit.h"
-#include "game/startup/input.h"
-#include "game/startup/pointer.h"
+#include "game/graphics/pointer.h"
 #include "game/startup/startup.h"
 #include "game/startup/startup_hooks.h"
 

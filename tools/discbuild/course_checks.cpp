@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/base/buffers.h"
 #include "game/course/camera.h"
 #include "game/course/composite.h"
 #include "game/course/course_write.h"
@@ -16,7 +17,6 @@
 #include "game/flight/flight.h"
 #include "game/graphics/cmp.h"
 #include "game/round/practice_spots.h"
-#include "game/startup/buffers.h"
 #include "tools/discbuild/course_build.h"
 #include "tools/discbuild/flyby_film.h"
 

@@ -13,12 +13,12 @@
 #include <sstream>
 #include <thread>
 
+#include "game/base/buffers.h"
 #include "game/course/course_write.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/cmp_encode.h"
-#include "game/startup/buffers.h"
 #include "tools/discbuild/course_build.h"
 #include "tools/discbuild/flyby_film.h"
 #include "tools/discbuild/render_quant.h"

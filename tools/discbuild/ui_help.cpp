@@ -1,6 +1,6 @@
 // golf.hlp: a German topic for every help title the screens pass.
-#include "game/menus/menu_areas.h"
 #include "game/results/results_areas.h"
+#include "game/ui/menu_areas.h"
 #include "tools/discbuild/ui_pictures.h"
 
 #include <cstdio>

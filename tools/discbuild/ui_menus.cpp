@@ -1,6 +1,6 @@
 // Menu backdrops drawn from the screens' own area tables, and the full-screen pictures.
-#include "game/menus/menu_areas.h"
 #include "game/results/results_areas.h"
+#include "game/ui/menu_areas.h"
 #include "tools/discbuild/font_glyphs.h"
 #include "tools/discbuild/ui_pictures.h"
 

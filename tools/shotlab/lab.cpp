@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
+#include "game/base/buffers.h"
 #include "game/course/course_write.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/flight/clubs.h"
-#include "game/startup/buffers.h"
 
 static double horizontalYards(const WorldPoint& a, const WorldPoint& b) {
     const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;

@@ -8,13 +8,13 @@
 #include <cstring>
 #include <string>
 
+#include "game/base/config.h"
 #include "game/course/camera.h"
 #include "game/course/composite.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/flight/clubs.h"
-#include "game/startup/config.h"
 #include "pc/dosfile.h"
 #include "tools/shotlab/lab.h"
 

@@ -1,6 +1,6 @@
-#include "game/computer/course_table.h"
 #include "game/computer/hole_score.h"
 #include "game/computer/normal_table.h"
+#include "game/course/course_table.h"
 #include "game/roster/roster.h"
 #include "pc/crand.h"
 

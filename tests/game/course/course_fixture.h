@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "game/base/buffers.h"
+#include "game/base/config.h"
 #include "game/course/camera.h"
 #include "game/course/composite.h"
 #include "game/course/course_write.h"
@@ -11,8 +13,6 @@
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/graphics/display.h"
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
 
 namespace fixture {
 

@@ -1,4 +1,4 @@
-#include "game/computer/course_table.h"
+#include "game/course/course_table.h"
 #include "game/results/format_state.h"
 #include "game/results/scoring.h"
 #include "game/results/side_scores.h"

@@ -1,4 +1,4 @@
-#include "game/computer/course_table.h"
+#include "game/course/course_table.h"
 #include "game/results/format_state.h"
 #include "game/results/saved_game.h"
 #include "game/roster/roster.h"

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/base/buffers.h"
 #include "game/course/camera.h"
 #include "game/course/composite.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/graphics/cmp.h"
-#include "game/startup/buffers.h"
 #include "tools/discbuild/course_build.h"
 #include "tools/discbuild/render_quant.h"
 #include "tools/discbuild/render_view.h"

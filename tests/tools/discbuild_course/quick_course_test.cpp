@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/base/buffers.h"
+#include "game/base/config.h"
 #include "game/course/camera.h"
 #include "game/course/composite.h"
 #include "game/course/golfer_link.h"
@@ -14,9 +16,7 @@
 #include "game/course/hole.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/palette.h"
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
-#include "game/startup/disc.h"
+#include "game/sound/disc.h"
 #include "pc/dosfile.h"
 #include "tools/discbuild/flyby_film.h"
 #include "tools/discbuild/steps.h"

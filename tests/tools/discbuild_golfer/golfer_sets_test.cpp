@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "game/base/buffers.h"
+#include "game/base/config.h"
 #include "game/course/composite.h"
 #include "game/course/hole.h"
 #include "game/graphics/cmp.h"
@@ -12,8 +14,6 @@
 #include "game/graphics/display.h"
 #include "game/shot/golfer_anim_table.h"
 #include "game/shot/golfer_frames.h"
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
 #include "tools/discbuild/golfer_figure.h"
 #include "tools/discbuild/golfer_frameset.h"
 #include "tools/discbuild/golfer_sets.h"

@@ -1,9 +1,9 @@
 // The interface files on a built disc, checked against the game's own tables.
 #include "game/graphics/cmp.h"
 #include "game/graphics/font_tables.h"
-#include "game/menus/menu_areas.h"
 #include "game/results/results_areas.h"
 #include "game/startup/resource_table.h"
+#include "game/ui/menu_areas.h"
 #include "tools/discbuild/font_glyphs.h"
 #include "tools/discbuild/gamefolder_step.h"
 #include "tools/discbuild/steps.h"

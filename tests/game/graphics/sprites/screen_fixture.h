@@ -1,11 +1,11 @@
 // A headless machine in mode 100h, fonts filled with known patterns, display helpers.
 #pragma once
 
+#include "game/base/buffers.h"
+#include "game/base/config.h"
 #include "game/graphics/display.h"
 #include "game/graphics/font_tables.h"
 #include "game/graphics/text.h"
-#include "game/startup/buffers.h"
-#include "game/startup/config.h"
 #include "pc/backend.h"
 #include "pc/machine.h"
 

@@ -1,7 +1,7 @@
-#include "game/startup/disc.h"
+#include "game/sound/disc.h"
 
-#include "game/startup/config.h"
-#include "game/startup/exit.h"
+#include "game/base/config.h"
+#include "game/base/exit.h"
 #include "pc/dosfile.h"
 
 #include <cstdio>

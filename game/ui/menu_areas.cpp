@@ -1,22 +1,8 @@
-#include "game/menus/menu_areas.h"
+#include "game/ui/menu_areas.h"
 
-// Label helpers (constant-initialised: no code runs at start-up).
-static constexpr AreaLabel button(const char* text) {
-    return {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, text, nullptr};
-}
-static constexpr AreaLabel toggle(const char* text) {
-    return {LOOK_TOGGLE, ColourToggleFace, CAPTION_LEFT, text, nullptr};
-}
-static constexpr AreaLabel field(uint8_t bg, const char* caption = nullptr,
-                                 uint8_t place = CAPTION_LEFT) {
-    return {LOOK_FIELD, bg, place, nullptr, caption};
-}
-static constexpr AreaLabel look(uint8_t l, uint8_t bg = 35) {
-    return {l, bg, CAPTION_LEFT, nullptr, nullptr};
-}
-static constexpr AreaLabel label(const char* text) {
-    return {LOOK_LABEL, 36, CAPTION_LEFT, text, nullptr};
-}
+#include "game/ui/area_labels.h"
+
+using namespace area_labels;
 
 #define BACK_AREA                                                                                  \
     { 8, 352, 65, 40 }
@@ -24,11 +10,7 @@ static constexpr AreaLabel label(const char* text) {
     { 560, 352, 72, 40 }
 #define CONFIRM_AREA                                                                               \
     { 288, 352, 65, 40 }
-static constexpr AreaLabel Back = button("Zur\x81"
-                                         "ck");
-static constexpr AreaLabel Help = button("Hilfe");
 
-#define COUNT(a) int(sizeof(a) / sizeof(a[0]))
 #define SCREEN(name, backdrop, palette, help, title, areas, labels)                                \
     static_assert(COUNT(areas) == COUNT(labels), "labels for every area");                         \
     const MenuScreen name = {backdrop, palette, help, title, areas, labels, COUNT(areas)}

@@ -1,8 +1,7 @@
 // The key table, the poll every waiting loop calls, mouse and joystick.
-#include "game/startup/input.h"
+#include "game/base/input.h"
 
-#include "game/graphics/grab.h"
-#include "game/startup/config.h"
+#include "game/base/config.h"
 #include "pc/clock.h"
 #include "pc/ports.h"
 #include "pc/regs.h"
@@ -19,6 +18,12 @@ bool MousePresent = false;
 int JoystickButtons = 255;
 int JoystickCentreA = 0, JoystickCentreB = 0;
 int DragMinX = 0, DragMinY = 0, DragMaxX = 0, DragMaxY = 0;
+
+static GrabKeyHandler GrabKey = nullptr;
+
+void setGrabKeyHandler(GrabKeyHandler handler) {
+    GrabKey = handler;
+}
 
 void resetInput() {
     std::memset(KeyState, 0, sizeof KeyState);
@@ -143,7 +148,7 @@ int pollInput(int ms) {
         if (PointerX != oldX || PointerY != oldY) setPointerPos(PointerX, PointerY);
     }
     int step = KeyState[SC_CTRL] ? 4 : 2;
-    if (GrabEnabled && KeyState[SC_ESC]) grabScreen();
+    if (GrabEnabled && KeyState[SC_ESC] && GrabKey) GrabKey();
     if (KeyState[SC_LEFT]) PointerX -= step;
     if (KeyState[SC_RIGHT]) PointerX += step;
     if (KeyState[SC_DOWN]) PointerY += step;

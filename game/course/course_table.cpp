@@ -1,4 +1,4 @@
-#include "game/computer/course_table.h"
+#include "game/course/course_table.h"
 
 const CourseRow CourseTable[CourseHoles] = {
     {4, 4, {1, 60, 140, 260, 340, 370, 390, 450, 500, 4000}},

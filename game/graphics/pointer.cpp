@@ -1,9 +1,9 @@
-#include "game/startup/pointer.h"
+#include "game/graphics/pointer.h"
 
+#include "game/base/input.h"
 #include "game/graphics/display.h"
 #include "game/graphics/menu_area.h"
 #include "game/graphics/sprite.h"
-#include "game/startup/input.h"
 
 static uint8_t PointerSave[PointerWidth * PointerHeight];
 

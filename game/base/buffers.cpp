@@ -1,4 +1,4 @@
-#include "game/startup/buffers.h"
+#include "game/base/buffers.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "game/startup/config.h"
+#include "game/base/config.h"
 #include "pc/dosfile.h"
 #include "tests/support/machine_fixture.h"
 

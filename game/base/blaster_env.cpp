@@ -1,6 +1,6 @@
-#include "game/sound/blaster_env.h"
+#include "game/base/blaster_env.h"
 
-#include "game/startup/config.h"
+#include "game/base/config.h"
 
 #include <cctype>
 #include <cstdlib>

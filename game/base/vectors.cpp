@@ -1,6 +1,6 @@
-#include "game/startup/vectors.h"
+#include "game/base/vectors.h"
 
-#include "game/startup/input.h"
+#include "game/base/input.h"
 #include "pc/regs.h"
 
 static PcVector SavedKeyboard = nullptr;

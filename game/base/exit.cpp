@@ -1,9 +1,8 @@
 // The single exit path.
-#include "game/startup/exit.h"
+#include "game/base/exit.h"
 
-#include "game/sound/driver.h"
-#include "game/startup/config.h"
-#include "game/startup/vectors.h"
+#include "game/base/config.h"
+#include "game/base/vectors.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
 #include "pc/regs.h"
@@ -11,12 +10,16 @@
 #include <cstdarg>
 #include <cstdio>
 
+static ExitSoundHook SoundRemoval = nullptr;
+
+void setExitSoundHook(ExitSoundHook hook) {
+    SoundRemoval = hook;
+}
+
 void fatalExit(const char* message) {
     restoreSavedVectors();
-    if (SoundCard != 0 && soundDriverLoaded()) {
-        if (removeSoundDriver() != 0) message = "\nError occurred removing sound driver.";
-        releaseSoundDriver();
-    }
+    if (SoundCard != 0 && SoundRemoval && SoundRemoval() != 0)
+        message = "\nError occurred removing sound driver.";
     PcRegs r;
     r.ax = 0x0002;
     pcInt(0x10, r);

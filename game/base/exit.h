@@ -6,3 +6,8 @@
 [[noreturn]] void fatalExit(const char* message);
 // The same with a printf-style message (fixed-size; longer texts are cut).
 [[noreturn]] void fatalExitf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The sound subsystem's removal of its driver: 0 when it went (or none was loaded). Registered
+// by start-up once the driver is in; the exit path calls it only while SoundCard is set.
+using ExitSoundHook = int (*)();
+void setExitSoundHook(ExitSoundHook hook);

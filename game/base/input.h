@@ -39,5 +39,9 @@ void setPointerPos(int x, int y);
 void clampPointer(int x0, int y0, int x1, int y1);
 void waitMs(int ms);
 
+// What Esc does while the screen grab is enabled; the graphics registers it at start-up.
+using GrabKeyHandler = int (*)();
+void setGrabKeyHandler(GrabKeyHandler handler);
+
 // Back to the start values (tests).
 void resetInput();

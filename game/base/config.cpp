@@ -1,8 +1,8 @@
 // golf.cfg, the command line and the configuration values they set.
-#include "game/startup/config.h"
+#include "game/base/config.h"
 
-#include "game/sound/blaster_env.h"
-#include "game/startup/buffers.h"
+#include "game/base/blaster_env.h"
+#include "game/base/buffers.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
 

@@ -1,23 +1,12 @@
-#include "game/menus/menu_areas.h"
+#include "game/ui/menu_areas.h"
 
-#define COUNT(a) int(sizeof(a) / sizeof(a[0]))
+#include "game/ui/area_labels.h"
+
+using namespace area_labels;
+
 #define SCREEN(name, backdrop, palette, help, title, areas, labels)                                \
     static_assert(COUNT(areas) == COUNT(labels), "labels for every area");                         \
     const MenuScreen name = {backdrop, palette, help, title, areas, labels, COUNT(areas)}
-
-static constexpr AreaLabel button(const char* text) {
-    return {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, text, nullptr};
-}
-static constexpr AreaLabel field(uint8_t bg, const char* caption = nullptr,
-                                 uint8_t place = CAPTION_LEFT) {
-    return {LOOK_FIELD, bg, place, nullptr, caption};
-}
-static constexpr AreaLabel look(uint8_t l, uint8_t bg = 35) {
-    return {l, bg, CAPTION_LEFT, nullptr, nullptr};
-}
-static constexpr AreaLabel Back = button("Zur\x81"
-                                         "ck");
-static constexpr AreaLabel Help = button("Hilfe");
 
 // Team event (1 and 4).
 const MenuArea TeamAreas[38] = {

@@ -1,0 +1,28 @@
+// Little-endian fields of the game's files and records, and the absolute value the 3-D code
+// takes (wrapping, as 32-bit arithmetic does, for the most negative value).
+#pragma once
+
+#include <cstdint>
+
+inline uint32_t readU16(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8;
+}
+inline int32_t readI16(const uint8_t* p) {
+    return int16_t(uint16_t(readU16(p)));
+}
+inline uint32_t readU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+inline int32_t readI32(const uint8_t* p) {
+    return int32_t(readU32(p));
+}
+inline void writeU16(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+inline void writeU32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; i++) p[i] = uint8_t(v >> (8 * i));
+}
+inline int32_t iabs(int32_t v) {
+    return v < 0 ? int32_t(0u - uint32_t(v)) : v;
+}

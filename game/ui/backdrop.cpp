@@ -1,0 +1,15 @@
+#include "game/ui/backdrop.h"
+
+#include "game/base/buffers.h"
+#include "game/base/input.h"
+#include "game/graphics/cmp.h"
+#include "game/graphics/display.h"
+#include "game/graphics/palette.h"
+
+void showMenuBackdrop(const char* cmpPath, const char* palPath) {
+    showScreen(ScreenArray);
+    drawCmpToScreen(WorkBuffer, cmpPath);
+    loadPalette(MenuPalette, palPath, 0, 64);
+    setPointerRange(10, 10, 626, 390);
+    clampPointer(10, 10, 626, 390);
+}

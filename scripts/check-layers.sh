@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Fails when a file of the game includes a subsystem that is not below its own. The ranks are
+# the layers of ARCHITECTURE.md, lowest first; a subsystem may include itself, pc/ and lower
+# ranks only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+declare -A rank=(
+  [base]=1
+  [sound]=2
+  [graphics]=3 [roster]=3
+  [ui]=4
+  [course]=5
+  [flight]=6 [results]=6
+  [shot]=7 [computer]=7
+  [round]=8
+  [menus]=9
+  [startup]=10
+)
+status=0
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  target=$(sed -n 's/.*#include "game\/\([a-z_]*\)\/.*/\1/p' <<<"$hit")
+  [ -n "$target" ] || continue
+  sub=${file#game/}; sub=${sub%%/*}
+  if [ "$sub" = "tarnek.cpp" ]; then continue; fi
+  from=${rank[$sub]:-}; to=${rank[$target]:-}
+  if [ -z "$from" ] || [ -z "$to" ]; then
+    echo "$file: subsystem without a layer: $sub or $target"; status=1; continue
+  fi
+  if [ "$sub" != "$target" ] && [ "$to" -ge "$from" ]; then
+    echo "$file: includes game/$target (layer $to) from game/$sub (layer $from)"; status=1
+  fi
+done < <(grep -rn '#include "game/' game --include='*.cpp' --include='*.h')
+[ "$status" -eq 0 ] && echo "layers: every include runs downward"
+exit "$status"
