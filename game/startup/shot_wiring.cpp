@@ -1,8 +1,10 @@
 // Start-up's wiring of the shot screen: the resident pictures it draws, its state.
 #include "game/course/composite.h"
+#include "game/results/between_rounds.h"
 #include "game/shot/panels.h"
 #include "game/shot/probe.h"
 #include "game/shot/shot_resources.h"
+#include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
 #include "game/startup/startup.h"
 #include "game/startup/startup_hooks.h"
@@ -17,4 +19,5 @@ void startupClearShotState() {
 
 void startupWireSprites() {
     setShotResources(residentData, residentSize);
+    setPauseMenuHook(askContinue); // icon 1: the between-rounds dialog
 }
