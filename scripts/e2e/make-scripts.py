@@ -64,7 +64,7 @@ class Script:
 
 
 ROUNDS_PLUS = (251, 284)  # the tournament's "+": 18 more holes
-TOURNAMENT_ROUND_ONE = 944  # seconds of Weiter clicks: hole 18 of the first round is on
+TOURNAMENT_ROUND_ONE = 1112  # seconds of Weiter clicks: hole 18 of the first round is on
 
 
 def line_up(s, fmt, players, rounds_plus=0):
@@ -219,3 +219,9 @@ s.hold_computer()
 s.mark("range", 15000)
 s.mark("range2", 15000)
 s.write("practice")
+
+s = Script("""Soak: a tournament of four rounds for three computer golfers played on the course,
+through the menus to the last board (run it with the sanitizer build, too).""")
+line_up(s, "tournament", [1, 2, 3], rounds_plus=3)
+s.repeat(GO_ON, 6000, marks=("soak", 100))
+s.write("soak-tournament")
