@@ -220,8 +220,9 @@ s.mark("range", 15000)
 s.mark("range2", 15000)
 s.write("practice")
 
-s = Script("""Soak: a tournament of four rounds for three computer golfers played on the course,
-through the menus to the last board (run it with the sanitizer build, too).""")
-line_up(s, "tournament", [1, 2, 3], rounds_plus=3)
-s.repeat(GO_ON, 6000, marks=("soak", 100))
+s = Script("""Soak: a tournament of four rounds, the human (his strokes played by the computer)
+and two computer golfers, through the menus to the last board (run it with the sanitizer
+build, too).""")
+line_up(s, "tournament", [0, 1, 2], rounds_plus=3)
+s.repeat(GO_ON, 7000, marks=("soak", 100))
 s.write("soak-tournament")

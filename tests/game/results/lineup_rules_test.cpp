@@ -62,7 +62,7 @@ TEST(LineUpRules, PairsWithAHumanPlayAndTheSecondFollowsTheFirst) {
     initRoster();
     controlDefaults();
     LineUp g = field({10, 11, 0, 12, 13, 14, 15});
-    golfer(10).setFlag(PF_PLAYS_ON_COURSE, true);  // computer pair: the second follows
+    golfer(10).setFlag(PF_PLAYS_ON_COURSE, true); // computer pair: the second follows
     golfer(14).setFlag(PF_PLAYS_ON_COURSE, true); // follows 13, which does not play
     golfer(15).setFlag(PF_PLAYS_ON_COURSE, true);
     golfer(0).setFlag(PF_PLAYS_ON_COURSE, false);

@@ -39,7 +39,8 @@ class ScreenTest : public UiTest {
         }
         std::vector<uint8_t> font(SmallFontImageBytes, 0);
         put("golf/data/graphics/smfont.cmp", cmpEncode(font.data(), font.size()));
-        std::vector<uint8_t> cup(256000 + 576, 90);
+        std::vector<uint8_t> cup(256000 + 576, 90); // the picture, then colours 64..255
+        for (int i = 0; i < 576; i++) cup[size_t(256000 + i)] = uint8_t(i % 64);
         put("golf/data/menus/pccup.cmp", cmpEncode(cup.data(), cup.size()));
         std::memset(GamePalette, 20, sizeof GamePalette);
     }

@@ -148,6 +148,15 @@ TEST_F(Screens, CupBoardsSwitchScrollAndGoOn) {
     EXPECT_EQ(showLeaderboard(LB_CUP_GOLFERS), BoardGoOn);
 }
 
+TEST_F(Screens, CupWinnerShowsThePictureWithItsColoursForFiveSeconds) {
+    const uint64_t before = pcMicros();
+    showCupWinner(); // no sound card: the pause instead of the sample
+    EXPECT_GE(pcMicros() - before, 5000000u);
+    EXPECT_EQ(at(10, 10), 90);
+    EXPECT_EQ(at(639, 399), 90);
+    for (int i = 0; i < 576; i++) ASSERT_EQ(MenuPalette[64 * 3 + i], i % 64) << i;
+}
+
 TEST(BoardRows, TextsOfEachKind) {
     initRoster();
     resetFormatState();
