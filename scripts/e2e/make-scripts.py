@@ -132,7 +132,9 @@ s.write("greensome-medal")
 s = Script("""Skins for three golfers (one human, two computer golfers) over the whole round;
 the board shows the money and halved holes carry their pot over.""")
 line_up(s, "skins", [0, 1, 2])
-s.repeat(GO_ON, 1500, marks=("board", 1))
+for i in range(400):  # a board fades in for 1.5 s: a picture 3.5 s after each click
+    s.click(GO_ON, 500)
+    s.mark(f"board{i:03d}", 3500)
 s.write("skins")
 
 s = Script("""Tournament of two rounds for the human: after the first round (its last board
