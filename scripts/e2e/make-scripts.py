@@ -228,3 +228,17 @@ build, too).""")
 line_up(s, "tournament", [0, 1, 2], rounds_plus=3)
 s.repeat(GO_ON, 7000, marks=("soak", 100))
 s.write("soak-tournament")
+
+# Every other format once: its line-up, the start, two minutes of play and boards.
+for fmt, players in [("stableford", [0, 1]), ("match", [0, 1]), ("one_club", [0, 1]),
+                     ("fourball_medal", [0, 1, 2, 3]), ("fourball_match", [0, 1, 2, 3]),
+                     ("foursomes_medal", [0, 1, 2, 3]), ("foursomes_stableford", [0, 1, 2, 3]),
+                     ("greensome_match", [0, 1, 2, 3]), ("greensome_stableford", [0, 1, 2, 3])]:
+    s = Script(f"""{fmt.replace('_', ' ')}: the line-up, the start and two minutes of play (the
+boards' "Weiter" and the greensome drive choice's "FERTIG" clicked in turn).""")
+    line_up(s, fmt, players)
+    for i in range(40):
+        s.click(GO_ON, 500)
+        s.click(DRIVE_CHOSEN, 500)
+        s.mark(f"board{i:03d}", 2000)
+    s.write("smoke-" + fmt.replace("_", "-"))
