@@ -11,8 +11,9 @@ struct PcBackend;
 struct PcRegs;
 
 // machine.cpp
+constexpr int PcMaxScale = 16;
 struct PcMachineConfig {
-    int scale = 0; // 0: largest integer scale that fits
+    int scale = 0; // 0: largest integer scale that fits; at most PcMaxScale
     bool fullscreen = false;
     bool aspect43 = false;  // show 640x400 stretched to 4:3
     int granularityKb = 64; // VESA window granularity

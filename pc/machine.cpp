@@ -138,7 +138,14 @@ static int readMachineConfig(const std::string& path, bool required) {
         } else if (word == "current") {
             current = value;
         } else if (word == "scale") {
-            PcConfig.scale = std::atoi(value.c_str());
+            // Bounded, so that the window size (picture x scale) stays far inside an int.
+            long scale = std::strtol(value.c_str(), nullptr, 10);
+            if (scale < 0 || scale > PcMaxScale) {
+                std::fprintf(stderr, "machine: %s:%d: scale must be 0 to %d\n", path.c_str(),
+                             lineNo, PcMaxScale);
+                return PC_BAD_MACHINE_CFG;
+            }
+            PcConfig.scale = int(scale);
         } else if (word == "fullscreen") {
             PcConfig.fullscreen = onOff(value);
         } else if (word == "aspect") {

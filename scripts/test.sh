@@ -38,20 +38,12 @@ step "fuzz: build"
 cmake --preset fuzz -DTARNEK_WERROR=ON >/dev/null
 cmake --build build/fuzz -j "$jobs"
 step "fuzz: each target for ${fuzz_seconds}s on its corpus"
-failed=0
-for target in build/fuzz/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
-  name=$(basename "$target"); name=${name#fuzz_}
-  scratch=$(mktemp -d)
-  if ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-       -print_final_stats=1 "$scratch" "fuzz/corpus/$name" >"$scratch.log" 2>&1; then
-    echo "fuzz $name: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$scratch.log" | grep -o '[0-9]*$') runs, no finding"
-    passed=$((passed + 1))
-  else
-    echo "fuzz $name: FAILED"; tail -40 "$scratch.log"; failed=1
-  fi
-  rm -rf "$scratch" "$scratch.log"
-done
-[ "$failed" -eq 0 ] || { echo "fuzzing found a problem"; exit 1; }
+log=$(mktemp)
+status=0
+scripts/fuzz-run.sh "$fuzz_seconds" 2>&1 | tee "$log" || status=$?
+n=$(grep -c ': [0-9]* runs, no finding$' "$log" || true)
+rm -f "$log"
+[ "$status" -eq 0 ] || exit "$status"
+passed=$((passed + n))
 step "all tests passed"
 echo "$passed passed, 0 failed"

@@ -60,8 +60,10 @@ int configNumber(const char* text) {
     return int(negative ? -value : value);
 }
 
+// In 16 bits, as the port is: a number too large for a port wraps instead of overflowing.
 uint16_t configPort(int n) {
-    return uint16_t((n / 100) * 256 + ((n % 100) / 10) * 16 + n % 10);
+    const uint32_t hundreds = uint32_t(n / 100), tens = uint32_t(n % 100 / 10);
+    return uint16_t(hundreds * 256 + tens * 16 + uint32_t(n % 10));
 }
 
 void applyCommandLine(int argc, char** argv) {

@@ -28,7 +28,7 @@ void resetConfig();
 
 // Decimal conversion of start-up: blanks, optional sign, digits up to the first other char.
 int configNumber(const char* text);
-// "SBPort" conversion: the decimal digits read as hexadecimal (220 -> 0x220).
+// "SBPort" conversion: the decimal digits read as hexadecimal (220 -> 0x220), kept to 16 bits.
 uint16_t configPort(int decimal);
 // Applies the command-line argument (seconds after a disc change).
 void applyCommandLine(int argc, char** argv);

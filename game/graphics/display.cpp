@@ -22,7 +22,7 @@ void setBank(int bank) {
         PcRegs r;
         r.ax = 0x4F05;
         r.bx = window;
-        r.dx = uint16_t(bank * BankFactor);
+        r.dx = uint16_t(uint32_t(bank) * uint32_t(BankFactor)); // 16 bits: any "page" value wraps
         pcInt(0x10, r);
     }
     CurrentBank = bank;

@@ -2,6 +2,7 @@
 #include "pc/dosfile.h"
 #include "tests/support/machine_fixture.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -99,10 +100,39 @@ TEST_F(ConfigTest, DriveLinesAndTheCdDriveIndex) {
     EXPECT_EQ(CdDriveIndex, 5);
 }
 
+// Digits beyond an int read as its largest value; such a port wraps in 16 bits, never overflows.
+TEST_F(ConfigTest, HugePortNumbersWrapInSixteenBits) {
+    struct Case {
+        const char* cfg;
+        const char* blaster;
+        const char* ultrasnd;
+        uint16_t port;
+    } cases[] = {
+        {"SBPort 2222222221\n", nullptr, nullptr, 0x1447},
+        {"SBPort -99999999999\n", nullptr, nullptr, 0xEBB9},
+        {"sound\n", "A2147483647 I5", nullptr, 0x1447},
+        {"sound\n", "a-2147483648", nullptr, 0xEBB9},
+        {"gravis\n", nullptr, "99999999999,1,1,11", 0x1447},
+    };
+    for (const Case& c : cases) {
+        resetConfig();
+        if (c.blaster) setenv("BLASTER", c.blaster, 1);
+        if (c.ultrasnd) setenv("ULTRASND", c.ultrasnd, 1);
+        read(c.cfg);
+        EXPECT_EQ(SbPort, c.port) << c.cfg << (c.blaster ? c.blaster : "")
+                                  << (c.ultrasnd ? c.ultrasnd : "");
+        unsetenv("BLASTER");
+        unsetenv("ULTRASND");
+    }
+}
+
 TEST(ConfigNumbers, PortConversionReadsDecimalDigitsAsHex) {
-    EXPECT_EQ(configPort(220), 0x220);
-    EXPECT_EQ(configPort(240), 0x240);
-    EXPECT_EQ(configPort(330), 0x330);
+    struct Case {
+        int n;
+        uint16_t port;
+    } cases[] = {{220, 0x220},        {240, 0x240},        {330, 0x330},   {-220, 0xFDE0},
+                 {INT32_MAX, 0x1447}, {INT32_MIN, 0xEBB8}, {99999, 0xE799}};
+    for (const Case& c : cases) EXPECT_EQ(configPort(c.n), c.port) << c.n;
     EXPECT_EQ(configNumber("  +12abc"), 12);
     EXPECT_EQ(configNumber("-7"), -7);
     EXPECT_EQ(configNumber("x1"), 0);

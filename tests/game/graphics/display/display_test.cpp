@@ -74,6 +74,26 @@ TEST_F(DisplayTest, BankFactorScalesTheWindowPosition) {
     PcConfig.granularityKb = 64;
 }
 
+uint16_t LastBankDx = 0;
+void bankRecordingVideoBios(PcRegs& r) {
+    if (r.ax == 0x4F05) LastBankDx = r.dx;
+    pcVideoBiosInt(r);
+}
+
+// The window position is bank x BankFactor in 16 bits, whatever number the "page" line held.
+TEST_F(DisplayTest, BankTimesFactorWrapsInSixteenBits) {
+    struct Case {
+        int bank, factor;
+        uint16_t dx;
+    } cases[] = {{3, 16, 48}, {3, INT32_MAX, 0xFFFD}, {2, -16, 0xFFE0}, {3, INT32_MIN, 0}};
+    pcSetVector(0x10, bankRecordingVideoBios);
+    for (const Case& c : cases) {
+        BankFactor = c.factor;
+        setBank(c.bank);
+        EXPECT_EQ(LastBankDx, c.dx) << c.bank << " x " << c.factor;
+    }
+}
+
 TEST_F(DisplayTest, ShowScreenCopiesTheWholePicture) {
     std::vector<uint8_t> pic(ScreenBytes);
     for (size_t i = 0; i < pic.size(); i++) pic[i] = uint8_t(i * 7 / 640);
