@@ -1,6 +1,7 @@
 #include "game/menus/menus.h"
+#include "game/results/leaderboard_screen.h"
 #include "game/results/lineup_screen.h"
-#include "game/round/launch_seams.h"
+#include "game/results/slot_screens.h"
 #include "game/round/launchers.h"
 #include "game/sound/cd_audio.h"
 
@@ -50,10 +51,9 @@ int runMenuScreen(int screen) {
         return runPracticeMenu();
     case MENU_BOARD_GOLFERS:
     case MENU_BOARD_COUNTRIES:
-        return LaunchSeams.showLeaderboard(screen);
+        return showLeaderboard(screen);
     case MENU_CONTINUE:
-        // The load screen comes with the saved-game screens; until then the main menu.
-        return MENU_MAIN;
+        return continueSavedGame();
     case MENU_TITLE:
     default:
         return runTitle();

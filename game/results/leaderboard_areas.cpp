@@ -62,7 +62,7 @@ const MenuScreen BoardCountryScreen = {"leader2.cmp",
                                        "leader.pal",
                                        "TOURNIER - PERSON",
                                        "L\x84"
-                                       "derwertung",
+                                       "nderwertung",
                                        BoardCountryAreas,
                                        BoardCountryLabels,
                                        11};

@@ -14,7 +14,7 @@
 #include "game/results/side_scores.h"
 #include "game/roster/roster.h"
 #include "game/roster/team_table.h"
-#include "game/sound/cd_audio.h"
+#include "game/sound/sound.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
 #include "pc/clock.h"
@@ -208,8 +208,9 @@ void showCupWinner() {
     menuForgetPointer();
     showScreen(ScreenArray);
     fadeIn(MenuPalette);
-    // The sample call goes here once samples can be played ("CONGRATS.U8" with SoundCard
-    // and CommentaryOn); until then the pause stands for it.
-    waitMs(5000);
+    if (SoundCard != 0 && CommentaryOn)
+        spoolSample("CONGRATS.U8");
+    else
+        waitMs(5000);
     fadeOut(MenuPalette);
 }

@@ -129,7 +129,6 @@ static void sayRefused(int slot, int why) {
 }
 
 int runLoadScreen() {
-    takeMenuColours();
     scanSlots();
     CurrentSlot = proposeLoadSlot();
     openMenuScreen(LoadSlotScreen);

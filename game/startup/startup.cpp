@@ -162,7 +162,8 @@ void gameMain(int argc, char** argv, bool configReport) {
     startupRosterInit();
     calibrateJoystick();
     startupPlayConditions();
-    if (CurrentDisc < 2 && !HoleEntryNumber) showSplash(); // --hole goes straight to its hole
+    // --hole N goes straight to the hole: the splash belongs to the game's way in.
+    if (CurrentDisc < 2 && !HoleEntryNumber) showSplash();
     startupRosterLoad();
     if (Demo.asked) playDemo();
     if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);

@@ -142,6 +142,24 @@ TEST_F(Computer, ClubAndPowerFromReach) {
     }
 }
 
+TEST_F(Computer, OneClubFormatTakesTheFirstCarriedClub) {
+    std::memset(CurrentGolfer + PR_CLUBS_CARRIED, 0, 17);
+    for (int c : {11, 14, 16}) CurrentGolfer[PR_CLUBS_CARRIED + c] = 1;
+    Hole.pinPosition = Hole.TargetPoints[0] = at(-1000, 10000);
+    ballAt({Hole.pinPosition.x, 0, Hole.pinPosition.y - 100 * Yard - Yard / 2});
+    Plan.targetIndex = 0;
+    clubRangeForLie(GT_FAIRWAY1);
+    // Medal: the shortest club that reaches, the PW (104.5 yards).
+    Turn.format = 3;
+    planFullShot(GT_FAIRWAY1);
+    EXPECT_EQ(Plan.planClub, 14);
+    // One club and putter: the first carried club, whatever the distance.
+    Turn.format = 5;
+    planFullShot(GT_FAIRWAY1);
+    EXPECT_EQ(Plan.planClub, 11);
+    EXPECT_EQ(Plan.planReach, 95 * 145); // fairway column, full swing
+}
+
 TEST_F(Computer, SwingTypeByDistanceToThePin) {
     struct Case {
         int yards, before, want;
