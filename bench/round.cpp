@@ -1,6 +1,7 @@
 // One hole of four computer golfers played by the real program in the headless backend, on
-// the quick course (holes 3 and 8, built once into the build folder): wall time per hole. The program runs
-// in machine time, so waits cost nothing; what is left is decisions, flights and drawing.
+// the quick course (holes 3 and 8, built once into the build folder): wall time per hole. The
+// program runs in machine time, so waits cost nothing; what is left is decisions, flights and
+// drawing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

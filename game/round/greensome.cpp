@@ -2,7 +2,9 @@
 
 #include "game/base/buffers.h"
 #include "game/base/input.h"
+#include "game/course/camera.h"
 #include "game/course/ground.h"
+#include "game/course/hole.h"
 #include "game/graphics/display.h"
 #include "game/graphics/menu_area.h"
 #include "game/graphics/palette.h"
@@ -135,6 +137,32 @@ static void drawNames(const LineUp& group) {
     }
 }
 
+static void showScreenParts(const LineUp& group, int shown) {
+    showMenuBackdrop("\\golf\\data\\menus\\choosepc.cmp", "\\golf\\data\\menus\\choosepc.pal");
+    drawInfo(group, shown, false);
+    drawNames(group);
+}
+
+// The hole from a view of the displayed golfer's ball, until a click; 0 when none shows it.
+static int lookAtBall(const LineUp& group, int shown) {
+    const WorldPoint ball = ballOf(golfer(group.members[shown]));
+    const int cam = chooseCamera(ball, 0, MaxCameras);
+    if (cam == MaxCameras || groundTypeAt(ball) == GT_OFF_MAP) return 0;
+    fadeOutMenu(MenuPalette);
+    loadView(cam, Round.currentHole);
+    showScreen(ScreenArray);
+    fadeIn(GamePalette);
+    for (int before = 1;;) {
+        const int b = pollInput(10);
+        if (b && !before) break;
+        before = b;
+    }
+    fadeOut(GamePalette);
+    showScreenParts(group, shown);
+    fadeInMenu(MenuPalette);
+    return 1;
+}
+
 int chooseGreensomeDrives(const LineUp& group) {
     defaultDriveChoice(group);
     int shown = 0;
@@ -144,9 +172,7 @@ int chooseGreensomeDrives(const LineUp& group) {
             break;
         }
     fadeOut(GamePalette);
-    showMenuBackdrop("\\golf\\data\\menus\\choosepc.cmp", "\\golf\\data\\menus\\choosepc.pal");
-    drawInfo(group, shown, false);
-    drawNames(group);
+    showScreenParts(group, shown);
     fadeInMenu(MenuPalette);
     int answer = 0;
     int before = 1;
@@ -157,6 +183,7 @@ int chooseGreensomeDrives(const LineUp& group) {
         if (!click) continue;
         if (b == 1 && inside(Done)) answer = 1;
         if (b == 1 && inside(Quit)) answer = 17;
+        if (b == 1 && inside(Look)) lookAtBall(group, shown);
         for (int i = 0; i < sidesOf(group) * 2 && !answer; i++) {
             if (!inside(memberArea(i))) continue;
             const int t = i / 2;

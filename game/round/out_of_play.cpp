@@ -8,9 +8,9 @@
 #include "game/graphics/sprite.h"
 #include "game/roster/roster.h"
 #include "game/round/driver_parts.h"
-#include "game/round/round_sound.h"
 #include "game/shot/golfer.h"
 #include "game/shot/shot_resources.h"
+#include "game/sound/effects.h"
 
 int outOfPlayNotice(int player) {
     const WorldPoint ball = ballOf(golfer(player));
@@ -26,10 +26,10 @@ int outOfPlayNotice(int player) {
         drawPicture(WorkBuffer, 170, 170, 300, 64, 0);
     if (SoundCard) {
         if (t == GT_WATER && EffectsOn) {
-            roundSpool("splash.u8");
-            roundSpool("gotwet2.u8");
+            spoolEffect("splash.u8");
+            spoolEffect("gotwet2.u8");
         }
-        if (CommentaryOn) roundSpool("betaluck.u8");
+        if (CommentaryOn) spoolEffect("betaluck.u8");
     }
     return 1;
 }

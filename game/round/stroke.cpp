@@ -16,10 +16,10 @@
 #include "game/round/landing_view.h"
 #include "game/round/out_of_play.h"
 #include "game/round/remarks.h"
-#include "game/round/round_sound.h"
 #include "game/shot/meters.h"
 #include "game/shot/panels.h"
 #include "game/shot/shot_log.h"
+#include "game/sound/effects.h"
 #include "pc/clock.h"
 
 // The landing view switch during the replay: fades before its step, the new view at it.
@@ -65,12 +65,12 @@ static void statistics(PlayerRecord& r, int32_t ys, int32_t lie) {
 
 static void remarks(PlayerRecord& r, int32_t ys, int32_t fp, int32_t lie) {
     if (!SoundCard || !CommentaryOn || !formatHasRemarks(Round.currentFormat)) return;
-    if (const char* s = strokeRemark(ys, fp, lie, Shot.curl, Round.swingType)) roundRemark(s);
+    if (const char* s = strokeRemark(ys, fp, lie, Shot.curl, Round.swingType)) playRemark(s);
     if (r.holedOut()) {
-        roundWaitSound();
+        waitEffectEnd();
         const int par =
             Round.currentHole >= 1 && Round.currentHole <= 18 ? holePar(Round.currentHole) : 0;
-        roundRemark(holedRemark(r.holeStrokes() - par));
+        playRemark(holedRemark(r.holeStrokes() - par));
     }
 }
 

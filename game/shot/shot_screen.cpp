@@ -24,20 +24,14 @@
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
 #include "game/shot/zoom_map.h"
+#include "game/sound/effects.h"
 #include "pc/clock.h"
 #include "pc/crand.h"
 
 static PauseMenuHook PauseMenu = nullptr;
-static SampleHook Sample = nullptr;
 
 void setPauseMenuHook(PauseMenuHook hook) {
     PauseMenu = hook;
-}
-void setSampleHook(SampleHook hook) {
-    Sample = hook;
-}
-void playShotSample(const char* name) {
-    if (SoundCard != 0 && EffectsOn && Sample) Sample(name);
 }
 
 const char* liePictureName(int32_t lie) {
@@ -334,7 +328,7 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
         if (--ambient <= 0) {
             ambient = 250 * (1 + crtRand() % 4);
             static const char* birds[4] = {"tweets1.u8", "tweets2.u8", "tweets3.u8", "tweets4.u8"};
-            playShotSample(birds[crtRand() % 4]);
+            playEffect(birds[crtRand() % 4]);
         }
         pointerUpdate();
         if (KeyState[0x23] && KeyState[0x1E] && KeyState[0x26]) {

@@ -28,11 +28,6 @@ WorldPoint standingBall(WorldPoint ball, const ViewCamera& cam);
 // 1 stops the game. Without one, icon 1 stops the game.
 using PauseMenuHook = int (*)(int format);
 void setPauseMenuHook(PauseMenuHook hook);
-// Samples of the shot screen and the replay (the sound subsystem's player, registered at
-// start-up); without one nothing plays.
-using SampleHook = void (*)(const char* name);
-void setSampleHook(SampleHook hook);
-void playShotSample(const char* name);
 
 // The lie icon: icon 0's picture for the ground type under the ball.
 void showLieIcon(int32_t lie);

@@ -19,4 +19,3 @@ const char* currentGolferName() {
 bool golferLeftHanded() {
     return (CurrentGolfer[PR_FLAGS] & 1) != 0;
 }
-

@@ -12,6 +12,7 @@
 #include "game/shot/golfer.h"
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
+#include "game/sound/effects.h"
 #include "pc/clock.h"
 
 StrokeResult LastStroke;
@@ -55,7 +56,7 @@ void replayStroke(const StrokeResult& s, bool flyover, int hole, int swingType,
     uint32_t next = pcClockCs();
     auto swingFrame = [&] {
         drawSwingFrame(f);
-        if (f == impact) playShotSample(swingSample(swingType, s.inputs.club));
+        if (f == impact) playEffect(swingSample(swingType, s.inputs.club));
         f++;
         next = pcClockCs() + pace;
     };
@@ -70,7 +71,7 @@ void replayStroke(const StrokeResult& s, bool flyover, int hole, int swingType,
     for (int step = 0; step < s.steps; step++) {
         if (beforeStep) beforeStep(step);
         if (!(windowRuns && step >= 103 && step <= 600)) waitRetrace();
-        if (showBallStep(FlightPath[step], Shot.camera)) playShotSample("hitbark.u8");
+        if (showBallStep(FlightPath[step], Shot.camera)) playEffect("hitbark.u8");
         if (step < 100 && f < frames && pcClockCs() >= next) swingFrame();
         if (windowRuns && step > 100 && step % 4 == 0) showFlyoverFrame(k++, FlybyTrail);
     }
@@ -79,7 +80,7 @@ void replayStroke(const StrokeResult& s, bool flyover, int hole, int swingType,
                      Scene.ballSize);
         drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_ERASE,
                      Scene.ballSize);
-        playShotSample("sink1.u8");
+        playEffect("sink1.u8");
     }
     while (f < frames) {
         while (pcClockCs() < next) pcDelayMs(1);

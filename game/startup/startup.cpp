@@ -156,7 +156,6 @@ void gameMain(int argc, char** argv, bool configReport) {
     if (!WorkBuffer || !ScreenArray) fatalExit("Not enough memory for the work buffers.\n");
     startupWireSprites();
     startupWireComputer();
-    startupWireRound();
     pcSetCloseHandler(normalEnd);
     initHardwareAndResources();
     startupRosterInit();

@@ -8,4 +8,3 @@ void startupClearShotState(); // the shot interface's state flag
 void startupPlayConditions(); // ground firmness 0, wind strength 100
 void startupWireSprites();    // descriptors whose pixels live in the work buffers
 void startupWireComputer();   // the shot screen the computer golfer shows while thinking
-void startupWireRound();      // the samples of the shot screen and the replay

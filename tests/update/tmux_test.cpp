@@ -9,11 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace updatetest;
 
 namespace {
 
-const char Socket[] = "tarnek-update-test";
+// A socket of this process's own, so that test runs side by side never share a server.
+const std::string Socket = "tarnek-update-test-" + std::to_string(getpid());
 
 std::string run(const std::string& command) {
     std::string out;
@@ -27,7 +30,7 @@ std::string run(const std::string& command) {
 }
 
 std::string tmux(const std::string& args) {
-    return run(std::string("tmux -L ") + Socket + " " + args + " 2>/dev/null");
+    return run("tmux -L " + Socket + " " + args + " 2>/dev/null");
 }
 
 std::string shq(const std::string& s) {

@@ -1,4 +1,4 @@
-#include "game/round/round_sound.h"
+#include "game/sound/effects.h"
 
 #include "game/base/config.h"
 #include "game/sound/sound.h"
@@ -18,16 +18,16 @@ static void playResident(const char* sample) {
     spoolSample(sample);
 }
 
-void roundEffect(const char* sample) {
+void playEffect(const char* sample) {
     if (SoundCard && EffectsOn) playResident(sample);
 }
-void roundRemark(const char* sample) {
+void playRemark(const char* sample) {
     if (SoundCard && CommentaryOn) spoolSample(sample);
 }
-void roundSpool(const char* sample) {
+void spoolEffect(const char* sample) {
     if (SoundCard) spoolSample(sample);
 }
-void roundWaitSound() {
+void waitEffectEnd() {
     // A spooled remark has ended already; a resident effect (the ball in the cup) may not.
     if (SoundCard && Playing >= 0) waitSampleEnd(ResidentSampleFiles[Playing].bytes);
     Playing = -1;
