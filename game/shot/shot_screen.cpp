@@ -14,6 +14,7 @@
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
+#include "game/results/between_rounds.h"
 #include "game/results/round_state.h"
 #include "game/shot/club_panel.h"
 #include "game/shot/golfer.h"
@@ -27,12 +28,6 @@
 #include "game/sound/effects.h"
 #include "pc/clock.h"
 #include "pc/crand.h"
-
-static PauseMenuHook PauseMenu = nullptr;
-
-void setPauseMenuHook(PauseMenuHook hook) {
-    PauseMenu = hook;
-}
 
 const char* liePictureName(int32_t lie) {
     static const char* names[15] = {"mapvrough.cmp", "maproug1.cmp", "maproug2.cmp", "maproug3.cmp",
@@ -269,7 +264,7 @@ static int iconAction(ShotSetup& shot, int icon, int hole, int format) {
     case ICON_EXIT: {
         pointerHide();
         fadeOut(GamePalette);
-        const int answer = PauseMenu ? PauseMenu(format) : 1;
+        const int answer = askContinue(format);
         if (answer == 1) return SHOT_STOP;
         setView();
         refreshShotScreen(hole);

@@ -24,11 +24,6 @@ void refreshShotScreen(int hole);
 // 3 units to the viewer's left), then above a bank that hides it.
 WorldPoint standingBall(WorldPoint ball, const ViewCamera& cam);
 
-// The pause menu of icon 1 (the results subsystem's askContinue, registered at start-up):
-// 1 stops the game. Without one, icon 1 stops the game.
-using PauseMenuHook = int (*)(int format);
-void setPauseMenuHook(PauseMenuHook hook);
-
 // The lie icon: icon 0's picture for the ground type under the ball.
 void showLieIcon(int32_t lie);
 const char* liePictureName(int32_t lie);

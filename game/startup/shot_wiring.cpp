@@ -1,6 +1,5 @@
 // Start-up's wiring of the shot screen: the resident pictures it draws, its state.
 #include "game/course/composite.h"
-#include "game/results/between_rounds.h"
 #include "game/shot/panels.h"
 #include "game/shot/probe.h"
 #include "game/shot/shot_resources.h"
@@ -19,5 +18,4 @@ void startupClearShotState() {
 
 void startupWireSprites() {
     setShotResources(residentData, residentSize);
-    setPauseMenuHook(askContinue); // icon 1: the between-rounds dialog
 }
