@@ -106,17 +106,9 @@ static int subPanel(const char* picture, Hit hit, Draw draw) {
     drawPicture(subPicture(), x0, y0, SubW, SubH, 0);
     draw(x0, y0);
     pointerShow();
-    bool released = false;
     int result = 0;
     for (;;) {
-        const int b = pollInput(10);
-        pointerUpdate();
-        if (b == 0) {
-            released = true;
-            continue;
-        }
-        if (!released) continue;
-        released = false;
+        const int b = waitPanelClick();
         if (b == 2) break;
         const int x = PointerX - x0, y = PointerY - y0;
         if (x >= 0 && x < 16 && y >= 0 && y < 16) break;
@@ -205,16 +197,8 @@ void selectClub(ShotSetup& shot) {
     zoomPanelOpen(2, {}, r);
     drawClubPanel(shot);
     pointerShow();
-    bool released = false;
     for (;;) {
-        const int b = pollInput(10);
-        pointerUpdate();
-        if (b == 0) {
-            released = true;
-            continue;
-        }
-        if (!released) continue;
-        released = false;
+        const int b = waitPanelClick();
         if (b == 2) break;
         const int x = PointerX - r.x, y = PointerY - r.y;
         if (x < 0 || y < 0 || x >= r.w || y >= r.h) continue;

@@ -191,16 +191,8 @@ int swingMeter(ShotSetup& shot) {
     drawSwingPanel(L0, U0, shot.power);
     pointerShow();
     int result = 0;
-    bool released = false;
     for (;;) {
-        const int b = pollInput(10);
-        pointerUpdate();
-        if (b == 0) {
-            released = true;
-            continue;
-        }
-        if (!released) continue;
-        released = false;
+        const int b = waitPanelClick();
         if (b == 2) break;
         const int x = PointerX - r.x, y = PointerY - r.y;
         if (x < 0 || y < 0 || x >= r.w || y >= r.h) continue;
@@ -259,16 +251,8 @@ int puttingMeter(ShotSetup& shot) {
     drawPuttPanel(scale);
     pointerShow();
     int result = 0;
-    bool released = false;
     for (;;) {
-        const int b = pollInput(10);
-        pointerUpdate();
-        if (b == 0) {
-            released = true;
-            continue;
-        }
-        if (!released) continue;
-        released = false;
+        const int b = waitPanelClick();
         if (b == 2) break;
         const int x = PointerX - r.x, y = PointerY - r.y;
         pointerHide();

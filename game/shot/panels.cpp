@@ -136,6 +136,18 @@ void pointerUpdate() {
     pointerShow();
 }
 
+int waitPanelClick() {
+    bool released = false;
+    for (;;) {
+        const int b = pollInput(10);
+        pointerUpdate();
+        if (b == 0)
+            released = true;
+        else if (released)
+            return b;
+    }
+}
+
 // ---- restoring and icons -----------------------------------------------------------------
 
 void restoreRect(int x, int y, int w, int h) {

@@ -100,3 +100,5 @@ void flagPointer();
 void pointerHide();
 void pointerShow();
 void pointerUpdate();
+// The buttons of the next press after a release, the pointer following the mouse meanwhile.
+int waitPanelClick();

@@ -165,16 +165,8 @@ void optionsPanel() {
     iconToFront(ICON_OPTIONS);
     draw();
     pointerShow();
-    bool released = false;
     for (;;) {
-        const int b = pollInput(10);
-        pointerUpdate();
-        if (b == 0) {
-            released = true;
-            continue;
-        }
-        if (!released) continue;
-        released = false;
+        const int b = waitPanelClick();
         if (b == 2) break;
         const int x = PointerX - r.x, y = PointerY - r.y;
         if (x >= 0 && x < 16 && y >= 0 && y < 16) break;
