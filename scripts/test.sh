@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: unit and end-to-end tests, the same
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the window test under Xvfb, and each
-# fuzz target briefly on its corpus.
+# fuzz target briefly on its corpus; on the built course, one headless game per format family.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -32,6 +32,10 @@ run_suite() {  # preset
 }
 
 run_suite default
+step "the built course: discs, then every format family through the menus"
+build/default/discbuild build/default/play
+scripts/e2e/check.sh build/e2e
+passed=$((passed + 1))
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite asan
 
 step "fuzz: build"
