@@ -31,7 +31,8 @@ int FlagShown = 0;
 char ReadoutValues[32];
 char ReadoutSurface[16];
 
-static uint8_t HoleTextPixels[5250];
+// The range's "Best %d Yds" line is wider than any course hole's: as large as the golfer's.
+static uint8_t HoleTextPixels[7950];
 static uint8_t GolferTextPixels[7950];
 
 struct IconDefault {

@@ -41,6 +41,13 @@ TEST(ShotTexts, HoleAndGolfer) {
     EXPECT_STREQ(text, "B\nSHOT 11 \nPT 50Yds");
 }
 
+TEST(ShotTexts, EveryLineOfTheHoleTextFitsItsBox) {
+    for (const char* text : {"Driving\nRange\nBest 999 Yds", "Hole 18\nPar 5\n9999 Yds"}) {
+        setHoleText(text);
+        EXPECT_EQ(Icons[ICON_HOLE_TEXT].height, 2 + 3 * 18) << text;
+    }
+}
+
 class Readout : public ::testing::Test {
   protected:
     void SetUp() override {
