@@ -175,8 +175,8 @@ int playHole(LineUp group, int format, int hole, int round) {
                 t.flyoverCandidate = false;
             }
             t.view = Shot.camera;
-            if (computerStroke && (Round.swingType == 2 || Round.swingType == 3))
-                updateGolferPose();
+            // The golfer in the stance of the computer's swing (his set was chosen before).
+            if (computerStroke) updateGolferPose();
             r.lieOverride() = 0xFF;
         }
         lastOutOfPlay = false;

@@ -46,11 +46,11 @@ static void landingStepHook(int step) {
 static void logStroke(const StrokeResult& s, int stroke) {
     const StrokeInputs& in = s.inputs;
     shotLogf("stroke %d club %d power %d stance %d spin %d aim %d,%d curl %d swing %d lie %d "
-             "zone %d,%d stops %d,%d putt %d,%d yards %d steps %d holed %d",
+             "zone %d,%d stops %d,%d putt %d,%d yards %d steps %d holed %d set %d",
              stroke, in.club, in.power, in.stance, in.spin, in.aimX, in.aimY, in.curl, in.swingType,
              in.lie, LastMeter.L0, LastMeter.U0, LastMeter.firstStop, LastMeter.secondStop,
              LastMeter.putScale, LastMeter.putStop, yardsBetween(s.start, s.rest), s.steps,
-             s.outcome.holed);
+             s.outcome.holed, GolferShown.animationNumber);
     LastMeter = MeterTrace{};
 }
 

@@ -132,10 +132,14 @@ void eraseStandingGolfer() {
     Golfer.shown = 0;
 }
 
+bool golferPoseChanged() {
+    const int direction = golferFacing(nullptr);
+    return !Golfer.loaded || golferAnimationFor(direction, poseSwingType(), golferFemale()) !=
+                                 GolferShown.animationNumber;
+}
+
 void updateGolferPose() {
-    int code;
-    golferFacing(&code);
-    if (code == GolferShown.animationNumber && Golfer.loaded) return;
+    if (!golferPoseChanged()) return;
     eraseStandingGolfer();
     placeGolfer();
     drawStandingGolfer();

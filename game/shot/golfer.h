@@ -20,6 +20,9 @@ void loadGolfer(int32_t distance);
 void placeGolfer();
 void drawStandingGolfer();
 void eraseStandingGolfer();
+// The set for the current aim, swing type and club is not the one loaded (the pose code of
+// golferFacing counts turned chips and putts differently from the animation numbers).
+bool golferPoseChanged();
 // Reloads and redraws the golfer when the pose for the current aim or swing type changed.
 void updateGolferPose();
 // One swing frame (wipe, then draw), f from 1.

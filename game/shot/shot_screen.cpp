@@ -290,9 +290,7 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
     if (!BallShadowSheet) BallShadowSheet = shotPicture("ballshad.cmp");
     if (!Golfer.loaded) setView();
     // The caller may have aimed after the view was set up: the pose follows the marker.
-    int pose;
-    golferFacing(&pose);
-    if (pose != GolferShown.animationNumber) placeGolfer();
+    if (golferPoseChanged()) placeGolfer();
     refreshShotScreen(hole);
     if (shotLogOn()) {
         char icons[160];

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,6 +123,29 @@ TEST_F(DemoE2E, ASeededDemoRepeatsPrintsItsBoardAndSavesNothing) {
     EXPECT_EQ(readBytes(game / "PLAYERS.DAT"), roster);
     for (const auto& e : fs::directory_iterator(game))
         EXPECT_NE(e.path().extension().string(), ".GAM") << e.path();
+}
+
+TEST_F(DemoE2E, EveryStrokeSwingsWithTheSetOfItsSwingType) {
+    // The second hole's drives come after the first hole's putts.
+    const fs::path log = root / "strokes.log";
+    ASSERT_EQ(
+        tarnek("--demo --holes 2 --golfers 3 --seed 4321 --stroke-log " + log.string()).exitCode,
+        0);
+    std::ifstream in(log);
+    int strokes = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, 7, "stroke ") != 0) continue;
+        strokes++;
+        const auto number = [&](const char* key) {
+            const size_t at = line.find(std::string(" ") + key + " ");
+            return at == std::string::npos ? -1
+                                           : std::atoi(line.c_str() + at + std::strlen(key) + 2);
+        };
+        // Swing types 0-1 swing with the sets 0-2, chips 2-3 with 3-5, putts with 6-11.
+        const int swing = number("swing"), set = number("set") % 12;
+        EXPECT_EQ(swing <= 1 ? 0 : swing <= 3 ? 1 : 2, set < 3 ? 0 : set < 6 ? 1 : 2) << line;
+    }
+    EXPECT_GT(strokes, 6);
 }
 
 TEST_F(DemoE2E, BadDemoValuesAreRefused) {

@@ -1,14 +1,17 @@
-// The readout, the texts and the slope code on a small course written by code.
+// The readout, the texts, the slope code and the golfer's pose on a small course written by code.
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
+#include "game/course/composite.h"
 #include "game/course/golfer_link.h"
 #include "game/flight/clubs.h"
 #include "game/results/round_state.h"
+#include "game/shot/golfer.h"
 #include "game/shot/panels.h"
 #include "game/shot/shot_screen.h"
+#include "game/shot/shot_state.h"
 #include "tests/game/course/course_fixture.h"
 
 namespace {
@@ -162,6 +165,49 @@ TEST_F(StandingBall, ABankInFrontRaisesTheBallUntilItShows) {
     for (int y = at.y - 12; y <= 399; y++)
         for (int x = 0; x < 640; x++) fixture::setDepth(x, y, d - 400);
     EXPECT_EQ(standingBall(ball, cam).height, ball.height);
+}
+
+} // namespace
+
+namespace {
+
+// The golfer behind his ball on the level fairway, the camera looking along +y.
+class GolferPose : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fixture::resetCourse();
+        fixture::loadHoleMap();
+        resetRoundState();
+        Shot.camera =
+            cameraFromPoints(fixture::at(-1000, 500, 6 * 65536), fixture::at(-1000, 5000));
+        setGolferBall(fixture::at(-1000, 2000));
+        ballOnScreen = projectPoint(golferBall(), Shot.camera);
+    }
+    ScreenPoint ballOnScreen;
+};
+
+TEST_F(GolferPose, ASetIsReloadedExactlyWhenItsSwingKindOrTurnChanges) {
+    struct Case {
+        int loaded, swingType, club, markerDy;
+        bool changed;
+    } cases[] = {
+        {6, 3, 12, 50, true}, // a chip towards the viewer after a putt's set
+        {3, 0, 0, 50, true},  // a drive towards the viewer after a chip's set
+        {0, 0, 0, 50, false}, // the straight drive set serves every drive towards the viewer
+        {3, 2, 12, -100, false}, {0, 0, 16, -100, true}, // the putter makes it a putt
+        {6, 4, 16, -100, false},
+    };
+    for (const Case& c : cases) {
+        Golfer.loaded = 1;
+        GolferShown.animationNumber = c.loaded;
+        Round.swingType = c.swingType;
+        Shot.club = c.club;
+        ShotScreen.aimX = ballOnScreen.x - 10;
+        ShotScreen.aimY = ballOnScreen.y + c.markerDy - 10;
+        EXPECT_EQ(golferPoseChanged(), c.changed) << c.loaded << " " << c.swingType;
+    }
+    Golfer.loaded = 0;
+    EXPECT_TRUE(golferPoseChanged());
 }
 
 } // namespace
