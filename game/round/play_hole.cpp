@@ -157,6 +157,8 @@ int playHole(LineUp group, int format, int hole, int round) {
         if (onCourse) {
             // The shot screen offers the previous spot while no replay is pending.
             Round.previousSpotArmed = Round.penaltyReplay == 0;
+            // The computer's aim is shown as far out as the aim it replaces.
+            const int32_t reach = aimLength(Shot.aimX, Shot.aimY);
             int answer = human ? StrokeSource.human(player, hole, format)
                                : StrokeSource.computer(player, hole, format);
             shotLogf("result %d", answer);
@@ -175,8 +177,8 @@ int playHole(LineUp group, int format, int hole, int round) {
                 t.flyoverCandidate = false;
             }
             t.view = Shot.camera;
-            // The golfer in the stance of the computer's swing (his set was chosen before).
-            if (computerStroke) updateGolferPose();
+            // The marker on the computer's aim, the golfer in the stance of its swing.
+            if (computerStroke) showChosenStroke(Shot, reach);
             r.lieOverride() = 0xFF;
         }
         lastOutOfPlay = false;

@@ -297,6 +297,46 @@ void aimAtPin(ShotSetup& shot) {
     shot.aimY = (target.y - ball.y) / 1024;
 }
 
+static int64_t isqrt64(uint64_t n) {
+    uint64_t r = 0;
+    for (uint64_t bit = uint64_t(1) << 62; bit; bit >>= 2) {
+        if (n >= r + bit) {
+            n -= r + bit;
+            r = (r >> 1) + bit;
+        } else {
+            r >>= 1;
+        }
+    }
+    return int64_t(r);
+}
+
+int32_t aimLength(int32_t aimX, int32_t aimY) {
+    return int32_t(isqrt64(uint64_t(int64_t(aimX) * aimX + int64_t(aimY) * aimY)));
+}
+
+ScreenPoint aimLinePoint(const WorldPoint& ball, int32_t aimX, int32_t aimY, int32_t reach,
+                         const ViewCamera& cam) {
+    const int64_t length = aimLength(aimX, aimY);
+    if (length == 0) return {1000, 1000};
+    WorldPoint p = ball;
+    p.x += int32_t(int64_t(aimX) * reach * 1024 / length);
+    p.y += int32_t(int64_t(aimY) * reach * 1024 / length);
+    p.height = queryGround(p.x >> 10, p.y >> 10).height * 1024;
+    return projectPoint(p, cam);
+}
+
+void showChosenStroke(const ShotSetup& shot, int32_t reach) {
+    const ScreenPoint at = aimLinePoint(golferBall(), shot.aimX, shot.aimY, reach, shot.camera);
+    removeAimMarker();
+    if (at.x >= 0 && at.x < 640 && at.y >= 0 && at.y < 400) {
+        ShotScreen.aimX = at.x - 10;
+        ShotScreen.aimY = at.y - 10;
+    }
+    updateGolferPose();
+    redrawIcons();
+    if (!ShotScreen.panelsHidden) drawAimMarker();
+}
+
 const char* surfaceName(int32_t t) {
     switch (t) {
     case 1:

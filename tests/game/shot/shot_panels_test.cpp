@@ -210,4 +210,27 @@ TEST_F(GolferPose, ASetIsReloadedExactlyWhenItsSwingKindOrTurnChanges) {
     EXPECT_TRUE(golferPoseChanged());
 }
 
+TEST_F(GolferPose, AnAimShowsOnItsLineAtTheReachGivenWhateverItsLength) {
+    const WorldPoint ball = golferBall();
+    const int32_t reach = 20 * WORLD_UNITS_PER_YARD / 1024; // on the level fairway
+    WorldPoint ahead = ball;
+    ahead.y += reach * 1024;
+    const ScreenPoint expect = projectPoint(ahead, Shot.camera);
+    for (int32_t length : {1, 7, 2960, 100000}) {
+        const ScreenPoint p = aimLinePoint(ball, 0, length, reach, Shot.camera);
+        EXPECT_EQ(p.x, expect.x) << length;
+        EXPECT_EQ(p.y, expect.y) << length;
+    }
+    // Turned either way by the same angle: mirrored about the line straight ahead.
+    const ScreenPoint left = aimLinePoint(ball, -1000, 1000, reach, Shot.camera);
+    const ScreenPoint right = aimLinePoint(ball, 1000, 1000, reach, Shot.camera);
+    EXPECT_NEAR(left.x + right.x, 2 * expect.x, 1);
+    EXPECT_NE(left.x, right.x);
+    EXPECT_EQ(left.y, right.y);
+    EXPECT_GT(left.y, expect.y); // nearer: lower on the screen
+    EXPECT_EQ(aimLinePoint(ball, 0, 0, reach, Shot.camera).x, 1000);
+    EXPECT_EQ(aimLength(3000, -4000), 5000);
+    EXPECT_EQ(aimLength(60000, 60000), 84852); // beyond 32-bit squares
+}
+
 } // namespace
