@@ -1,8 +1,11 @@
 // Start-up's wiring of the computer golfer: the shot screen it brings up while it thinks.
 #include "game/computer/computer_shot.h"
 #include "game/computer/thinking.h"
+#include "game/course/composite.h"
 #include "game/flight/shot_setup.h"
 #include "game/results/round_state.h"
+#include "game/shot/golfer.h"
+#include "game/shot/shot_log.h"
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
 #include "game/startup/demo_entry.h"
@@ -20,6 +23,8 @@ static void thinkingShotScreen(int hole) {
     if (p >= 0 && p < RoundGolfers) Round.currentClub[p] = Turn.currentClub;
     Round.swingType = Turn.swingType;
     Shot.club = Turn.currentClub;
+    if (golferPoseChanged()) placeGolfer(); // standing in the stance of that swing
+    shotLogf("thinking set %d", GolferShown.animationNumber);
     refreshShotScreen(hole);
     if (demoInterrupted()) endDemo();
 }

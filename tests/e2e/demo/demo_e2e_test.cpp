@@ -125,25 +125,38 @@ TEST_F(DemoE2E, ASeededDemoRepeatsPrintsItsBoardAndSavesNothing) {
         EXPECT_NE(e.path().extension().string(), ".GAM") << e.path();
 }
 
-TEST_F(DemoE2E, EveryStrokeSwingsWithTheSetOfItsSwingType) {
+// Swing types 0-1 swing with the sets 0-2, chips 2-3 with 3-5, putts with 6-11 (12 more for
+// a woman): the kind of stroke either one stands for.
+int swingKind(int swingType) {
+    return swingType <= 1 ? 0 : swingType <= 3 ? 1 : 2;
+}
+int setKind(int set) {
+    return set % 12 < 3 ? 0 : set % 12 < 6 ? 1 : 2;
+}
+
+TEST_F(DemoE2E, TheGolferStandsAndSwingsWithTheSetOfHisSwingType) {
     // The second hole's drives come after the first hole's putts.
     const fs::path log = root / "strokes.log";
     ASSERT_EQ(
         tarnek("--demo --holes 2 --golfers 3 --seed 4321 --stroke-log " + log.string()).exitCode,
         0);
     std::ifstream in(log);
-    int strokes = 0;
+    int strokes = 0, thinking = -1;
     for (std::string line; std::getline(in, line);) {
-        if (line.compare(0, 7, "stroke ") != 0) continue;
-        strokes++;
         const auto number = [&](const char* key) {
             const size_t at = line.find(std::string(" ") + key + " ");
             return at == std::string::npos ? -1
                                            : std::atoi(line.c_str() + at + std::strlen(key) + 2);
         };
-        // Swing types 0-1 swing with the sets 0-2, chips 2-3 with 3-5, putts with 6-11.
-        const int swing = number("swing"), set = number("set") % 12;
-        EXPECT_EQ(swing <= 1 ? 0 : swing <= 3 ? 1 : 2, set < 3 ? 0 : set < 6 ? 1 : 2) << line;
+        if (line.compare(0, 13, "thinking set ") == 0) thinking = std::atoi(line.c_str() + 13);
+        if (line.compare(0, 7, "stroke ") != 0) continue;
+        strokes++;
+        const int swing = swingKind(number("swing"));
+        EXPECT_EQ(swing, setKind(number("set"))) << line;
+        // The screen the computer thinks on already shows the stance of his stroke.
+        ASSERT_GE(thinking, 0) << line;
+        EXPECT_EQ(swing, setKind(thinking)) << line;
+        thinking = -1;
     }
     EXPECT_GT(strokes, 6);
 }
