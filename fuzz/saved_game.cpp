@@ -7,7 +7,7 @@
 #include "game/results/side_scores.h"
 #include "game/roster/roster.h"
 #include "game/round/hole_outcome.h"
-#include "game/round/launch_seams.h"
+#include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
 
 static int Plays;
@@ -43,13 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         decodePlayImage(data + SaveFileBytes, size - SaveFileBytes, snapshot, saved) == SAVE_OK;
     applySavedGame(game, golfers ? snapshot : nullptr, saved);
     continueLoadedGame(game.format);
-    resetLaunchSeams();
-    LaunchSeams.playHole = boundedHole;
-    LaunchSeams.showLeaderboard = goOn;
-    LaunchSeams.askContinue = stop;
-    LaunchSeams.showCupWinner = noWinner;
+    resetLaunchCalls();
+    LaunchCalls.playHole = boundedHole;
+    LaunchCalls.showLeaderboard = goOn;
+    LaunchCalls.askContinue = stop;
+    LaunchCalls.showCupWinner = noWinner;
     Plays = 0;
     startFormat(game.format);
-    resetLaunchSeams();
+    resetLaunchCalls();
     return 0;
 }

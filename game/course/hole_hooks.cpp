@@ -1,13 +1,48 @@
-// loadHole's calls into the disc check, the disc change and the roster; the hole introduction
-// is a stand-in until the menus provide it.
+// loadHole's calls into the disc check, the disc change, the roster and the screens of the
+// hole introduction.
 #include "game/course/hole_hooks.h"
 
+#include "game/base/buffers.h"
+#include "game/base/config.h"
+#include "game/base/input.h"
+#include "game/graphics/cmp.h"
+#include "game/graphics/palette.h"
 #include "game/roster/roster.h"
 #include "game/sound/disc.h"
+#include "game/sound/sound.h"
+#include "game/ui/backdrop.h"
 #include "game/ui/disc_change.h"
+#include "pc/crand.h"
 
-void holeIntroduction(int) {}
-void holeIntroductionEnd() {}
+#include <cstdio>
+#include <cstring>
+
+constexpr int BackdropPaletteOffset = 256000; // the view layout's palette tail
+constexpr int BackdropPaletteBytes = 576;     // colours 64..255
+constexpr int IntroductionPolls = 600;        // of 5 ms: three seconds at the most
+
+void holeIntroduction(int hole) {
+    char path[64];
+    std::snprintf(path, sizeof path, "\\golf\\data\\menus\\back%d.cmp", (crtRand() & 7) + 1);
+    loadCmp(ScreenArray, ScreenArraySize, path);
+    std::memcpy(GamePalette + 64 * 3, ScreenArray + BackdropPaletteOffset, BackdropPaletteBytes);
+    std::memcpy(MenuPalette + 64 * 3, ScreenArray + BackdropPaletteOffset, BackdropPaletteBytes);
+    std::snprintf(path, sizeof path, "\\golf\\data\\menus\\hole%02d.cmp", hole);
+    showMenuBackdrop(path, "\\golf\\data\\menus\\menu11.pal");
+    fadeInMenu(MenuPalette);
+    if (SoundCard != 0 && CommentaryOn) {
+        char sample[16];
+        std::snprintf(sample, sizeof sample, "hole%d.u8", hole);
+        spoolSampleInterruptible(sample);
+    }
+    for (int i = 0; i < IntroductionPolls; i++) {
+        if (pollInput(5) != 0 || KeyState[SC_SPACE] || KeyState[SC_ENTER]) break;
+    }
+}
+
+void holeIntroductionEnd() {
+    fadeOutMenu(MenuPalette);
+}
 
 int holeCheckDisc() {
     checkDisc();

@@ -1,4 +1,5 @@
-// Calls loadHole makes into the menus, the disc changer and the roster.
+// Calls loadHole makes into the screens of the hole introduction, the disc changer and the
+// roster.
 #pragma once
 
 #include <cstdint>

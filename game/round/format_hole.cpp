@@ -5,20 +5,20 @@
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
 #include "game/round/hole_outcome.h"
-#include "game/round/launch_seams.h"
+#include "game/round/launch_calls.h"
 
 int boardAfterHole(int format, int nextHole) {
     int board = boardForFormat(format);
     scoreHole(board);
-    if (LaunchSeams.showLeaderboard(board) != 17) return 0;
+    if (LaunchCalls.showLeaderboard(board) != 17) return 0;
     FormatState.currentHole = nextHole; // a save resumes after the hole just played
     takeRoundSnapshot();
-    return LaunchSeams.askContinue(format) == 1;
+    return LaunchCalls.askContinue(format) == 1;
 }
 
 int playFormatHole(int format, const LineUp& group, int hole, int round, bool leaderboard) {
     FormatState.currentHole = hole;
-    int outcome = LaunchSeams.playHole(group, format, hole, round);
+    int outcome = LaunchCalls.playHole(group, format, hole, round);
     if (outcome == HoleAbandoned || outcome == 0) return 1;
     return leaderboard ? boardAfterHole(format, hole + 1) : 0;
 }

@@ -2,7 +2,7 @@
 #include "game/graphics/palette.h"
 #include "game/results/format_state.h"
 #include "game/roster/roster.h"
-#include "game/round/launch_seams.h"
+#include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
 #include "pc/crand.h"
 
@@ -24,7 +24,7 @@ int runPractice(int format) {
         if (format == 25) hole = 19;
     }
     FormatState.currentHole = hole;
-    LaunchSeams.playHole(*lineUpOf(2), format, hole, 1);
+    LaunchCalls.playHole(*lineUpOf(2), format, hole, 1);
     restoreSavedRoster();
     std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
     return AfterPracticeScreen;

@@ -2,7 +2,7 @@
 #include "game/results/format_state.h"
 #include "game/results/side_scores.h"
 #include "game/roster/roster.h"
-#include "game/round/launch_seams.h"
+#include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
 #include "game/shot/panels.h"
 

@@ -8,7 +8,7 @@
 #include "game/round/cup_schedule.h"
 #include "game/round/format_hole.h"
 #include "game/round/hole_outcome.h"
-#include "game/round/launch_seams.h"
+#include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
 
 static void forEachCupGolfer(void (*action)(PlayerRecord&, int), int value) {
@@ -40,7 +40,7 @@ static void crownWinner() {
             field[n++] = g.members[i];
         }
     sortPlayers(field, n, compareCupTotals);
-    if (field[0] < HumanSlots) LaunchSeams.showCupWinner();
+    if (field[0] < HumanSlots) LaunchCalls.showCupWinner();
 }
 
 // Board 8 after a play; 1 when the game stops.
@@ -62,7 +62,7 @@ int runTeamCup(int format) {
             FormatState.cupWave = play.wave;
             FormatState.cupGroup = play.group;
             FormatState.currentHole = play.hole;
-            last = LaunchSeams.playHole(TeamTable.groups[play.group], 1, play.hole, round);
+            last = LaunchCalls.playHole(TeamTable.groups[play.group], 1, play.hole, round);
             if (last == HoleAbandoned || last == 0) return AfterGameScreen;
             FormatState.cupPlays = n + 2;
             cupPosition(n + 1, &FormatState.cupWave, &FormatState.cupGroup);

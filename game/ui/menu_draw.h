@@ -36,7 +36,7 @@ void markFlag(const MenuArea& area, uint8_t colour);
 // A frame three pixels thick just outside the rectangle.
 void frameArea(const MenuArea& area, uint8_t colour);
 
-// The text writers of Part 2.3 with the pointer taken away; the x where the text ended.
+// The text writers with the pointer taken away; the x where the text ended.
 int menuText(const MenuArea& area, uint8_t background, int x, int y, const char* text);
 int menuSmallText(const MenuArea& area, uint8_t background, int x, int y, const char* text);
 // Text at (x, y), cut where it would run past the field's frame, and the field's tail

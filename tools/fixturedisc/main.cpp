@@ -193,6 +193,17 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> quit = title, colours = titlePalette();
     quit.insert(quit.end(), colours.begin() + 64 * 3, colours.end());
     ok = ok && writeFile(disc / "golf/data/menus/quit.cmp", cmpEncode(quit.data(), quit.size()));
+    // The hole introduction: the eight backdrops (the quit picture's layout: picture, then
+    // colours 64..255), a title picture per hole with nothing on it, and its colours.
+    for (int n = 1; n <= 8; n++)
+        ok = ok && writeFile(disc / ("golf/data/menus/back" + std::to_string(n) + ".cmp"),
+                             cmpEncode(quit.data(), quit.size()));
+    for (int hole = 1; hole <= 19; hole++) {
+        char name[40];
+        std::snprintf(name, sizeof name, "golf/data/menus/hole%02d.cmp", hole);
+        ok = ok && writeFile(disc / name, cmpEncode(empty.data(), empty.size()));
+    }
+    ok = ok && writeFile(disc / "golf/data/menus/menu11.pal", greyPalette);
     ok = ok && writeFile(disc / "golf/data/sounds/intro.u8", toneSample(1.5, 440));
     ok = ok && writeTrack(disc / "tracks/track02.wav", 2.0);
     ok = ok && writeFile(game / "sbl0.bin", driverFile(DRIVER_CARD_SB));

@@ -7,7 +7,7 @@
 #include "game/roster/roster.h"
 #include "game/roster/team_table.h"
 #include "game/round/hole_outcome.h"
-#include "game/round/launch_seams.h"
+#include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
 
 #include <cstring>
@@ -73,15 +73,15 @@ void installFakeCourse() {
     FakeCourse.pauseAnswer = 2;
     FakeCourse.outcome = HoleFinished;
     FakeCourse.strokes = scriptedStrokes;
-    resetLaunchSeams();
-    LaunchSeams.playHole = fakePlayHole;
-    LaunchSeams.showLeaderboard = fakeBoard;
-    LaunchSeams.showCupWinner = fakeWinner;
-    LaunchSeams.askContinue = fakeDialog;
+    resetLaunchCalls();
+    LaunchCalls.playHole = fakePlayHole;
+    LaunchCalls.showLeaderboard = fakeBoard;
+    LaunchCalls.showCupWinner = fakeWinner;
+    LaunchCalls.askContinue = fakeDialog;
 }
 
 void removeFakeCourse() {
-    resetLaunchSeams();
+    resetLaunchCalls();
 }
 
 void freshGame() {

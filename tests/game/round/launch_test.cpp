@@ -4,7 +4,7 @@
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
 #include "game/round/hole_outcome.h"
-#include "game/round/launch_seams.h"
+#include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
 #include "tests/game/roster/test_drive.h"
 #include "tests/game/round/fake_course.h"
@@ -209,7 +209,7 @@ TEST_F(Launchers, QuickPracticeRound) {
     golfer(0) = PlayerRoster[0];
     field(GF_MEDAL, {0});
     FormatState.quickPractice = 1;
-    LaunchSeams.playHole = [](LineUp, int, int, int) { return int(HoleAbandoned); };
+    LaunchCalls.playHole = [](LineUp, int, int, int) { return int(HoleAbandoned); };
     startFormat(GF_MEDAL);
     EXPECT_STREQ(golfer(0).name(), "Human");
 }
@@ -223,7 +223,7 @@ TEST_F(Launchers, StartFormatClearsTheEventUnlessContinuing) {
         golfer(50).hole() = 6;
         SideScores[9].score = 3;
         FormatState.continuingGame = continuing;
-        LaunchSeams.playHole = [](LineUp, int, int, int) { return int(HoleAbandoned); };
+        LaunchCalls.playHole = [](LineUp, int, int, int) { return int(HoleAbandoned); };
         field(GF_MEDAL, {0});
         EXPECT_EQ(startFormat(GF_MEDAL), AfterGameScreen);
         EXPECT_EQ(golfer(50).roundStrokes(3), continuing ? 9 : 0);

@@ -1,7 +1,7 @@
 #include "game/graphics/palette.h"
 #include "game/results/format_state.h"
 #include "game/roster/roster.h"
-#include "game/round/launch_seams.h"
+#include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
 #include "pc/crand.h"
 #include "tests/game/roster/test_drive.h"

@@ -82,6 +82,19 @@ inline void writeRoundHole(const fixture::DiscFolder& disc, int hole,
         std::snprintf(name, sizeof name, "z%04d.cmp", view);
         writeFile(disc.data() / h / "screens" / name, depth);
     }
+    // The hole introduction: the backdrops (laid out like a view), the hole's title picture
+    // with nothing on it, and its colours.
+    static std::vector<uint8_t> title;
+    if (title.empty()) {
+        std::vector<uint8_t> clear(640 * 400, 0);
+        title = cmpEncode(clear.data(), clear.size());
+    }
+    for (int n = 1; n <= 8; n++)
+        writeFile(disc.data() / "menus" / ("back" + std::to_string(n) + ".cmp"), picture);
+    char titleName[16];
+    std::snprintf(titleName, sizeof titleName, "hole%02d.cmp", hole);
+    writeFile(disc.data() / "menus" / titleName, title);
+    writeFile(disc.data() / "menus" / "menu11.pal", std::vector<uint8_t>(768, 30));
 }
 
 // The golfer's palettes and an empty frame set under every name the golfer loader asks for.

@@ -1,11 +1,11 @@
 // What the format launchers call outside themselves: the round driver, the leaderboard
-// screen, the between-rounds dialog and the cup winner's screen (the round driver and the
-// menus fill them; tests put doubles in).
+// screen, the between-rounds dialog and the cup winner's screen. They start as the real
+// functions; the launchers' tests put fast doubles in (a team cup is 1,152 hole-plays).
 #pragma once
 
 #include "game/roster/lineup.h"
 
-struct LaunchSeamsRec {
+struct LaunchCallsRec {
     // Plays one hole for the group: a HoleOutcome (the round driver; tests put a double in).
     int (*playHole)(LineUp group, int format, int hole, int round);
     // Shows a board (scored already): 17 when the player chose to stop.
@@ -14,6 +14,6 @@ struct LaunchSeamsRec {
     int (*askContinue)(int format);
     void (*showCupWinner)();
 };
-extern LaunchSeamsRec LaunchSeams;
-// The round driver and the screens of the results.
-void resetLaunchSeams();
+extern LaunchCallsRec LaunchCalls;
+// Back to the real functions.
+void resetLaunchCalls();
