@@ -16,7 +16,7 @@ cd "$data"
 size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 bad=0
 for ((i = 1; i <= runs; i++)); do
-  "$program" --headless --script "$script" --max-ms 1100000 >/dev/null 2>&1 &
+  "$program" --headless --script "$script" --max-ms 1505000 >/dev/null 2>&1 &
   pid=$!
   sleep "0.$(printf '%03d' $((RANDOM % 1000)))"
   sleep $((RANDOM % 4))

@@ -151,7 +151,7 @@ s.write("tournament-probe")
 
 s = Script("""Tournament continued from slot 3 of the load screen, to the end of the round.""")
 load(s, 3)
-s.repeat(GO_ON, 1200, marks=("board", 1))
+s.repeat(GO_ON, 1500, marks=("board", 1))
 s.write("tournament-resume")
 
 # The team cup: the human takes the first place of match 1 (group 0), which tees off first.
