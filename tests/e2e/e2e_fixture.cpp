@@ -92,3 +92,18 @@ std::vector<uint8_t> GameE2E::framePixels(const std::string& name) const {
     std::fclose(f);
     return pixels;
 }
+
+void QuickCourseE2E::SetUpTestSuite() {
+    course = fs::path(E2E_COURSE_DIR);
+    const std::string cmd = std::string(DISCBUILD_PATH) + " " + course.string() +
+                            " --quick --course " + COURSE_SOURCE_DIR + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+
+void QuickCourseE2E::SetUp() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = fs::temp_directory_path() / (std::string(test->test_suite_name()) + "-" +
+                                        std::to_string(::getpid()) + "-" + test->name());
+    fs::remove_all(root);
+    fs::create_directories(root);
+}

@@ -27,4 +27,15 @@ class GameE2E : public ::testing::Test {
     std::vector<uint8_t> framePixels(const std::string& name) const;
 };
 
+// The real program, headless, on the quick course (discbuild --quick, built once per suite),
+// in a scratch folder of its own per test.
+class QuickCourseE2E : public ::testing::Test {
+  protected:
+    static inline std::filesystem::path course;
+    std::filesystem::path root;
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override { std::filesystem::remove_all(root); }
+};
+
 std::vector<uint8_t> readBytes(const std::filesystem::path& p);

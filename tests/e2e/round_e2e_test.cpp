@@ -1,5 +1,7 @@
 // Whole holes played by the program headless on the quick course (holes 3 and 8) through the
 // round driver: a group of four, a greensome hole with its drive choice, a practice chip.
+#include "tests/e2e/e2e_fixture.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,24 +39,8 @@ struct HoleRun {
     fs::path frames;
 };
 
-class RoundE2E : public ::testing::Test {
+class RoundE2E : public QuickCourseE2E {
   protected:
-    static fs::path course;
-    fs::path root;
-    static void SetUpTestSuite() {
-        course = fs::path(E2E_COURSE_DIR);
-        const std::string cmd = std::string(DISCBUILD_PATH) + " " + course.string() +
-                                " --quick --course " + COURSE_SOURCE_DIR + " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("round-e2e-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
     HoleRun play(const std::string& args, const std::string& script, int maxMs) {
         std::ofstream(root / "test.script") << script;
         const fs::path log = root / "strokes.log";
@@ -74,7 +60,6 @@ class RoundE2E : public ::testing::Test {
         return r;
     }
 };
-fs::path RoundE2E::course;
 
 TEST_F(RoundE2E, AGroupOfFourTeesOffInOrderThenTheFarthestPlays) {
     const HoleRun r =

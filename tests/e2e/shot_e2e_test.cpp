@@ -1,5 +1,7 @@
 // The shot screen played as a player would: the real program, headless, on the built course
 // (discbuild --quick, holes 3 and 8), with scripted clicks at chosen milliseconds.
+#include "tests/e2e/e2e_fixture.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -48,26 +50,8 @@ struct GameRun {
     fs::path frames;
 };
 
-class ShotE2E : public ::testing::Test {
+class ShotE2E : public QuickCourseE2E {
   protected:
-    static fs::path course;
-    fs::path root;
-
-    static void SetUpTestSuite() {
-        course = fs::path(E2E_COURSE_DIR);
-        const std::string cmd = std::string(DISCBUILD_PATH) + " " + course.string() +
-                                " --quick --course " + COURSE_SOURCE_DIR + " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("shot-e2e-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     // Runs the hole with the script as given (times in machine milliseconds).
     GameRun playAbsolute(int hole, const std::string& script, long maxMs) {
         std::ofstream(root / "test.script") << script;
@@ -149,7 +133,6 @@ class ShotE2E : public ::testing::Test {
         return prefix + std::to_string((u + 9000LL * (k + 1) - t0) / 1000 - 3) + " click 455 374\n";
     }
 };
-fs::path ShotE2E::course;
 
 // The swing meter opens from a click on the golfer; SCHLAG starts the swing.
 struct SwingCase {
