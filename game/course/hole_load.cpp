@@ -9,9 +9,12 @@
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
-#include "game/course/hole_hooks.h"
+#include "game/course/hole_intro.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/palette.h"
+#include "game/roster/roster.h"
+#include "game/sound/disc.h"
+#include "game/ui/disc_change.h"
 #include "pc/crand.h"
 #include "pc/dosfile.h"
 #include "pc/memory.h"
@@ -80,7 +83,7 @@ static void loadHoleDat(int hole) {
 
 static void putGolfersOnTees() {
     for (int entry = 1; entry <= 74; entry++) {
-        uint8_t* record = holeRosterRecord(entry);
+        uint8_t* record = rosterRecordImage(entry);
         if (!record) continue;
         const WorldPoint& tee = Hole.teePositions[teeFor(record[PR_FLAGS], record[PR_HANDICAP])];
         setRecordPoint(record, PR_BALL, tee);
@@ -112,8 +115,9 @@ void loadHole(int hole, int format) {
     char path[128];
     const bool introduction = holeShowsIntroduction(hole, format);
     if (introduction) holeIntroduction(hole);
-    int disc = discNeededFor(hole, holeCheckDisc());
-    if (disc) holeRequestDisc(disc);
+    checkDisc();
+    int disc = discNeededFor(hole, CurrentDisc);
+    if (disc) requestDisc(disc);
     holeWind(pcPeek8(BiosMotorByte), &Hole.windX, &Hole.windY);
     loadFlyovers(hole);
     loadMapFile(hole);

@@ -6,12 +6,15 @@
 #include "game/base/exit.h"
 #include "game/base/input.h"
 #include "game/base/vectors.h"
+#include "game/flight/flight.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/grab.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/text.h"
 #include "game/menus/menus.h"
+#include "game/roster/players_file.h"
+#include "game/roster/roster.h"
 #include "game/sound/disc.h"
 #include "game/sound/sound.h"
 #include "game/startup/demo_entry.h"
@@ -158,11 +161,12 @@ void gameMain(int argc, char** argv, bool configReport) {
     startupWireComputer();
     pcSetCloseHandler(normalEnd);
     initHardwareAndResources();
-    startupRosterInit();
+    initRoster();
     calibrateJoystick();
-    startupPlayConditions();
+    Conditions.groundFirmness = 0;
+    Conditions.windStrength = 100;
     if (CurrentDisc < 2 && !HoleEntryNumber) showSplash(); // --hole goes straight to its hole
-    startupRosterLoad();
+    loadRosterAtStartUp();
     if (Demo.asked) playDemo();
     if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);
     runMenus(17);

@@ -1,17 +1,13 @@
-// loadHole's calls into the disc check, the disc change, the roster and the screens of the
-// hole introduction.
-#include "game/course/hole_hooks.h"
+// The hole introduction: the screen loadHole shows before it loads a hole that has one.
+#include "game/course/hole_intro.h"
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
 #include "game/base/input.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/palette.h"
-#include "game/roster/roster.h"
-#include "game/sound/disc.h"
 #include "game/sound/sound.h"
 #include "game/ui/backdrop.h"
-#include "game/ui/disc_change.h"
 #include "pc/crand.h"
 
 #include <cstdio>
@@ -42,17 +38,4 @@ void holeIntroduction(int hole) {
 
 void holeIntroductionEnd() {
     fadeOutMenu(MenuPalette);
-}
-
-int holeCheckDisc() {
-    checkDisc();
-    return CurrentDisc;
-}
-
-void holeRequestDisc(int disc) {
-    requestDisc(disc);
-}
-
-uint8_t* holeRosterRecord(int entry) {
-    return rosterRecordImage(entry);
 }
