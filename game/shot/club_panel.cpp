@@ -49,13 +49,6 @@ static uint8_t* subPicture() {
     return WorkBuffer + 52000;
 }
 
-static void fillRect(int x, int y, int w, int h, uint8_t c) {
-    for (int r = 0; r < h; r++)
-        for (int i = 0; i < w; i++)
-            if (x + i >= 0 && x + i < 640 && y + r >= 0 && y + r < 400)
-                putPixel(uint32_t((y + r) * 640 + x + i), c);
-}
-
 static void clubButton(int k, int* x, int* y) {
     const int col = k < 9 ? 0 : 1, row = k < 9 ? k : k - 9;
     *x = 8 + 72 * col;
@@ -92,7 +85,7 @@ static void drawClubPanel(const ShotSetup& shot) {
     char text[48];
     std::snprintf(text, sizeof text, "%s %-3d\n%s %d%%", ClubName(shot.club),
                   clubYardage(shot.club), swingLabel(Round.swingType), powerPercent(shot.power));
-    fillRect(r.x + 9, r.y + 297, 134, 30, 41);
+    fillPanelRect(r.x + 9, r.y + 297, 134, 30, 41);
     drawTextDirect(r.x + 12, r.y + 294, text);
 }
 
@@ -133,12 +126,12 @@ static bool in(int x, int y, int bx, int by, int w, int h) {
 int selectPowerAndSwing(ShotSetup& shot) {
     int level = powerLevelLimit(shot.power >> 16);
     auto draw = [&](int x0, int y0) {
-        fillRect(x0 + 10, y0 + 26, level * 4 > 132 ? 132 : level * 4, 16, 44);
+        fillPanelRect(x0 + 10, y0 + 26, level * 4 > 132 ? 132 : level * 4, 16, 44);
         char t[8];
         std::snprintf(t, sizeof t, "%d", 5 * level - 5);
-        fillRect(x0 + 53, y0 + 51, 46, 18, 41);
+        fillPanelRect(x0 + 53, y0 + 51, 46, 18, 41);
         drawTextDirect(x0 + 58, y0 + 52, t);
-        fillRect(x0 + 9, y0 + 75, 134, 18, 44);
+        fillPanelRect(x0 + 9, y0 + 75, 134, 18, 44);
         drawTextDirect(x0 + 12, y0 + 76, swingLabel(Round.swingType));
     };
     auto hit = [&](int x, int y) {
@@ -155,11 +148,11 @@ int selectPowerAndSwing(ShotSetup& shot) {
 
 int selectSpin(ShotSetup& shot) {
     auto draw = [&](int x0, int y0) {
-        fillRect(x0 + 101, y0 + 23, 10, 60, 50);
-        fillRect(x0 + 101, y0 + 23 + shot.spin * 3, 10, 3, 44);
+        fillPanelRect(x0 + 101, y0 + 23, 10, 60, 50);
+        fillPanelRect(x0 + 101, y0 + 23 + shot.spin * 3, 10, 3, 44);
         char t[8];
         std::snprintf(t, sizeof t, "%d", shot.spin);
-        fillRect(x0 + 40, y0 + 84, 50, 14, 33);
+        fillPanelRect(x0 + 40, y0 + 84, 50, 14, 33);
         drawTextDirect(x0 + 40, y0 + 82, t);
     };
     auto hit = [&](int x, int y) {

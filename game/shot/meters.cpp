@@ -91,22 +91,15 @@ static uint8_t* swingPicture() {
     return WorkBuffer;
 }
 
-static void fill(int x, int y, int w, int h, uint8_t c) {
-    for (int r = 0; r < h; r++)
-        for (int i = 0; i < w; i++)
-            if (x + i >= 0 && x + i < 640 && y + r >= 0 && y + r < 400)
-                putPixel(uint32_t((y + r) * 640 + x + i), c);
-}
-
 static void drawSwingPanel(int L0, int U0, int32_t power) {
     const Rect& r = PanelRects[PANEL_SWING];
     drawPicture(swingPicture(), r.x, r.y, SwingW, SwingH, 0);
     // The zone under the scale, the perfect band brighter.
     for (int p = L0; p <= U0; p++)
-        fill(r.x + 22 + 2 * p, r.y + 46, 2, 2, p >= 42 && p <= 48 ? 42 : 44);
+        fillPanelRect(r.x + 22 + 2 * p, r.y + 46, 2, 2, p >= 42 && p <= 48 ? 42 : 44);
     char text[8];
     std::snprintf(text, sizeof text, "%d", powerPercent(power));
-    fill(r.x + 99, r.y + 57, 44, 22, 41);
+    fillPanelRect(r.x + 99, r.y + 57, 44, 22, 41);
     drawTextDirect(r.x + 104, r.y + 60, text);
 }
 
@@ -114,7 +107,7 @@ static void drawCursor(int pos, bool on) {
     const Rect& r = PanelRects[PANEL_SWING];
     const int x = r.x + 22 + 2 * pos;
     if (on)
-        fill(x, r.y + 31, 2, 16, 40);
+        fillPanelRect(x, r.y + 31, 2, 16, 40);
     else
         for (int y = 31; y < 47; y++)
             for (int i = 0; i < 2; i++) {
@@ -273,7 +266,7 @@ int puttingMeter(ShotSetup& shot) {
             int k = 76;
             for (int pos = 0; pos <= 75; pos++) {
                 const bool click = w.poll(9);
-                fill(r.x + 26, r.y + 102 - pos, 20, 1, 42);
+                fillPanelRect(r.x + 26, r.y + 102 - pos, 20, 1, 42);
                 if (click) {
                     k = pos;
                     break;

@@ -159,6 +159,13 @@ void restoreRect(int x, int y, int w, int h) {
     }
 }
 
+void fillPanelRect(int x, int y, int w, int h, uint8_t colour) {
+    for (int r = 0; r < h; r++)
+        for (int i = 0; i < w; i++)
+            if (x + i >= 0 && x + i < 640 && y + r >= 0 && y + r < 400)
+                putPixel(uint32_t((y + r) * 640 + x + i), colour);
+}
+
 void restoreIcon(int icon) {
     const SpriteDesc& d = Icons[icon];
     restoreRect(d.originX, d.originY, d.width, d.height);

@@ -44,6 +44,8 @@ void storeLayout(int player);
 void restoreLayout(int player);
 
 void restoreRect(int x, int y, int w, int h);
+// A filled rectangle on the screen, the part off the screen skipped.
+void fillPanelRect(int x, int y, int w, int h, uint8_t colour);
 void restoreIcon(int icon);
 void redrawIcons();
 bool iconVisible(int icon);
