@@ -194,10 +194,11 @@ void selectClub(ShotSetup& shot) {
         const int b = waitPanelClick();
         if (b == 2) break;
         const int x = PointerX - r.x, y = PointerY - r.y;
-        if (x < 0 || y < 0 || x >= r.w || y >= r.h) continue;
-        if (x < 16 && y < 16) break;
+        const int hit = panelHit(r, x, y);
+        if (hit == HIT_OUTSIDE) continue;
+        if (hit == HIT_CLOSE) break;
         pointerHide();
-        if (y < 16) {
+        if (hit == HIT_TITLE) {
             movePanel(r);
         } else {
             for (int k = 0; k < ClubCount; k++) {

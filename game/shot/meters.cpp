@@ -188,10 +188,11 @@ int swingMeter(ShotSetup& shot) {
         const int b = waitPanelClick();
         if (b == 2) break;
         const int x = PointerX - r.x, y = PointerY - r.y;
-        if (x < 0 || y < 0 || x >= r.w || y >= r.h) continue;
-        if (x < 16 && y < 16) break;
+        const int hit = panelHit(r, x, y);
+        if (hit == HIT_OUTSIDE) continue;
+        if (hit == HIT_CLOSE) break;
         pointerHide();
-        if (y < 16) {
+        if (hit == HIT_TITLE) {
             movePanel(r);
             drawSwingPanel(L0, U0, shot.power);
         } else if (y >= 56 && y < 80) {
@@ -255,9 +256,9 @@ int puttingMeter(ShotSetup& shot) {
         } else if (x >= -32 && x < -16 && y >= 68 && y < 84 && scale > 0) {
             scale--;
             waitMs(100);
-        } else if (x >= 0 && x < 16 && y >= 0 && y < 16) {
+        } else if (panelHit(r, x, y) == HIT_CLOSE) {
             break;
-        } else if (x >= 16 && x < r.w && y >= 0 && y < 16) {
+        } else if (panelHit(r, x, y) == HIT_TITLE) {
             movePanel(r);
         } else if (x >= 6 && x < 65 && y >= 112 && y < 136) {
             drawPuttPanel(scale);

@@ -682,6 +682,12 @@ void moveIcon(int icon) {
     pointerShow();
 }
 
+int panelHit(const Rect& panel, int x, int y) {
+    if (x < 0 || y < 0 || x >= panel.w || y >= panel.h) return HIT_OUTSIDE;
+    if (y >= 16) return HIT_BODY;
+    return x < 16 ? HIT_CLOSE : HIT_TITLE;
+}
+
 int movePanel(Rect& panel) {
     restoreRect(panel.x, panel.y, panel.w, panel.h);
     removeAimMarker();

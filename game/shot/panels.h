@@ -106,6 +106,10 @@ void dottedOutline(int x, int y, int w, int h, int mode);
 void moveIcon(int icon);
 // Drags a panel's rectangle by its title bar; returns 1 when it moved.
 int movePanel(Rect& panel);
+// Where a click at (x, y), relative to the panel, lands: its close box (top left 16 x 16), its
+// title bar (the rest of the top 16 lines), inside or outside.
+enum PanelHit { HIT_CLOSE, HIT_TITLE, HIT_BODY, HIT_OUTSIDE };
+int panelHit(const Rect& panel, int x, int y);
 void flagPointer();
 
 // The pointer over the shot screen: hidden while drawing, shapes in and outside the picture.

@@ -169,9 +169,10 @@ void optionsPanel() {
         const int b = waitPanelClick();
         if (b == 2) break;
         const int x = PointerX - r.x, y = PointerY - r.y;
-        if (x >= 0 && x < 16 && y >= 0 && y < 16) break;
+        const int hit = panelHit(r, x, y);
+        if (hit == HIT_CLOSE) break;
         pointerHide();
-        if (x >= 16 && x < W && y >= 0 && y < 16) movePanel(r);
+        if (hit == HIT_TITLE) movePanel(r);
         for (int k = 0; k < 4; k++) {
             if (y < 36 + 40 * k || y >= 54 + 40 * k) continue;
             if (x >= 89 && x < 123) *prefs[k] = true;

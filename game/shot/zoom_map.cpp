@@ -323,9 +323,10 @@ int zoomMapScreen(ShotSetup& shot) {
         released = false;
         if (b == 2) break;
         const int x = PointerX - r.x, y = PointerY - r.y;
-        if (x >= 0 && x < 16 && y >= 0 && y < 16) break;
+        const int hit = panelHit(r, x, y);
+        if (hit == HIT_CLOSE) break;
         pointerHide();
-        if (x >= 16 && x < PanelW && y >= 0 && y < 16) {
+        if (hit == HIT_TITLE) {
             movePanel(r);
             drawPanel();
         } else if (inWindow(PointerX, PointerY)) {

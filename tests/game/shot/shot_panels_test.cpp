@@ -51,6 +51,18 @@ TEST(ShotTexts, EveryLineOfTheHoleTextFitsItsBox) {
     }
 }
 
+// The chrome every panel shares: close box top left, title bar along the rest of the top.
+TEST(PanelChrome, CloseBoxTitleBarBodyAndOutside) {
+    const Rect panel = {100, 50, 152, 88};
+    const struct {
+        int x, y, hit;
+    } cases[] = {{0, 0, HIT_CLOSE},     {15, 15, HIT_CLOSE},   {16, 0, HIT_TITLE},
+                 {151, 15, HIT_TITLE},  {0, 16, HIT_BODY},     {151, 87, HIT_BODY},
+                 {-1, 0, HIT_OUTSIDE},  {0, -1, HIT_OUTSIDE},  {152, 0, HIT_OUTSIDE},
+                 {10, 88, HIT_OUTSIDE}, {-20, 30, HIT_OUTSIDE}};
+    for (const auto& c : cases) EXPECT_EQ(panelHit(panel, c.x, c.y), c.hit) << c.x << "," << c.y;
+}
+
 class Readout : public ::testing::Test {
   protected:
     void SetUp() override {
