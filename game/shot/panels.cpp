@@ -6,6 +6,7 @@
 #include "game/base/buffers.h"
 #include "game/base/input.h"
 #include "game/course/composite.h"
+#include "game/course/course_table.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
@@ -253,9 +254,8 @@ void golferText(char* out, int size, const char* name, int strokes, int club) {
 
 void writeShotTexts(int hole) {
     char text[96];
-    holeText(text, sizeof text, hole, holeParFor(hole),
-             inchesBetween(golferBall(), Round.pinPosition), Shot.club == ClubPutter,
-             Round.bestDriveYards);
+    holeText(text, sizeof text, hole, holePar(hole), inchesBetween(golferBall(), Round.pinPosition),
+             Shot.club == ClubPutter, Round.bestDriveYards);
     setHoleText(text);
     golferText(text, sizeof text, currentGolferName(), golferHoleStrokes(), Shot.club);
     setGolferText(text);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "game/course/course_table.h"
 #include "game/graphics/cmp.h"
 
 static ResidentLookup Data = nullptr;
@@ -25,8 +24,4 @@ int decodeShotPicture(const char* fileName, uint8_t* dest, size_t size) {
     }
     decodeCmp(dest, size, src, Size(fileName), size);
     return 1;
-}
-
-int holeParFor(int hole) {
-    return holePar(hole);
 }

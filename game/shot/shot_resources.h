@@ -13,5 +13,3 @@ void setShotResources(ResidentLookup data, ResidentSizeLookup size);
 uint8_t* shotPicture(const char* fileName);
 // Decodes a picture kept compressed ("swing.cmp") into dest; 0 when it is not there.
 int decodeShotPicture(const char* fileName, uint8_t* dest, size_t size);
-// The hole's par (0 for the range).
-int holeParFor(int hole);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/base/exit.h"
+#include "game/course/course_table.h"
 #include "game/results/round_state.h"
 #include "game/roster/lineup.h"
 #include "game/roster/roster.h"
@@ -12,7 +13,6 @@
 #include "game/round/team_turn.h"
 #include "game/shot/panels.h"
 #include "game/shot/shot_log.h"
-#include "game/shot/shot_resources.h"
 #include "game/startup/startup.h"
 #include "pc/crand.h"
 
@@ -95,7 +95,7 @@ void playHoleEntry(int hole) {
     for (int i = 0; i < EntryGroup.count; i++) {
         const PlayerRecord& r = golfer(EntryGroup.members[i]);
         n += size_t(std::snprintf(text + n, sizeof text - n, "Hole %d: %s %d strokes (par %d)\n",
-                                  hole, r.name(), r.holeStrokes(), holeParFor(hole)));
+                                  hole, r.name(), r.holeStrokes(), holePar(hole)));
     }
     if (outcome == 17 && hole != 19)
         n += size_t(std::snprintf(text + n, sizeof text - n, "(stopped)\n"));
