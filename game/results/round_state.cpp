@@ -7,5 +7,4 @@ RoundState Round;
 void resetRoundState() {
     std::memset(&Round, 0, sizeof Round);
     Round.lieIndex = 4;
-    for (int& c : Round.currentClub) c = 0;
 }
