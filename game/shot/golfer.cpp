@@ -55,22 +55,16 @@ static int poseSwingType() {
     return Round.swingType;
 }
 
-int golferFacing(int* code) {
+int golferFacing() {
     const ScreenPoint b = projectPoint(golferBall(), Shot.camera);
     const int direction = facingDirection(b.x, b.y, ShotScreen.aimX + 10, ShotScreen.aimY + 10);
-    const int swing = poseSwingType();
-    const bool female = golferFemale();
-    int c = direction - 1;
-    if (swing == 2 || swing == 3) c += 3;
-    if (swing == 4) c += 6;
-    if (female) c += 12;
-    GolferShown.shadowColour = female ? 1 : 31;
-    if (code) *code = c;
+    poseSwingType();
+    GolferShown.shadowColour = golferFemale() ? 1 : 31;
     return direction;
 }
 
 void loadGolfer(int32_t distance) {
-    const int direction = golferFacing(nullptr);
+    const int direction = golferFacing();
     const bool female = golferFemale(), left = golferLeftHanded();
     loadPalette(GamePalette,
                 female ? "\\golf\\data\\palettes\\female.pal" : "\\golf\\data\\palettes\\male.pal",
@@ -133,7 +127,7 @@ void eraseStandingGolfer() {
 }
 
 bool golferPoseChanged() {
-    const int direction = golferFacing(nullptr);
+    const int direction = golferFacing();
     return !Golfer.loaded || golferAnimationFor(direction, poseSwingType(), golferFemale()) !=
                                  GolferShown.animationNumber;
 }

@@ -12,16 +12,16 @@ int golferAnimationFor(int direction, int swingType, bool female);
 void golferFileName(char* out, size_t size, int direction, int swingType, bool female,
                     bool leftHanded, int sizeClass, bool shadow);
 
-// Direction from the aim marker and the ball; forces the putt on the green; writes the pose code.
-int golferFacing(int* code);
+// Direction from the aim marker and the ball; forces the putt on the green; sets the shadow's
+// colour for the golfer's sex.
+int golferFacing();
 // Loads the sets for the pose at this distance; Golfer.pos must hold the ball's screen point.
 void loadGolfer(int32_t distance);
 // Places the golfer at the ball in the current view: anchor, lift above a bank, load.
 void placeGolfer();
 void drawStandingGolfer();
 void eraseStandingGolfer();
-// The set for the current aim, swing type and club is not the one loaded (the pose code of
-// golferFacing counts turned chips and putts differently from the animation numbers).
+// The set for the current aim, swing type and club is not the one loaded.
 bool golferPoseChanged();
 // Reloads and redraws the golfer when the pose for the current aim or swing type changed.
 void updateGolferPose();
