@@ -84,12 +84,9 @@ WorldPoint standingBall(WorldPoint ball, const ViewCamera& cam) {
 void setView() {
     clearSaveAreas();
     const ViewCamera cam = buildCamera(ShotScreen.currentCamera);
-    WorldPoint ball = golferBall();
-    ShotScreen.ballEyeDistance = eyeDistance(ball, cam.eye);
     Shot.camera = cam;
-    placePinMarkers(cam);
     loadView(ShotScreen.currentCamera, ShotScreen.hole);
-    ball = standingBall(ball, cam);
+    const WorldPoint ball = standingBall(golferBall(), cam);
     ShotScreen.ballEyeDistance = eyeDistance(ball, cam.eye);
     const ScreenPoint anchor = projectPoint(ball, cam);
     setGolferBall(ball);
@@ -101,7 +98,6 @@ void setView() {
     setBallSize(ball, cam);
     Golfer.pos = anchor;
     loadGolfer(ShotScreen.ballEyeDistance);
-    Scene.golferDistance = ShotScreen.ballEyeDistance;
     placePinMarkers(cam);
     Shot.ballScreenX = anchor.x;
     Shot.ballScreenY = anchor.y;
