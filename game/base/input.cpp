@@ -122,6 +122,21 @@ void setPointerPos(int x, int y) {
     mouseCall(r);
 }
 
+void readMickeys(int* mx, int* my) {
+    PcRegs r{};
+    r.ax = 0x0B;
+    mouseCall(r);
+    *mx = int16_t(r.cx);
+    *my = int16_t(r.dx);
+}
+
+int mouseButtonsHeld() {
+    PcRegs r{};
+    r.ax = 3;
+    mouseCall(r);
+    return r.bx & 3;
+}
+
 void clampPointer(int x0, int y0, int x1, int y1) {
     if (PointerX > x1) PointerX = x1;
     if (PointerX < x0) PointerX = x0;

@@ -37,6 +37,10 @@ int pollInput(int ms);
 void setPointerRange(int x0, int y0, int x1, int y1);
 void setPointerPos(int x, int y);
 void clampPointer(int x0, int y0, int x1, int y1);
+// The mouse's motion counters since the last read (mickeys), cleared by the read.
+void readMickeys(int* mx, int* my);
+// The mouse buttons held now (bit 0 left, bit 1 right).
+int mouseButtonsHeld();
 void waitMs(int ms);
 
 // What Esc does while the screen grab is enabled; the graphics registers it at start-up.

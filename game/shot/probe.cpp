@@ -13,7 +13,6 @@
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
 #include "pc/clock.h"
-#include "pc/regs.h"
 
 ProbeState Probe;
 
@@ -189,19 +188,11 @@ void drawProbe(const ShotSetup& shot, int32_t turn, int32_t tilt) {
     }
 }
 
-static void clearMickeys(int* mx, int* my) {
-    PcRegs r{};
-    r.ax = 0x0B;
-    pcInt(0x33, r);
-    *mx = int16_t(r.cx);
-    *my = int16_t(r.dx);
-}
-
 void groundProbe(const ShotSetup& shot) {
     pointerHide();
     const int px = PointerX, py = PointerY;
     int mx, my;
-    if (MousePresent) clearMickeys(&mx, &my);
+    if (MousePresent) readMickeys(&mx, &my);
     drawProbe(shot, Probe.mapTurn, Probe.mapTilt);
     int centreA = JoystickCentreA, centreB = JoystickCentreB;
     for (;;) {
@@ -213,13 +204,10 @@ void groundProbe(const ShotSetup& shot) {
         if (KeyState[SC_UP]) Probe.mapTilt -= 2;
         bool held = KeyState[SC_SPACE] != 0;
         if (!held && MousePresent) {
-            clearMickeys(&mx, &my);
+            readMickeys(&mx, &my);
             Probe.mapTurn -= mx / 8;
             Probe.mapTilt += my / 8;
-            PcRegs r{};
-            r.ax = 3;
-            pcInt(0x33, r);
-            held = (r.bx & 3) != 0;
+            held = mouseButtonsHeld() != 0;
         }
         if (!held && JoystickButtons != 255) {
             int a, b;

@@ -21,7 +21,6 @@
 #include "game/shot/shot_screen.h"
 #include "game/shot/shot_state.h"
 #include "pc/memory.h"
-#include "pc/regs.h"
 
 ZoomMapState ZoomMap;
 
@@ -186,18 +185,13 @@ static void scrollBy(int dx, int dy) {
 // Scrolls while the button is held; returns 1 when the window moved.
 static int scrollHeld() {
     const int l0 = ZoomMap.left, t0 = ZoomMap.top;
-    PcRegs r{};
-    r.ax = 0x0B;
-    if (MousePresent) pcInt(0x33, r);
+    int mx, my;
+    if (MousePresent) readMickeys(&mx, &my);
     const int px = PointerX, py = PointerY;
     // Arrow keys move the pointer in the poll, which then leaves the mouse buttons unread.
     auto held = [] {
         if (pollInput(10) != 0) return true;
-        if (!MousePresent) return false;
-        PcRegs m{};
-        m.ax = 3;
-        pcInt(0x33, m);
-        return (m.bx & 3) != 0;
+        return MousePresent && mouseButtonsHeld() != 0;
     };
     while (held()) {
         int dx = 0, dy = 0;
@@ -206,11 +200,9 @@ static int scrollHeld() {
         if (KeyState[SC_UP]) dy -= 4;
         if (KeyState[SC_DOWN]) dy += 4;
         if (MousePresent) {
-            PcRegs m{};
-            m.ax = 0x0B;
-            pcInt(0x33, m);
-            dx += int16_t(m.cx) / 8;
-            dy += int16_t(m.dx) / 8;
+            readMickeys(&mx, &my);
+            dx += mx / 8;
+            dy += my / 8;
         }
         if (JoystickButtons != 255) {
             int a, b;
