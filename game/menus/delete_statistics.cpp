@@ -46,9 +46,7 @@ int runDeletePlayer() {
         } else if (hit == 9 && first < HumanCount - 7) {
             first++;
         } else if (hit == 10 && HumanCount > 7) {
-            first = (10 * PointerY - 1720) / (1440 / (HumanCount - 6));
-            if (first > HumanCount - 7) first = HumanCount - 7;
-            if (first < 0) first = 0;
+            first = scrollFirstAt(s.areas[10], PointerY, HumanCount, 7);
         } else if (hit == 11 && selected >= 0) {
             toggleButtonLook(s.areas[11]);
             clearRecord(golfer(selected));

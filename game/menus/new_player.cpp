@@ -132,9 +132,7 @@ int runEditPlayer() {
         } else if (hit == 7 && first < HumanCount - 5) {
             first++;
         } else if (hit == 8 && HumanCount > 5) {
-            first = (10 * PointerY - 1720) / (560 / (HumanCount - 4));
-            if (first > HumanCount - 5) first = HumanCount - 5;
-            if (first < 0) first = 0;
+            first = scrollFirstAt(s.areas[8], PointerY, HumanCount, 5);
         } else if (hit >= EditClubArea && hit < EditClubArea + ClubCount - 1) {
             if (flipClub(r, hit - EditClubArea)) {
                 toggleButtonLook(s.areas[hit]);

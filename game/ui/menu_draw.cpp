@@ -98,6 +98,12 @@ int scrollThumbTenths(int height, int total, int visible) {
     return total > visible ? 10 * height / (total - visible + 1) : 10 * height;
 }
 
+int scrollFirstAt(const MenuArea& track, int y, int total, int visible) {
+    int first = 10 * (y - track.y) / scrollThumbTenths(track.height, total, visible);
+    if (first > total - visible) first = total - visible;
+    return first < 0 ? 0 : first;
+}
+
 void drawScrollThumb(const MenuArea& t, int first, int total, int visible) {
     int tenths = scrollThumbTenths(t.height, total, visible);
     int bottom = t.y + t.height; // exclusive

@@ -28,6 +28,9 @@ void clearListRowTail(const MenuArea& area, uint8_t colour, int s, int row);
 void drawScrollThumb(const MenuArea& track, int first, int total, int visible);
 // Length of the thumb in tenths of a pixel.
 int scrollThumbTenths(int height, int total, int visible);
+// The first row a press at y on the track asks for: the row whose thumb starts there, kept
+// to 0..total-visible.
+int scrollFirstAt(const MenuArea& track, int y, int total, int visible);
 
 // Checkerboards: a selected row (rows y+4..y+h-6, columns x+4..x+w-5), a taken flag (rows
 // y+3..y+h-20, columns x+3..x+w-4). Drawn again in the background colour they go.
