@@ -85,10 +85,6 @@ void clearFieldTail(const MenuArea& a, uint8_t colour, int s) {
     fillRect(a.x + s, a.y + 3, a.x + a.width - 5, a.y + a.height - 5, colour);
 }
 
-void clearFieldTailTall(const MenuArea& a, uint8_t colour, int s) {
-    fillRect(a.x + s, a.y + 3, a.x + a.width - 5, a.y + a.height - 3, colour);
-}
-
 void clearListRowTail(const MenuArea& a, uint8_t colour, int s, int row) {
     int dy = 20 * row;
     fillRect(a.x + s, a.y + 3 + dy, a.x + a.width - 5, a.y + a.height - 3 + dy, colour);

@@ -19,9 +19,8 @@ uint8_t pressedColour(uint8_t colour);
 void fillRect(int x0, int y0, int x1, int y1, uint8_t colour);
 
 // The rest of a field after text that ended at column s: rows y+3..y+h-5, columns
-// x+s..x+w-5. Tall: rows y+3..y+h-3. List row: the tall one moved down by 20 x row.
+// x+s..x+w-5. List row: rows y+3..y+h-3 moved down by 20 x row.
 void clearFieldTail(const MenuArea& area, uint8_t colour, int s);
-void clearFieldTailTall(const MenuArea& area, uint8_t colour, int s);
 void clearListRowTail(const MenuArea& area, uint8_t colour, int s, int row);
 
 // The thumb of a list in its track: 8 wide at the track's x, colour 1 on colour 35.
