@@ -699,6 +699,8 @@ int movePanel(Rect& panel) {
     const int moved = x != panel.x || y != panel.y;
     panel.x = x;
     panel.y = y;
+    // The drag confined the pointer to the places the panel's corner may go: free it again.
+    setPointerRange(10, 10, 626, 390);
     PointerX = x + 20, PointerY = y + 10;
     setPointerPos(PointerX, PointerY);
     return moved;
@@ -752,6 +754,7 @@ void infoPanel(ShotSetup& shot) {
         pointerHide();
         if (y < 16) {
             movePanel(r);
+            setPointerRange(r.x, r.y, r.x + r.w - 15, r.y + r.h - 15);
             drawInfoPanelPicture();
         } else if (x < 25 && y < 16 + 73) {
             ShowWhileAiming = !ShowWhileAiming;

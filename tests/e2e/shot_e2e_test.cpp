@@ -247,6 +247,16 @@ TEST_F(ShotE2E, AMovedIconStaysThereForTheNextStroke) {
     EXPECT_NE(screens[1].find(" 300,60"), std::string::npos) << screens[1];
 }
 
+TEST_F(ShotE2E, AfterAPanelIsDraggedThePointerReachesTheGolferAgain) {
+    // The club panel dragged by its title bar and closed with the right button; then the
+    // golfer, far below where the panel's corner could go, opens the swing meter.
+    const std::string dragged = "500 click 598 244\n1500 move 500 45\n1600 press left\n"
+                                "1800 move 250 120\n2100 release left\n3000 press right\n"
+                                "3100 release right\n4000 click 300 250\n5500 click 458 368\n";
+    const GameRun r = play(3, dragged + "12000 close\n");
+    EXPECT_EQ(linesStarting(r.log, "stroke").size(), 1u) << r.log;
+}
+
 TEST_F(ShotE2E, ZoomMapScrollsPreviewsAndPlacesTheBallForAPutt) {
     // Zoom map; scroll left with the arrow key while the button is held; view a point and
     // come back with icon 1; then place the ball near the pin; then putt at scale 3.
