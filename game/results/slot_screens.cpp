@@ -64,18 +64,23 @@ static void chooseSlot(int slot) {
     waitMs(100);
 }
 
+// The save or load screen faded in, the slots scanned and the proposed one lit.
+static void openSlotScreen(const MenuScreen& screen, int (*proposeSlot)()) {
+    scanSlots();
+    CurrentSlot = proposeSlot();
+    openMenuScreen(screen);
+    drawSlots();
+    fadeInMenuScreen();
+    MenuClick.clickResult = 0; // the click that led here is not this screen's
+}
+
 static int slotClicked(int hit) {
     return hit >= AreaFirstSlot && hit < AreaFirstSlot + SlotTotal ? hit - AreaFirstSlot + 1 : 0;
 }
 
 void runSaveScreen(int format) {
     takeMenuColours();
-    scanSlots();
-    CurrentSlot = proposeSaveSlot();
-    openMenuScreen(SaveSlotScreen);
-    drawSlots();
-    fadeInMenuScreen();
-    MenuClick.clickResult = 0; // the click that led here is not this screen's
+    openSlotScreen(SaveSlotScreen, proposeSaveSlot);
     for (;;) {
         menuIdleStep();
         clickScan(SaveSlotScreen);
@@ -129,12 +134,7 @@ static void sayRefused(int slot, int why) {
 }
 
 int runLoadScreen() {
-    scanSlots();
-    CurrentSlot = proposeLoadSlot();
-    openMenuScreen(LoadSlotScreen);
-    drawSlots();
-    fadeInMenuScreen();
-    MenuClick.clickResult = 0; // the click that led here is not this screen's
+    openSlotScreen(LoadSlotScreen, proposeLoadSlot);
     if (SlotCount == 0) {
         showHelp("KEINE GESPEICHERTEN SPIELE");
         return fadeOutMenuScreen(TitleMenu);
