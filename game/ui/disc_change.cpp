@@ -1,22 +1,18 @@
 #include "game/ui/disc_change.h"
 
-#include "game/base/buffers.h"
 #include "game/base/config.h"
 #include "game/base/input.h"
 #include "game/base/vectors.h"
-#include "game/graphics/cmp.h"
-#include "game/graphics/display.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/text.h"
 #include "game/sound/sound.h"
+#include "game/ui/splash.h"
 #include "pc/dosfile.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-uint8_t ChangePalette[PaletteBytes];
 
 enum SearchResult { FOUND, WRONG_DISC, NOTHING };
 
@@ -55,11 +51,7 @@ void requestDisc(int n) {
     char picture[64];
     std::snprintf(picture, sizeof picture, n == 1 ? "%schcd01.cmp" : "%schcd02.cmp",
                   "\\golf\\data\\graphics\\");
-    loadCmp(ScreenArray, ScreenBytes, picture);
-    loadPalette(ChangePalette, "\\golf\\data\\palettes\\chcd.pal", 0, 256);
-    blackPalette();
-    showScreen(ScreenArray);
-    fadeIn(ChangePalette);
+    showPicture(picture, "\\golf\\data\\palettes\\chcd.pal");
     for (;;) {
         waitForDoor(true);
         waitForDoor(false);
@@ -72,5 +64,5 @@ void requestDisc(int n) {
         waitMs(2000);
     }
     CurrentDisc = n;
-    fadeOut(ChangePalette);
+    fadeOutPicture();
 }
