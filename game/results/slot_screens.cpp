@@ -14,7 +14,6 @@
 #include "game/ui/menu_state.h"
 
 #include <cstdio>
-#include <cstring>
 
 // Area numbers of the save and load screens.
 enum { AreaLeave = 0, AreaAct = 1, AreaHelp = 2, AreaFirstSlot = 3 };
@@ -22,10 +21,6 @@ constexpr uint8_t SlotFace = 38, SlotFree = 57, SlotChosen = 40;
 // Where the load screen says that a slot cannot be continued.
 static const MenuArea MessageArea = {120, 232, 400, 24};
 constexpr uint8_t MessageBackground = 41;
-
-static void takeMenuColours() {
-    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
-}
 
 // One palette index replaced by another inside the rectangle.
 static void recolour(const MenuArea& a, uint8_t from, uint8_t to) {
@@ -79,7 +74,7 @@ static int slotClicked(int hit) {
 }
 
 void runSaveScreen(int format) {
-    takeMenuColours();
+    menuTakesViewColours();
     openSlotScreen(SaveSlotScreen, proposeSaveSlot);
     for (;;) {
         menuIdleStep();
@@ -172,7 +167,7 @@ int continueSavedGame() {
 }
 
 int runPauseMenu() {
-    takeMenuColours();
+    menuTakesViewColours();
     openMenuScreen(PauseMenuScreen);
     fadeInMenuScreen();
     MenuClick.clickResult = 0; // the click that led here is not this screen's

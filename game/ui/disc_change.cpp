@@ -10,7 +10,6 @@
 #include "pc/dosfile.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -47,7 +46,7 @@ SearchResult searchDrive(int n) {
 } // namespace
 
 void requestDisc(int n) {
-    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
+    menuTakesViewColours();
     char picture[64];
     std::snprintf(picture, sizeof picture, n == 1 ? "%schcd01.cmp" : "%schcd02.cmp",
                   "\\golf\\data\\graphics\\");
