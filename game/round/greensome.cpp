@@ -139,7 +139,7 @@ static void drawNames(const LineUp& group) {
 
 // Drawn over the hole view in ScreenArray: the menu palette takes the view's colours.
 static void showScreenParts(const LineUp& group, int shown) {
-    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
+    menuTakesViewColours();
     showMenuBackdrop("\\golf\\data\\menus\\choosepc.cmp", "\\golf\\data\\menus\\choosepc.pal");
     drawInfo(group, shown, false);
     drawNames(group);
