@@ -182,7 +182,7 @@ int playHole(LineUp group, int format, int hole, int round) {
             r.lieOverride() = 0xFF;
         }
         lastOutOfPlay = false;
-        if (stroke) lastOutOfPlay = playStroke(player, t, computerStroke) != 0;
+        if (stroke) lastOutOfPlay = playStroke(player, t) != 0;
         penaltyAim = lastOutOfPlay && hole != 19;
         drawResultLine(player);
 
