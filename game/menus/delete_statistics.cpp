@@ -1,6 +1,7 @@
 // Delete player (11) and player statistics (9).
 #include "game/base/input.h"
 #include "game/menus/menus.h"
+#include "game/menus/player_screens.h"
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
 #include "game/ui/menu_areas.h"
@@ -45,9 +46,7 @@ int runDeletePlayer() {
         } else if (hit == 9 && first < HumanCount - 7) {
             first++;
         } else if (hit == 10 && HumanCount > 7) {
-            first = (10 * PointerY - 1720) / (1440 / (HumanCount - 6));
-            if (first > HumanCount - 7) first = HumanCount - 7;
-            if (first < 0) first = 0;
+            first = scrollFirstAt(s.areas[10], PointerY, HumanCount, 7);
         } else if (hit == 11 && selected >= 0) {
             toggleButtonLook(s.areas[11]);
             clearRecord(golfer(selected));
@@ -63,15 +62,6 @@ int runDeletePlayer() {
         waitMs(140);
         if (HumanCount < 1) return leaveMenuScreen(s.areas[0], popMenu());
     }
-}
-
-static void drawStatRows(const MenuScreen& s, int first) {
-    for (int k = 0; k < 5; k++) {
-        int at = first + k;
-        const char* name = at < HumanCount ? golfer(SortedHumans[at]).name() : "";
-        fieldSmallText(s.areas[1 + k], 41, 4, 4, name);
-    }
-    drawScrollThumb(s.areas[8], first, HumanCount, 5);
 }
 
 // A value field: blank unless shown.
@@ -113,7 +103,7 @@ int runStatistics() {
     const MenuScreen& s = StatisticsScreen;
     int first = 0;
     openMenuScreen(s);
-    drawStatRows(s, first);
+    drawPlayerRows(s, first);
     showStatistics(s, golfer(SortedHumans[0]));
     fadeInMenuScreen();
     for (;;) {
@@ -130,7 +120,7 @@ int runStatistics() {
             if (hit == 6 && first > 0) first--;
             if (hit == 7 && first < HumanCount - 5) first++;
             if (first != old) {
-                drawStatRows(s, first);
+                drawPlayerRows(s, first);
                 waitMs(140);
             }
         } else if (hit == 22) {

@@ -29,19 +29,22 @@ const uint8_t* flagStrip() {
     return stripBuffer();
 }
 
-static DosFile* openFlags(const char* failure) {
-    char full[80];
-    std::snprintf(full, sizeof full, "%s%s", DriveString, FlagsPath);
-    DosFile* f = dosOpen(full, "rb");
-    if (!f) fatalExit(failure);
-    return f;
-}
-
 void readFlags(DosFile* file, int first, int count, uint8_t* dest) {
     size_t want = size_t(count) * FlagBytes, got = 0;
     if (first >= 0 && dosSeek(file, long(first) * FlagBytes, SEEK_SET) == 0)
         got = dosRead(dest, 1, want, file);
     std::memset(dest + got, 0, want - got);
+}
+
+// flags.bpp opened, the flags read, closed; each caller ends the program with its own words
+// when the file is missing.
+static void loadFlags(const char* failure, int first, int count, uint8_t* dest) {
+    char full[80];
+    std::snprintf(full, sizeof full, "%s%s", DriveString, FlagsPath);
+    DosFile* f = dosOpen(full, "rb");
+    if (!f) fatalExit(failure);
+    readFlags(f, first, count, dest);
+    dosClose(f);
 }
 
 static void copyFlag(const MenuArea& area, const uint8_t* flag, int rows) {
@@ -54,16 +57,13 @@ static void copyFlag(const MenuArea& area, const uint8_t* flag, int rows) {
 }
 
 void showFlag(const MenuArea& area, int country) {
-    DosFile* f = openFlags("Can't load flag file\n\\golf\\data\\menus\\flags.bpp");
-    readFlags(f, country, 1, flagBuffer());
-    dosClose(f);
+    loadFlags("Can't load flag file\n\\golf\\data\\menus\\flags.bpp", country, 1, flagBuffer());
     copyFlag(area, flagBuffer(), area.height);
 }
 
 void loadFlagStrip(int first) {
-    DosFile* f = openFlags("Can not load flag file.\n\\golf\\data\\menus\\flags.bpp");
-    readFlags(f, first, FlagStripPlaces, stripBuffer());
-    dosClose(f);
+    loadFlags("Can not load flag file.\n\\golf\\data\\menus\\flags.bpp", first, FlagStripPlaces,
+              stripBuffer());
 }
 
 void shiftFlagStrip(int country, int direction) {
@@ -77,9 +77,7 @@ void shiftFlagStrip(int country, int direction) {
         std::memmove(strip, strip + FlagBytes, moved);
         place = FlagStripPlaces - 1;
     }
-    DosFile* f = openFlags("Can not load file");
-    readFlags(f, country, 1, strip + place * FlagBytes);
-    dosClose(f);
+    loadFlags("Can not load file", country, 1, strip + place * FlagBytes);
 }
 
 bool countryTaken(int country) {

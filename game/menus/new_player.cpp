@@ -92,16 +92,6 @@ int runNewPlayer() {
     return next;
 }
 
-// The edit screen's list: five rows of SortedHumans from `first`.
-static void drawEditRows(const MenuScreen& s, int first) {
-    for (int k = 0; k < 5; k++) {
-        int at = first + k;
-        const char* name = at < HumanCount ? golfer(SortedHumans[at]).name() : "";
-        fieldSmallText(s.areas[1 + k], 41, 4, 4, name);
-    }
-    drawScrollThumb(s.areas[8], first, HumanCount, 5);
-}
-
 // Shows a player: club looks brought in line with the bag, then the texts.
 static void showEditPlayer(const MenuScreen& s, PlayerRecord& r, bool shownClubs[16]) {
     for (int c = 0; c < ClubCount - 1; c++)
@@ -122,7 +112,7 @@ int runEditPlayer() {
     int selected = SortedHumans[0], first = 0;
     bool shownClubs[16] = {};
     openMenuScreen(s);
-    drawEditRows(s, first);
+    drawPlayerRows(s, first);
     showEditPlayer(s, golfer(selected), shownClubs);
     fadeInMenuScreen();
     for (;;) {
@@ -142,9 +132,7 @@ int runEditPlayer() {
         } else if (hit == 7 && first < HumanCount - 5) {
             first++;
         } else if (hit == 8 && HumanCount > 5) {
-            first = (10 * PointerY - 1720) / (560 / (HumanCount - 4));
-            if (first > HumanCount - 5) first = HumanCount - 5;
-            if (first < 0) first = 0;
+            first = scrollFirstAt(s.areas[8], PointerY, HumanCount, 5);
         } else if (hit >= EditClubArea && hit < EditClubArea + ClubCount - 1) {
             if (flipClub(r, hit - EditClubArea)) {
                 toggleButtonLook(s.areas[hit]);
@@ -162,7 +150,7 @@ int runEditPlayer() {
             menuHelpButton(s.areas[31], s.helpTitle);
         }
         if (first != oldFirst) {
-            drawEditRows(s, first);
+            drawPlayerRows(s, first);
             waitMs(140);
         }
     }

@@ -11,6 +11,7 @@
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
 
+#include <algorithm>
 #include <cstdio>
 
 // Opens a screen and fades it in.
@@ -120,10 +121,10 @@ int runConditions() {
             c.windStrength = 0;
             break;
         case 3:
-            c.windStrength = c.windStrength + 10 > 200 ? 200 : c.windStrength + 10;
+            c.windStrength = std::min(c.windStrength + 10, 200);
             break;
         case 4:
-            c.windStrength = c.windStrength - 10 < 0 ? 0 : c.windStrength - 10;
+            c.windStrength = std::max(c.windStrength - 10, 0);
             break;
         case 5:
             c.groundFirmness = -5;
@@ -132,10 +133,10 @@ int runConditions() {
             c.groundFirmness = 5;
             break;
         case 7:
-            c.groundFirmness = c.groundFirmness + 1 > 5 ? 5 : c.groundFirmness + 1;
+            c.groundFirmness = std::min(c.groundFirmness + 1, 5);
             break;
         case 8:
-            c.groundFirmness = c.groundFirmness - 1 < -5 ? -5 : c.groundFirmness - 1;
+            c.groundFirmness = std::max(c.groundFirmness - 1, -5);
             break;
         case 12:
             menuHelpButton(s.areas[12], s.helpTitle);

@@ -3,6 +3,8 @@
 
 #include "game/roster/player_record.h"
 
+struct MenuScreen;
+
 constexpr int MaxHandicapMale = 28;
 constexpr int MaxHandicapFemale = 36;
 constexpr int MinClubs = 2;  // putter included
@@ -17,3 +19,5 @@ bool flipClub(PlayerRecord& r, int club);
 int limitHandicap(int typed, bool female);
 // The first free human slot's PlayerIndex, or -1.
 int firstFreeHuman();
+// Five names of SortedHumans from `first` in areas 1-5 and the thumb in track 8.
+void drawPlayerRows(const MenuScreen& s, int first);

@@ -129,10 +129,9 @@ int runTeamScreen(int screen) {
         int oldHuman = v.humanFirst, oldComputer = v.computerFirst;
         // The tracks follow the pointer for as long as the button is held.
         if (pointerInRect(TS.areas[11]) == 1 && HumanCount > 4)
-            v.humanFirst =
-                clampFirst((10 * PointerY - 1480) / (960 / (HumanCount - 4)), HumanCount - 5);
+            v.humanFirst = scrollFirstAt(TS.areas[11], PointerY, HumanCount, 5);
         if (pointerInRect(TS.areas[19]) == 1)
-            v.computerFirst = clampFirst((10 * PointerY - 1480) / (960 / 60), 59);
+            v.computerFirst = scrollFirstAt(TS.areas[19], PointerY, ComputerCount, 5);
         int hit = pressedArea(TS);
         if (hit == 0) return leaveTeam(TS.areas[0], popMenu());
         if (hit == 1 || hit == 2 || hit == 3) {

@@ -163,8 +163,7 @@ void gameMain(int argc, char** argv, bool configReport) {
     initHardwareAndResources();
     initRoster();
     calibrateJoystick();
-    Conditions.groundFirmness = 0;
-    Conditions.windStrength = 100;
+    resetConditions(); // wind strength 100, ground firmness 0
     if (CurrentDisc < 2 && !HoleEntryNumber) showSplash(); // --hole goes straight to its hole
     loadRosterAtStartUp();
     if (Demo.asked) playDemo();

@@ -52,10 +52,8 @@ SearchResult searchDrive(int n) {
 
 void requestDisc(int n) {
     std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
-    char picture[64];
-    std::snprintf(picture, sizeof picture, n == 1 ? "%schcd01.cmp" : "%schcd02.cmp",
-                  "\\golf\\data\\graphics\\");
-    loadCmp(ScreenArray, ScreenBytes, picture);
+    loadCmp(ScreenArray, ScreenBytes,
+            n == 1 ? "\\golf\\data\\graphics\\chcd01.cmp" : "\\golf\\data\\graphics\\chcd02.cmp");
     loadPalette(ChangePalette, "\\golf\\data\\palettes\\chcd.pal", 0, 256);
     blackPalette();
     showScreen(ScreenArray);

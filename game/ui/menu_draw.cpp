@@ -85,10 +85,6 @@ void clearFieldTail(const MenuArea& a, uint8_t colour, int s) {
     fillRect(a.x + s, a.y + 3, a.x + a.width - 5, a.y + a.height - 5, colour);
 }
 
-void clearFieldTailTall(const MenuArea& a, uint8_t colour, int s) {
-    fillRect(a.x + s, a.y + 3, a.x + a.width - 5, a.y + a.height - 3, colour);
-}
-
 void clearListRowTail(const MenuArea& a, uint8_t colour, int s, int row) {
     int dy = 20 * row;
     fillRect(a.x + s, a.y + 3 + dy, a.x + a.width - 5, a.y + a.height - 3 + dy, colour);
@@ -96,6 +92,12 @@ void clearListRowTail(const MenuArea& a, uint8_t colour, int s, int row) {
 
 int scrollThumbTenths(int height, int total, int visible) {
     return total > visible ? 10 * height / (total - visible + 1) : 10 * height;
+}
+
+int scrollFirstAt(const MenuArea& track, int y, int total, int visible) {
+    int first = 10 * (y - track.y) / scrollThumbTenths(track.height, total, visible);
+    if (first > total - visible) first = total - visible;
+    return first < 0 ? 0 : first;
 }
 
 void drawScrollThumb(const MenuArea& t, int first, int total, int visible) {

@@ -19,15 +19,17 @@ uint8_t pressedColour(uint8_t colour);
 void fillRect(int x0, int y0, int x1, int y1, uint8_t colour);
 
 // The rest of a field after text that ended at column s: rows y+3..y+h-5, columns
-// x+s..x+w-5. Tall: rows y+3..y+h-3. List row: the tall one moved down by 20 x row.
+// x+s..x+w-5. List row: rows y+3..y+h-3 moved down by 20 x row.
 void clearFieldTail(const MenuArea& area, uint8_t colour, int s);
-void clearFieldTailTall(const MenuArea& area, uint8_t colour, int s);
 void clearListRowTail(const MenuArea& area, uint8_t colour, int s, int row);
 
 // The thumb of a list in its track: 8 wide at the track's x, colour 1 on colour 35.
 void drawScrollThumb(const MenuArea& track, int first, int total, int visible);
 // Length of the thumb in tenths of a pixel.
 int scrollThumbTenths(int height, int total, int visible);
+// The first row a press at y on the track asks for: the row whose thumb starts there, kept
+// to 0..total-visible.
+int scrollFirstAt(const MenuArea& track, int y, int total, int visible);
 
 // Checkerboards: a selected row (rows y+4..y+h-6, columns x+4..x+w-5), a taken flag (rows
 // y+3..y+h-20, columns x+3..x+w-4). Drawn again in the background colour they go.

@@ -127,10 +127,15 @@ TEST_F(MenusE2E, EveryScreenAndBackTheStackReturnsToTheRightScreen) {
             }
 }
 
-// Main menu -> other formats -> player menu -> new player.
-void toNewPlayer(Script& s) {
+// Main menu -> other formats -> player menu.
+void toPlayerMenu(Script& s) {
     s.click(320, 236);
     s.click(420, 324);
+}
+
+// ... -> new player.
+void toNewPlayer(Script& s) {
+    toPlayerMenu(s);
     s.click(327, 156);
 }
 
@@ -176,8 +181,7 @@ TEST_F(MenusE2E, ANewPlayerIsInPlayersDatAfterARestartThenEditedAndDeleted) {
     // Edit: Anna is the second in name order; handicap 9, the 3-wood out (her bag is full),
     // saved.
     Script e;
-    e.click(320, 236);
-    e.click(420, 324);
+    toPlayerMenu(e);
     e.click(327, 180);
     e.click(140, 192, 400);
     e.click(572, 229, 400);
@@ -200,8 +204,7 @@ TEST_F(MenusE2E, ANewPlayerIsInPlayersDatAfterARestartThenEditedAndDeleted) {
 
     // Delete: Anna's row, then delete.
     Script d;
-    d.click(320, 236);
-    d.click(420, 324);
+    toPlayerMenu(d);
     d.click(327, 212);
     d.click(340, 205, 400);
     d.mark("delete_selected");
@@ -393,8 +396,7 @@ void writeRoster(const fs::path& file, int humans) {
 TEST_F(MenusE2E, StatisticsAndTheWarningsOfThePlayerMenu) {
     writeRoster(game / "PLAYERS.DAT", 4);
     Script s;
-    s.click(320, 236);
-    s.click(420, 324);
+    toPlayerMenu(s);
     s.click(327, 252);
     s.mark("statistics");
     s.click(190, 184, 400); // the second player: no rounds, blank averages
@@ -410,8 +412,7 @@ TEST_F(MenusE2E, StatisticsAndTheWarningsOfThePlayerMenu) {
     for (int humans : {0, 10}) {
         writeRoster(game / "PLAYERS.DAT", humans);
         Script w;
-        w.click(320, 236);
-        w.click(420, 324);
+        toPlayerMenu(w);
         w.mark("players");
         w.click(327, humans ? 156 : 180); // new with ten players, edit with none
         w.mark("warning");

@@ -35,6 +35,20 @@ TEST_F(MenuDraw, LookSwapsFollowTheirTables) {
     EXPECT_EQ(at(105, 102), 41);
 }
 
+TEST_F(MenuDraw, APressOnTheTrackGivesTheRowWhoseThumbStartsThere) {
+    const MenuArea del{228, 172, 8, 144}, team{108, 148, 8, 96};
+    struct Case {
+        const MenuArea& track;
+        int y, total, visible, first;
+    } cases[] = {
+        {del, 172, 10, 7, 0}, {del, 207, 10, 7, 0},   {del, 208, 10, 7, 1},   {del, 300, 10, 7, 3},
+        {del, 120, 10, 7, 0}, {team, 196, 64, 5, 30}, {team, 243, 64, 5, 59}, {team, 200, 5, 5, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scrollFirstAt(c.track, c.y, c.total, c.visible), c.first)
+            << c.y << " " << c.total;
+}
+
 TEST_F(MenuDraw, ThumbLengthAndPlace) {
     EXPECT_EQ(scrollThumbTenths(96, 69, 5), 10 * 96 / 65);
     EXPECT_EQ(scrollThumbTenths(96, 5, 5), 960);
