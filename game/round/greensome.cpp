@@ -102,10 +102,6 @@ static const char* lieName(int32_t t, bool tableB) {
     }
 }
 
-const char* greensomeLieName(int32_t groundType, bool tableB) {
-    return lieName(groundType, tableB);
-}
-
 static void fillArea(const MenuArea& a, uint8_t colour, bool stipple) {
     for (int y = a.y; y < a.y + a.height && y < 400; y++)
         for (int x = a.x; x < a.x + a.width && x < 640; x++)
