@@ -20,6 +20,11 @@ void resetComputerDecision() {
     std::memset(&Turn, 0, sizeof Turn);
 }
 
+const WorldPoint& planTarget() {
+    const int i = Plan.targetIndex;
+    return Hole.TargetPoints[i >= 0 && i < MaxTargetPoints ? i : 0];
+}
+
 int32_t swingDraw() {
     const int32_t x = normalDraw();
     return 200 + 3 * Plan.controlWidth + (int32_t(golferHandicap()) + 30) * x / 16384;
@@ -72,11 +77,9 @@ int computerShot(StrokeInputs& shot, int hole, int32_t lie, const ViewCamera* ca
     Plan.planStance = 6;
     Plan.planSpin = 8;
     const WorldPoint ball = golferBall();
-    const int ti =
-        Plan.targetIndex >= 0 && Plan.targetIndex < MaxTargetPoints ? Plan.targetIndex : 0;
     Plan.teeToPinInches = inchesBetween(Turn.activeTee, Hole.pinPosition);
     Plan.ballToPinInches = inchesBetween(Hole.pinPosition, ball);
-    Plan.planDistance = inchesBetween(Hole.TargetPoints[ti], ball);
+    Plan.planDistance = inchesBetween(planTarget(), ball);
     if (Turn.puttingMode)
         planPutt();
     else

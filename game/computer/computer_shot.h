@@ -73,6 +73,8 @@ int computerShot(StrokeInputs& shot, int hole, int32_t lie, const ViewCamera* ca
 // The stages, each usable alone on the decision's state.
 void clubRangeForLie(int32_t lie);
 int chooseTargetPoint();
+// The plan's target point: Hole.TargetPoints[targetIndex], the first when out of range.
+const WorldPoint& planTarget();
 void planPutt();
 void planFullShot(int32_t lie);
 void planPower(int column);

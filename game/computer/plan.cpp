@@ -112,9 +112,7 @@ void planFullShot(int32_t lie) {
     else if (y < 25)
         Turn.swingType = ShortChip;
     const int column = clubLieColumn(lie);
-    const int ti =
-        Plan.targetIndex >= 0 && Plan.targetIndex < MaxTargetPoints ? Plan.targetIndex : 0;
-    const WorldPoint t = Hole.TargetPoints[ti];
+    const WorldPoint t = planTarget();
     const int32_t tx = wrapSub(t.x, ball.x) / 2960, ty = wrapSub(t.y, ball.y) / 2960;
     int32_t bx = tx / 64, by = ty / 64;
     const int32_t d0 = isqrt16(squares(bx, by));

@@ -38,7 +38,7 @@ void directionFan(StrokeInputs& shot, int32_t lie, const ViewCamera* camera, int
         c.power = Plan.planPower;
         c.stance = Plan.planStance;
         c.spin = Plan.planSpin;
-        c.aimX = int32_t(int64_t(CosineTable[a]) * Search.aimLength / 16384);
+        c.aimX = int32_t(int64_t(cosineOf(a)) * Search.aimLength / 16384);
         c.aimY = int32_t(-(int64_t(SineTable[a]) * Search.aimLength / 16384));
         trySlot(shot, lie, camera, c);
     }

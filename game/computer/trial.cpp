@@ -75,10 +75,8 @@ TrialResult trialFlight(const StrokeInputs& shot, int32_t lie, const ViewCamera*
 
 int32_t scoreTrial(const TrialResult& r) {
     const WorldPoint& pin = Hole.pinPosition;
-    const int ti =
-        Plan.targetIndex >= 0 && Plan.targetIndex < MaxTargetPoints ? Plan.targetIndex : 0;
     const int32_t dPin = inchesBetween(pin, r.rest);
-    const int32_t dTarget = inchesBetween(Hole.TargetPoints[ti], r.rest);
+    const int32_t dTarget = inchesBetween(planTarget(), r.rest);
     int32_t score = Plan.teeToPinInches - dPin - 2 * dTarget + 20000 * r.holed -
                     20000 * r.outOfPlay - 3000 * r.hitScenery + lieBonus(r.restLie);
     if (dPin > Plan.ballToPinInches) score -= 5000;

@@ -7,4 +7,7 @@
 constexpr int DirectionSteps = 512;
 
 extern const int16_t SineTable[DirectionSteps];
-extern const int16_t CosineTable[DirectionSteps];
+// The cosine is the sine a quarter turn on.
+inline int16_t cosineOf(int a) {
+    return SineTable[(a + DirectionSteps / 4) % DirectionSteps];
+}

@@ -36,6 +36,10 @@ void blackPalette() {
     for (int i = 0; i < PaletteBytes; i++) pcOut(0x3C9, 0);
 }
 
+void menuTakesViewColours() {
+    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
+}
+
 void setPaletteRange(uint8_t* dest, const uint8_t* src, int first, int count) {
     pcOut(0x3C8, uint8_t(first));
     for (int i = 0; i < count * 3; i++) pcOut(0x3C9, src[i]);

@@ -12,6 +12,9 @@ extern int FadeLevel;
 
 uint8_t* loadPalette(uint8_t* dest, const char* path, int first, int count);
 void blackPalette();
+// MenuPalette takes the hole view's colours (64..255 of GamePalette), for a menu screen
+// drawn over the round.
+void menuTakesViewColours();
 void setPaletteRange(uint8_t* dest, const uint8_t* src, int first, int count);
 void writePaletteScaled(const uint8_t* palette, int level);
 // The menu fades' scaling: from byte 195 on, a product below 100 is sent as 0.

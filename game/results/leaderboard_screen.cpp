@@ -150,7 +150,7 @@ static int runBoard(int board) {
     if (holePictureShown(board)) fadeOut(GamePalette);
     const int count = boardEntries(board, Entries);
     loadCmp(smallFontImage(), SmallFontImageBytes, "\\golf\\data\\graphics\\smfont.cmp");
-    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
+    menuTakesViewColours();
     openMenuScreen(*look.screen);
     int first = 0;
     drawRows(board, look, count, first);

@@ -14,7 +14,6 @@
 #include "game/ui/menu_state.h"
 
 #include <cstdio>
-#include <cstring>
 
 // Area numbers of the save and load screens.
 enum { AreaLeave = 0, AreaAct = 1, AreaHelp = 2, AreaFirstSlot = 3 };
@@ -22,10 +21,6 @@ constexpr uint8_t SlotFace = 38, SlotFree = 57, SlotChosen = 40;
 // Where the load screen says that a slot cannot be continued.
 static const MenuArea MessageArea = {120, 232, 400, 24};
 constexpr uint8_t MessageBackground = 41;
-
-static void takeMenuColours() {
-    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
-}
 
 // One palette index replaced by another inside the rectangle.
 static void recolour(const MenuArea& a, uint8_t from, uint8_t to) {
@@ -64,18 +59,23 @@ static void chooseSlot(int slot) {
     waitMs(100);
 }
 
+// The save or load screen faded in, the slots scanned and the proposed one lit.
+static void openSlotScreen(const MenuScreen& screen, int (*proposeSlot)()) {
+    scanSlots();
+    CurrentSlot = proposeSlot();
+    openMenuScreen(screen);
+    drawSlots();
+    fadeInMenuScreen();
+    MenuClick.clickResult = 0; // the click that led here is not this screen's
+}
+
 static int slotClicked(int hit) {
     return hit >= AreaFirstSlot && hit < AreaFirstSlot + SlotTotal ? hit - AreaFirstSlot + 1 : 0;
 }
 
 void runSaveScreen(int format) {
-    takeMenuColours();
-    scanSlots();
-    CurrentSlot = proposeSaveSlot();
-    openMenuScreen(SaveSlotScreen);
-    drawSlots();
-    fadeInMenuScreen();
-    MenuClick.clickResult = 0; // the click that led here is not this screen's
+    menuTakesViewColours();
+    openSlotScreen(SaveSlotScreen, proposeSaveSlot);
     for (;;) {
         menuIdleStep();
         clickScan(SaveSlotScreen);
@@ -129,12 +129,7 @@ static void sayRefused(int slot, int why) {
 }
 
 int runLoadScreen() {
-    scanSlots();
-    CurrentSlot = proposeLoadSlot();
-    openMenuScreen(LoadSlotScreen);
-    drawSlots();
-    fadeInMenuScreen();
-    MenuClick.clickResult = 0; // the click that led here is not this screen's
+    openSlotScreen(LoadSlotScreen, proposeLoadSlot);
     if (SlotCount == 0) {
         showHelp("KEINE GESPEICHERTEN SPIELE");
         return fadeOutMenuScreen(TitleMenu);
@@ -172,7 +167,7 @@ int continueSavedGame() {
 }
 
 int runPauseMenu() {
-    takeMenuColours();
+    menuTakesViewColours();
     openMenuScreen(PauseMenuScreen);
     fadeInMenuScreen();
     MenuClick.clickResult = 0; // the click that led here is not this screen's

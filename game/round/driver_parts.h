@@ -40,7 +40,7 @@ int lieIndexFor(int32_t lie, int previous);
 int lieClassFor(int32_t lie, int previous);
 
 // Plays the turn's stroke from the golfer's ball: 1 when it ended out of play.
-int playStroke(int player, const TurnView& turn, bool computerStroke);
+int playStroke(int player, const TurnView& turn);
 
 // Waits ms and fades the picture out (end of a hole, hand-over to a human).
 void pauseAndFade();

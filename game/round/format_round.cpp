@@ -9,15 +9,6 @@ static int firstHole(int startHole) {
     return startHole < 1 ? 1 : startHole;
 }
 
-static void setTeamTurn(int format) {
-    if (format == 7 || format == 10 || format == 13) {
-        TeamTurn[0] = 0; // side 0's second partner plays the first stroke
-        for (int s = 1; s < TeamTurnSides; s++) TeamTurn[s] = 1;
-    } else if (format >= 14 && format <= 16) {
-        for (int s = 0; s < TeamTurnSides; s++) TeamTurn[s] = 1;
-    }
-}
-
 int runFormatRound(int format, int startHole) {
     const LineUp* group = lineUpOf(format);
     if (!group || !hasFormatLineUp(format)) return AfterGameScreen;

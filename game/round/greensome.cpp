@@ -102,10 +102,6 @@ static const char* lieName(int32_t t, bool tableB) {
     }
 }
 
-const char* greensomeLieName(int32_t groundType, bool tableB) {
-    return lieName(groundType, tableB);
-}
-
 static void fillArea(const MenuArea& a, uint8_t colour, bool stipple) {
     for (int y = a.y; y < a.y + a.height && y < 400; y++)
         for (int x = a.x; x < a.x + a.width && x < 640; x++)
@@ -139,7 +135,7 @@ static void drawNames(const LineUp& group) {
 
 // Drawn over the hole view in ScreenArray: the menu palette takes the view's colours.
 static void showScreenParts(const LineUp& group, int shown) {
-    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
+    menuTakesViewColours();
     showMenuBackdrop("\\golf\\data\\menus\\choosepc.cmp", "\\golf\\data\\menus\\choosepc.pal");
     drawInfo(group, shown, false);
     drawNames(group);

@@ -2,14 +2,11 @@
 
 #include "game/results/round_state.h"
 #include "game/roster/roster.h"
+#include "game/round/driver_parts.h"
 #include "game/round/greensome.h"
 #include "game/round/team_turn.h"
 
 #include <cstring>
-
-static WorldPoint ballOf(const PlayerRecord& r) {
-    return {r.ballX(), r.ballHeight(), r.ballY()};
-}
 
 static int32_t toPin(const PlayerRecord& r) {
     return inchesBetween(ballOf(r), Round.pinPosition);

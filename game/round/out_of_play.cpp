@@ -14,7 +14,7 @@
 
 int outOfPlayNotice(int player) {
     const WorldPoint ball = ballOf(golfer(player));
-    const int32_t t = queryGround(ball.x / 1024, ball.y / 1024).groundType;
+    const int32_t t = groundTypeAt(ball);
     if (t == GT_WATER) {
         drawBallCell(SHEET_BALL, Scene.ballScreen.x, Scene.ballScreen.y, CELL_ERASE,
                      Scene.ballSize);

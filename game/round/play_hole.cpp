@@ -39,7 +39,7 @@ static int computerStroke(int player, int hole, int format) {
     turn.swingType = Round.swingType;
     StrokeInputs in = strokeFromSetup(Shot, Round.swingType, 0);
     const WorldPoint ball = golferBall();
-    int32_t lie = queryGround(ball.x / 1024, ball.y / 1024).groundType;
+    int32_t lie = groundTypeAt(ball);
     if (lie == GT_TEE1 || (ball.x == Round.activeTee.x && ball.y == Round.activeTee.y))
         lie = GT_TEE1;
     const int answer = computerShot(in, hole, lie, &Shot.camera, turn);
@@ -182,7 +182,7 @@ int playHole(LineUp group, int format, int hole, int round) {
             r.lieOverride() = 0xFF;
         }
         lastOutOfPlay = false;
-        if (stroke) lastOutOfPlay = playStroke(player, t, computerStroke) != 0;
+        if (stroke) lastOutOfPlay = playStroke(player, t) != 0;
         penaltyAim = lastOutOfPlay && hole != 19;
         drawResultLine(player);
 

@@ -6,8 +6,6 @@
 #include "game/round/launchers.h"
 #include "pc/crand.h"
 
-#include <cstring>
-
 int runPractice(int format) {
     putRosterAside();
     PlayerRecord& slot = golfer(0);
@@ -26,6 +24,6 @@ int runPractice(int format) {
     FormatState.currentHole = hole;
     LaunchCalls.playHole(*lineUpOf(2), format, hole, 1);
     restoreSavedRoster();
-    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
+    menuTakesViewColours();
     return AfterPracticeScreen;
 }

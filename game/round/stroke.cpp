@@ -74,7 +74,7 @@ static void remarks(PlayerRecord& r, int32_t ys, int32_t fp, int32_t lie) {
     }
 }
 
-int playStroke(int player, const TurnView& turn, bool /*computerStroke*/) {
+int playStroke(int player, const TurnView& turn) {
     PlayerRecord& r = golfer(player);
     CurrentGolfer = r.image;
     if (player >= 0 && player < RoundGolfers) Round.currentClub[player] = Shot.club;

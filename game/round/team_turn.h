@@ -6,3 +6,7 @@
 
 constexpr int TeamTurnSides = 5;
 extern uint8_t TeamTurn[TeamTurnSides];
+
+// Who strikes first on a hole: in alternate shot side 0's second partner and every other
+// side's first, in greensomes every side's first; other formats leave TeamTurn as it is.
+void setTeamTurn(int format);

@@ -87,7 +87,7 @@ static bool sameSpot(const WorldPoint& a, const WorldPoint& b) {
 TurnView prepareTurnView(int player, bool keepAim) {
     PlayerRecord& r = golfer(player);
     CurrentGolfer = r.image;
-    const int tee = r.has(PF_FEMALE) ? 2 : r.handicap() > 0 ? 1 : 0;
+    const int tee = teeFor(r.flags(), r.handicap());
     Round.activeTee = Round.teePositions[tee];
 
     TurnView t = {};

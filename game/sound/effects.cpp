@@ -3,19 +3,16 @@
 #include "game/base/config.h"
 #include "game/sound/sound.h"
 
-#include <cstring>
-
 // Effects are resident samples (start-up read them); the remarks and the notice's sounds are
 // spooled from the disc and have ended when the spooling returns.
 static int Playing = -1; // the resident effect started last, until it is waited for
 
 static void playResident(const char* sample) {
-    for (int k = 0; k < ResidentSampleCount; k++)
-        if (!std::strcmp(ResidentSampleFiles[k].fileName, sample)) {
-            if (playResidentSample(k, 1) != 255) Playing = k;
-            return;
-        }
-    spoolSample(sample);
+    const int k = residentSampleIndex(sample);
+    if (k < 0)
+        spoolSample(sample);
+    else if (playResidentSample(k, 1) != 255)
+        Playing = k;
 }
 
 void playEffect(const char* sample) {

@@ -26,10 +26,14 @@ uint8_t* residentSampleImage(int which) {
     return Pool + at;
 }
 
-uint8_t* residentSampleBuffer(const char* fileName) {
+int residentSampleIndex(const char* fileName) {
     for (int i = 0; i < ResidentSampleCount; i++)
-        if (!std::strcmp(ResidentSampleFiles[i].fileName, fileName)) return residentSampleImage(i);
-    return nullptr;
+        if (!std::strcmp(ResidentSampleFiles[i].fileName, fileName)) return i;
+    return -1;
+}
+
+uint8_t* residentSampleBuffer(const char* fileName) {
+    return residentSampleImage(residentSampleIndex(fileName));
 }
 
 int playResidentSample(int which, int buffer) {

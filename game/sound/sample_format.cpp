@@ -9,7 +9,7 @@ int parseSampleHeader(const uint8_t* data, size_t size, SampleInfo* info) {
     if (std::memcmp(data, PcSampleMagic, 4)) return SAMPLE_BAD_MAGIC;
     SampleInfo got;
     got.length = readU32(data + 4);
-    got.rate = uint32_t(data[16]) | uint32_t(data[17]) << 8;
+    got.rate = readU16(data + 16);
     got.format = data[18];
     if (got.format != SAMPLE_FORMAT_U8MONO || got.rate == 0) return SAMPLE_BAD_FORMAT;
     if (got.length > size - SampleHeaderBytes) return SAMPLE_BAD_LENGTH;
@@ -20,9 +20,8 @@ int parseSampleHeader(const uint8_t* data, size_t size, SampleInfo* info) {
 void writeSampleHeader(uint8_t* header, uint32_t length, uint32_t rate) {
     std::memset(header, 0, SampleHeaderBytes);
     std::memcpy(header, PcSampleMagic, 4);
-    for (int i = 0; i < 4; i++) header[4 + i] = uint8_t(length >> (8 * i));
-    header[16] = uint8_t(rate);
-    header[17] = uint8_t(rate >> 8);
+    writeU32(header + 4, length);
+    writeU16(header + 16, rate);
     header[18] = SAMPLE_FORMAT_U8MONO;
     header[30] = 0x80;
     header[31] = 0x80;

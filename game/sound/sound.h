@@ -64,6 +64,8 @@ struct ResidentSampleFile {
     uint32_t bytes;       // the buffer start-up reads it into
 };
 extern const ResidentSampleFile ResidentSampleFiles[ResidentSampleCount];
+// The resident sample of that file name, or -1.
+int residentSampleIndex(const char* fileName);
 // The buffer of a resident sample by file name (start-up reads the file into it), or null.
 uint8_t* residentSampleBuffer(const char* fileName);
 uint8_t* residentSampleImage(int which);

@@ -1,4 +1,5 @@
 // Spooling a sample file: one buffer plays while the other is filled with the next block.
+#include "game/base/bytes.h"
 #include "game/base/config.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
@@ -18,19 +19,20 @@ constexpr uint32_t BlockOffset = 32; // where the driver reads the samples in a 
     fatalExit("\nUnable to spool sample.");
 }
 
-void setBlockLength(uint8_t* header, uint32_t length) {
-    for (int i = 0; i < 4; i++) header[4 + i] = uint8_t(length >> (8 * i));
-    std::memset(header + 8, 0, 8);
-}
-
-void readBlock(DosFile* f, const ConventionalBlock& buffer, uint32_t length) {
-    if (dosRead(pcLinear(buffer.linear + BlockOffset), 1, length, f) != length) spoolFailed();
-}
-
 uint32_t nextBlock(long& remaining) {
     if (remaining < 0) remaining = 0; // a file of 30 or 31 bytes: an empty block
     uint32_t block = remaining < long(SpoolBlockBytes) ? uint32_t(remaining) : SpoolBlockBytes;
     remaining -= long(block);
+    return block;
+}
+
+// The next block of the file into `buffer` behind the header, its length in the header.
+uint32_t fillBlock(DosFile* f, uint8_t* header, const ConventionalBlock& buffer, long& remaining) {
+    uint32_t block = nextBlock(remaining);
+    writeU32(header + 4, block);
+    std::memset(header + 8, 0, 8);
+    std::memcpy(pcLinear(buffer.linear), header, SpoolHeaderBytes);
+    if (dosRead(pcLinear(buffer.linear + BlockOffset), 1, block, f) != block) spoolFailed();
     return block;
 }
 
@@ -57,31 +59,17 @@ int spool(const char* name, bool interruptible) {
         dosClose(f);
         return true;
     };
-    uint32_t playing = nextBlock(remaining);
-    setBlockLength(header, playing);
-    std::memcpy(pcLinear(SampleBuffer1.linear), header, SpoolHeaderBytes);
-    readBlock(f, SampleBuffer1, playing);
+    uint32_t playing = fillBlock(f, header, SampleBuffer1, remaining);
     playSample(SampleBuffer1.segment);
     if (stopHere()) return 0;
-    while (remaining > 0) {
-        uint32_t block = nextBlock(remaining);
-        setBlockLength(header, block);
-        std::memcpy(pcLinear(SampleBuffer2.linear), header, SpoolHeaderBytes);
-        readBlock(f, SampleBuffer2, block);
+    // Buffer 2 and buffer 1 by turns: one fills while the other plays.
+    const ConventionalBlock* buffers[2] = {&SampleBuffer1, &SampleBuffer2};
+    for (int next = 1; remaining > 0; next ^= 1) {
+        uint32_t block = fillBlock(f, header, *buffers[next], remaining);
         waitSampleEnd(playing);
-        playSample(SampleBuffer2.segment);
+        playSample(buffers[next]->segment);
         playing = block;
         if (stopHere()) return 0;
-        if (remaining > 0) {
-            block = nextBlock(remaining);
-            setBlockLength(header, block);
-            readBlock(f, SampleBuffer1, block);
-            std::memcpy(pcLinear(SampleBuffer1.linear), header, SpoolHeaderBytes);
-            waitSampleEnd(playing);
-            playSample(SampleBuffer1.segment);
-            playing = block;
-            if (stopHere()) return 0;
-        }
     }
     waitSampleEnd(playing);
     dosClose(f);

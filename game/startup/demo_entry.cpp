@@ -12,6 +12,7 @@
 #include "game/results/round_state.h"
 #include "game/results/scoring.h"
 #include "game/roster/lineup.h"
+#include "game/roster/player_order.h"
 #include "game/roster/roster.h"
 #include "game/round/hole_outcome.h"
 #include "game/round/play_hole.h"
@@ -24,6 +25,14 @@ DemoRequest Demo = {false, 18, 4, false, 0};
 
 constexpr int DemoBoardMs = 4000; // the leaderboard after each hole
 constexpr int ComputerFirst = HumanSlots, ComputerLast = GolferCount - 1;
+
+static int byHandicap(uint8_t a, uint8_t b) {
+    return golfer(a).handicap() - golfer(b).handicap();
+}
+
+static int byRoundStrokes(uint8_t a, uint8_t b) {
+    return golfer(a).roundStrokes(1) - golfer(b).roundStrokes(1);
+}
 
 static bool number(const char* text, long lo, long hi, long* out) {
     char* end;
@@ -87,13 +96,7 @@ int chooseDemoGolfers(int count, uint8_t* out) {
     uint8_t order[GolferCount];
     int n = 0;
     for (int p = ComputerFirst; p <= ComputerLast; p++) order[n++] = uint8_t(p);
-    for (int i = 1; i < n; i++)
-        for (int j = i; j > 0 && golfer(order[j]).handicap() < golfer(order[j - 1]).handicap();
-             j--) {
-            const uint8_t t = order[j];
-            order[j] = order[j - 1];
-            order[j - 1] = t;
-        }
+    sortPlayers(order, n, byHandicap);
     for (int i = 0; i < count; i++) out[i] = order[count > 1 ? i * (n - 1) / (count - 1) : 0];
     const int spread = golfer(order[n - 1]).handicap() - golfer(order[0]).handicap();
     if (spread < 10) {
@@ -106,30 +109,25 @@ int chooseDemoGolfers(int count, uint8_t* out) {
 }
 
 int demoLeaderboardText(const uint8_t* golfers, int count, int holes, char* out, int size) {
-    int order[LineUpMax];
-    for (int i = 0; i < count; i++) order[i] = i;
-    auto strokes = [&](int i) { return int(golfer(golfers[i]).roundStrokes(1)); };
-    for (int i = 1; i < count; i++)
-        for (int j = i; j > 0 && strokes(order[j]) < strokes(order[j - 1]); j--) {
-            const int t = order[j];
-            order[j] = order[j - 1];
-            order[j - 1] = t;
-        }
+    uint8_t order[LineUpMax];
+    for (int i = 0; i < count; i++) order[i] = golfers[i];
+    sortPlayers(order, count, byRoundStrokes);
+    auto strokes = [](uint8_t p) { return int(golfer(p).roundStrokes(1)); };
     const int par = parThrough(holes);
     int n = std::snprintf(out, size_t(size), "Demo round of %d holes, par %d\n", holes, par);
     int rank = 0;
     for (int k = 0; k < count && n < size; k++) {
-        const int i = order[k];
-        if (k == 0 || strokes(i) != strokes(order[k - 1])) rank = k + 1;
-        const PlayerRecord& r = golfer(golfers[i]);
-        const int toPar = strokes(i) - par;
+        const uint8_t p = order[k];
+        if (k == 0 || strokes(p) != strokes(order[k - 1])) rank = k + 1;
+        const PlayerRecord& r = golfer(p);
+        const int toPar = strokes(p) - par;
         char score[16];
         if (toPar == 0)
             std::snprintf(score, sizeof score, "E");
         else
             std::snprintf(score, sizeof score, "%+d", toPar);
         n += std::snprintf(out + n, size_t(size - n), "%2d  %-14s %2d  %3d  %s\n", rank, r.name(),
-                           r.handicap(), strokes(i), score);
+                           r.handicap(), strokes(p), score);
     }
     return n;
 }

@@ -83,12 +83,7 @@ void playHoleEntry(int hole) {
     if (format == 24) format = 18 + crtRand() / 5462;
     if (format == 25) hole = 19;
     if (hole == 19) format = 25;
-    if (format == 7 || format == 10 || format == 13) {
-        TeamTurn[0] = 0;
-        for (int s = 1; s < TeamTurnSides; s++) TeamTurn[s] = 1;
-    } else if (format >= 14 && format <= 16) {
-        for (int s = 0; s < TeamTurnSides; s++) TeamTurn[s] = 1;
-    }
+    setTeamTurn(format);
     const int outcome = playHole(EntryGroup, format, hole, 1);
     static char text[LineUpMax * 64 + 64];
     size_t n = 0;

@@ -1,22 +1,17 @@
 #include "game/ui/disc_change.h"
 
-#include "game/base/buffers.h"
 #include "game/base/config.h"
 #include "game/base/input.h"
 #include "game/base/vectors.h"
-#include "game/graphics/cmp.h"
-#include "game/graphics/display.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/text.h"
 #include "game/sound/sound.h"
+#include "game/ui/splash.h"
 #include "pc/dosfile.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
-
-uint8_t ChangePalette[PaletteBytes];
 
 enum SearchResult { FOUND, WRONG_DISC, NOTHING };
 
@@ -51,13 +46,10 @@ SearchResult searchDrive(int n) {
 } // namespace
 
 void requestDisc(int n) {
-    std::memcpy(MenuPalette + 64 * 3, GamePalette + 64 * 3, 192 * 3);
-    loadCmp(ScreenArray, ScreenBytes,
-            n == 1 ? "\\golf\\data\\graphics\\chcd01.cmp" : "\\golf\\data\\graphics\\chcd02.cmp");
-    loadPalette(ChangePalette, "\\golf\\data\\palettes\\chcd.pal", 0, 256);
-    blackPalette();
-    showScreen(ScreenArray);
-    fadeIn(ChangePalette);
+    menuTakesViewColours();
+    showPicture(n == 1 ? "\\golf\\data\\graphics\\chcd01.cmp"
+                       : "\\golf\\data\\graphics\\chcd02.cmp",
+                "\\golf\\data\\palettes\\chcd.pal");
     for (;;) {
         waitForDoor(true);
         waitForDoor(false);
@@ -70,5 +62,5 @@ void requestDisc(int n) {
         waitMs(2000);
     }
     CurrentDisc = n;
-    fadeOut(ChangePalette);
+    fadeOutPicture();
 }

@@ -9,12 +9,16 @@
 
 static uint8_t ScreenPalette[PaletteBytes]; // the screen's own: Game and MenuPalette stay
 
-static void showPicture(const char* picture, const char* palette) {
+void showPicture(const char* picture, const char* palette) {
     loadCmp(ScreenArray, ScreenBytes, picture);
     loadPalette(ScreenPalette, palette, 0, 256);
     blackPalette();
     showScreen(ScreenArray);
     fadeIn(ScreenPalette);
+}
+
+void fadeOutPicture() {
+    fadeOut(ScreenPalette);
 }
 
 void showCreditScreen(const char* picture, const char* palette) {
@@ -23,7 +27,7 @@ void showCreditScreen(const char* picture, const char* palette) {
         pollInput(5);
         if (ButtonState != 0 || KeyState[SC_SPACE] || KeyState[SC_ENTER]) break;
     }
-    fadeOut(ScreenPalette);
+    fadeOutPicture();
 }
 
 void showClosingScreens() {
@@ -38,5 +42,5 @@ void showClosingScreens() {
 void showSplash() {
     showPicture("\\golf\\data\\graphics\\splash.cmp", "\\golf\\data\\palettes\\splash.pal");
     spoolSampleInterruptible("intro.u8"); // returns at once without a sound card
-    fadeOut(ScreenPalette);
+    fadeOutPicture();
 }

@@ -1,6 +1,10 @@
 // The splash before the roster is loaded, and the three credit screens when the player quits.
 #pragma once
 
+// A full-screen picture faded in with a palette of its own (GamePalette and MenuPalette stay),
+// and faded out again.
+void showPicture(const char* picture, const char* palette);
+void fadeOutPicture();
 // One full-screen picture with a palette of its own, faded in, held about three seconds (a
 // button, Space or Enter shortens it) and faded out.
 void showCreditScreen(const char* picture, const char* palette);

@@ -1,7 +1,7 @@
 // computerplay: computer golfers play the built course without screens, to measure how well
 // they play. Each stroke is decided by computerShot and played by launchBall and flyBall on
 // the golfer's view, with stroke and distance for balls out of play, as on the course.
-//   computerplay DISCS [--rounds N] [--handicaps 0,10,20] [--holes N] [--seed S] [--holes-out]
+//   computerplay DISCS [--rounds N] [--handicaps 0,10,20] [--holes N] [--seed S] [--per-hole]
 // DISCS is the builder's discs folder (disc1 and disc2 inside).
 #include <chrono>
 #include <cmath>
@@ -82,10 +82,10 @@ HoleResult playHoleAlone(int player, int hole, uint32_t seed, Totals& t) {
     crtSrand(mix(byte, seed) & 255);
     CurrentGolfer = golfer(player).image;
     setGolferLieOverride(NoLieOverride);
-    Hole.pinPosition.height =
-        queryGround(Hole.pinPosition.x >> 10, Hole.pinPosition.y >> 10).height * 1024;
+    int32_t gh = 0;
+    groundAt(Hole.pinPosition, &gh);
+    Hole.pinPosition.height = gh * 1024;
     if (Trace) {
-        const int32_t gh = queryGround(Hole.pinPosition.x >> 10, Hole.pinPosition.y >> 10).height;
         std::printf("hole %d pin ground %d DepthUnits, cup %s; pin %d,%d; targets", hole, gh,
                     Hole.pinPosition.height / 65536 < (gh + 100) / 64 ? "open" : "shut",
                     Hole.pinPosition.x / 189410, Hole.pinPosition.y / 189410);
@@ -97,8 +97,7 @@ HoleResult playHoleAlone(int player, int hole, uint32_t seed, Totals& t) {
     const WorldPoint tee = Hole.teePositions[teeFor(rec[PR_FLAGS], rec[PR_HANDICAP])];
     const int par = holePar(hole);
     CurrentGolfer[PR_STROKES_ON_HOLE] = 0;
-    int lostStreak = 0, lastCamera = MaxCameras, swingType = 0;
-    (void)swingType;
+    int lostStreak = 0, lastCamera = MaxCameras;
     for (;;) {
         if (CurrentGolfer[PR_STROKES_ON_HOLE] >= MaxStrokes) {
             r.pickedUp = 1;
@@ -152,12 +151,11 @@ HoleResult playHoleAlone(int player, int hole, uint32_t seed, Totals& t) {
         int steps = 0;
         const FlightOutcome out =
             flyBall(&v, MaxFlightSteps, haveView ? &view : nullptr, &rest, &safe, &steps, true);
-        if (Trace)
+        if (Trace) {
             std::printf("  from %.1f,%.1f to %.1f,%.1f (pin %.1f,%.1f) wind %d,%d\n",
                         spot.x / 189410.0, spot.y / 189410.0, rest.x / 189410.0, rest.y / 189410.0,
                         Hole.pinPosition.x / 189410.0, Hole.pinPosition.y / 189410.0, Hole.windX,
                         Hole.windY);
-        if (Trace)
             std::printf(
                 "  hole %d stroke %d lie %d cam %d club %s swing %d power %.2f stance %d "
                 "spin %d curl %d aim %d,%d trials %d: %d yd to pin -> %d yd, lie %d%s%s%s\n",
@@ -167,6 +165,7 @@ HoleResult playHoleAlone(int player, int hole, uint32_t seed, Totals& t) {
                 yardsBetween(Hole.pinPosition, rest), groundAt(rest, nullptr),
                 out.holed ? " holed" : "", out.unplayable ? " OUT" : "",
                 out.hitScenery ? " tree" : "");
+        }
         if (out.holed) {
             if (CurrentGolfer[PR_STROKES_ON_HOLE] <= par - 2) r.greenInRegulation = 1;
             break;

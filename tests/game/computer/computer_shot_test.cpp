@@ -237,7 +237,7 @@ TEST_F(Computer, FanOfDirectionsAlternatesAroundTheAim) {
     ASSERT_EQ(Search.candidateCount, 16);
     const int want[] = {0, 1, 504, 9, 496, 17, 488, 25};
     for (int i = 0; i < 8; i++) {
-        EXPECT_EQ(Search.candidates[i].aimX, CosineTable[want[i]]) << i;
+        EXPECT_EQ(Search.candidates[i].aimX, cosineOf(want[i])) << i;
         EXPECT_EQ(Search.candidates[i].aimY, -SineTable[want[i]]) << i;
         EXPECT_EQ(Search.candidates[i].club, 12);
         EXPECT_EQ(Search.candidates[i].stance, 6);
