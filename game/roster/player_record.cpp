@@ -1,6 +1,23 @@
 #include "game/roster/player_record.h"
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
+
+template <typename T> static T saturatedSum(T a, int64_t b) {
+    const int64_t sum = int64_t(a) + b;
+    if (sum > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+    if (sum < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+    return T(sum);
+}
+
+void PlayerRecord::addCount16(int offset, int v) {
+    setI16(offset, saturatedSum<int16_t>(i16(offset), v));
+}
+
+void PlayerRecord::addCount32(int offset, int32_t v) {
+    setI32(offset, saturatedSum<int32_t>(i32(offset), v));
+}
 
 void PlayerRecord::setName(const char* text) {
     std::memset(image + PR_NAME, 0, PlayerNameSize);
@@ -30,6 +47,6 @@ void terminateName(PlayerRecord& record) {
 }
 
 void addCompletedRound(PlayerRecord& record, int round) {
-    record.setI16(PR_ROUNDS_PLAYED, record.roundsPlayed() + 1);
-    record.setI32(PR_ROUND_STROKES_TOTAL, record.roundStrokesTotal() + record.roundStrokes(round));
+    record.addCount16(PR_ROUNDS_PLAYED, 1);
+    record.addCount32(PR_ROUND_STROKES_TOTAL, record.roundStrokes(round));
 }

@@ -118,6 +118,9 @@ struct PlayerRecord {
     void setI16(int offset, int v) { putI16(image + offset, v); }
     int32_t i32(int offset) const { return getI32(image + offset); }
     void setI32(int offset, int32_t v) { putI32(image + offset, v); }
+    // Career counters: an addition stops at the field's limits instead of wrapping.
+    void addCount16(int offset, int v);
+    void addCount32(int offset, int32_t v);
 
     int16_t eventScore() const { return i16(PR_EVENT_SCORE); }
     void setEventScore(int v) { setI16(PR_EVENT_SCORE, v); }

@@ -51,12 +51,12 @@ void countStroke(PlayerRecord& r, int hole, int round) {
     r.holeStrokes()++;
     r.roundStrokes(round)++;
     int f = parStrokesField(hole);
-    if (f >= 0) r.setI32(f, r.i32(f) + 1);
+    if (f >= 0) r.addCount32(f, 1);
 }
 
 static void countParHole(PlayerRecord& r, int hole) {
     int f = parStrokesField(hole);
-    if (f >= 0) r.setI16(f + 4, r.i16(f + 4) + 1); // the holes field follows the strokes
+    if (f >= 0) r.addCount16(f + 4, 1); // the holes field follows the strokes
 }
 
 static int firstCarriedClub(const PlayerRecord& r) {

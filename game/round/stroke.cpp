@@ -57,10 +57,10 @@ static void logStroke(const StrokeResult& s, int stroke) {
 static void statistics(PlayerRecord& r, int32_t ys, int32_t lie) {
     if (ys > r.i16(PR_LONGEST_DRIVE)) r.setI16(PR_LONGEST_DRIVE, ys);
     if (r.holeStrokes() != 1) return;
-    r.setI32(PR_DRIVE_DISTANCE_TOTAL, r.i32(PR_DRIVE_DISTANCE_TOTAL) + ys);
-    r.setI32(PR_DRIVES_COUNT, r.i32(PR_DRIVES_COUNT) + 1);
-    r.setI32(PR_FAIRWAY_CHANCES, r.i32(PR_FAIRWAY_CHANCES) + 1);
-    if (lie == GT_FAIRWAY1) r.setI32(PR_FAIRWAYS_HIT, r.i32(PR_FAIRWAYS_HIT) + 1);
+    r.addCount32(PR_DRIVE_DISTANCE_TOTAL, ys);
+    r.addCount32(PR_DRIVES_COUNT, 1);
+    r.addCount32(PR_FAIRWAY_CHANCES, 1);
+    if (lie == GT_FAIRWAY1) r.addCount32(PR_FAIRWAYS_HIT, 1);
 }
 
 static void remarks(PlayerRecord& r, int32_t ys, int32_t fp, int32_t lie) {

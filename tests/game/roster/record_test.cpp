@@ -79,3 +79,21 @@ TEST(PlayerRecord, CompletedRoundAddsToTheCareer) {
     EXPECT_EQ(r.roundsPlayed(), 14);
     EXPECT_EQ(r.roundStrokesTotal(), 1075);
 }
+
+// A career near the fields' limits stays at them (a damaged or old file may hold such counts).
+TEST(PlayerRecord, CareerCountersStopAtTheirLimits) {
+    PlayerRecord r;
+    clearRecord(r);
+    r.roundStrokes(1) = 90;
+    r.setI32(PR_ROUND_STROKES_TOTAL, INT32_MAX - 10);
+    r.setI16(PR_ROUNDS_PLAYED, INT16_MAX);
+    addCompletedRound(r, 1);
+    EXPECT_EQ(r.roundsPlayed(), INT16_MAX);
+    EXPECT_EQ(r.roundStrokesTotal(), INT32_MAX);
+
+    r.setI32(PR_DRIVE_DISTANCE_TOTAL, INT32_MIN + 5);
+    r.addCount32(PR_DRIVE_DISTANCE_TOTAL, -100);
+    EXPECT_EQ(r.i32(PR_DRIVE_DISTANCE_TOTAL), INT32_MIN);
+    r.addCount32(PR_DRIVE_DISTANCE_TOTAL, 7);
+    EXPECT_EQ(r.i32(PR_DRIVE_DISTANCE_TOTAL), INT32_MIN + 7);
+}
