@@ -1,21 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a file of the game includes a subsystem that is not below its own. The ranks are
-# the layers of ARCHITECTURE.md, lowest first; a subsystem may include itself, pc/ and lower
-# ranks only.
+# game/layers.txt, lowest first; a subsystem may include itself, pc/ and lower ranks only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-declare -A rank=(
-  [base]=1
-  [sound]=2
-  [graphics]=3 [roster]=3
-  [ui]=4
-  [course]=5
-  [flight]=6 [results]=6
-  [shot]=7 [computer]=7
-  [round]=8
-  [menus]=9
-  [startup]=10
-)
+declare -A rank=()
+while read -r n names; do
+  for sub in $names; do rank[$sub]=$n; done
+done < <(grep -E '^[0-9]' game/layers.txt)
 status=0
 while IFS= read -r hit; do
   file=${hit%%:*}

@@ -3,7 +3,8 @@
 # A target fails when it exits non-zero, leaves a crash, leak, timeout or out-of-memory input,
 # or ends without running any input; its inputs are then kept in build/fuzz/findings/NAME.
 # New corpus inputs go to a scratch folder, or to $FUZZ_OUT/NAME/new when FUZZ_OUT is set.
-# Usage: scripts/fuzz-run.sh SECONDS [NAME...]   (no NAME: every target built)
+# Usage: scripts/fuzz-run.sh SECONDS [NAME...]   (no NAME: every target built; FUZZ_JOBS=N
+# runs N at a time)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz-run.sh SECONDS [NAME...]}
@@ -17,8 +18,9 @@ if [ ${#names[@]} -eq 0 ]; then
 fi
 [ ${#names[@]} -gt 0 ] || { echo "no fuzz targets in $bin"; exit 1; }
 
-failed=0
-for name in "${names[@]}"; do
+# One target: its result line (and on failure its log's tail) to standard output.
+fuzz_one() {
+  local name=$1 work status found runs
   if [ -n "${FUZZ_OUT:-}" ]; then
     work=$FUZZ_OUT/$name
     rm -rf "$work"
@@ -50,8 +52,25 @@ for name in "${names[@]}"; do
       cp "$work"/found/* "build/fuzz/findings/$name/"
       echo "inputs kept in build/fuzz/findings/$name"
     fi
-    failed=1
+    [ -n "${FUZZ_OUT:-}" ] || rm -rf "$work"
+    return 1
   fi
   [ -n "${FUZZ_OUT:-}" ] || rm -rf "$work"
+}
+
+# The targets run side by side, FUZZ_JOBS at a time (default: the processors), each printing
+# its lines when it ends.
+jobs=${FUZZ_JOBS:-$(nproc)}
+results=$(mktemp -d)
+running=0
+for name in "${names[@]}"; do
+  { fuzz_one "$name" >"$results/$name.out" 2>&1 || touch "$results/$name.failed"
+    cat "$results/$name.out"; } &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
 done
+wait
+failed=0
+[ -z "$(find "$results" -name '*.failed')" ] || failed=1
+rm -rf "$results"
 [ "$failed" -eq 0 ] || { echo "fuzzing found a problem"; exit 1; }

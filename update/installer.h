@@ -20,7 +20,8 @@ struct UpdateFile {
 };
 extern const UpdateFile UpdateFiles[6];
 
-// The whole run (main's steps 1 to 7) for a program at DOS path `programPath`; ends the
+// The whole run (the game folder asked for, the files copied, Gravis support, the readme,
+// the closing message) for a program at DOS path `programPath`; ends the
 // process (exit code 0, or 255 through patch_error).
 [[noreturn]] void run_update(const char* programPath);
 

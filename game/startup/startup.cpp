@@ -109,7 +109,7 @@ void initHardwareAndResources() {
     startupClearShotState();
 }
 
-// Steps 3 to 6: the largest block the machine gives, held while WorkBuffer is allocated.
+// The largest block the machine gives, held while WorkBuffer is allocated.
 static void probeMemory() {
     long size = 16777216;
     void* block = nullptr;

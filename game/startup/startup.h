@@ -5,7 +5,7 @@
 
 // The game's entry: start-up, then the menus; returns only through fatalExit.
 [[noreturn]] void gameMain(int argc, char** argv, bool configReport);
-// Steps 14.1 to 14.9: disc, sound driver, display, resources, handlers, mouse and joystick.
+// Disc, sound driver, display, resources, handlers, mouse and joystick, in that order.
 void initHardwareAndResources();
 // The files of the resource table, in order.
 void loadResources();

@@ -72,10 +72,10 @@ void menuIdleStep();
 // The music counter step alone (a sound card configured, below 500: +1; at 500 track 2).
 void menuMusicStep();
 
-// Step 1 of a screen: the title picture, the screen's backdrop and palette from
+// Opening a screen: the title picture, the screen's backdrop and palette from
 // \golf\data\menus, the pointer kept inside (10, 10)-(626, 390).
 void openMenuScreen(const MenuScreen& screen);
-// Step 3: the menu palette faded in, then the pointer.
+// After the screen is drawn: the menu palette faded in, then the pointer.
 void fadeInMenuScreen();
 // Leaving: the pressed look on the button, the pointer away, the menu palette faded out.
 // Returns next.
