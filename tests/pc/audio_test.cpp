@@ -1,7 +1,7 @@
 // The mixer, the WAV files in and out, and the machine's output in machine time.
 #include "pc/clock.h"
 #include "pc/mixer.h"
-#include "tests/pc/sound/sound_machine.h"
+#include "tests/pc/sound_machine.h"
 
 #include <algorithm>
 
