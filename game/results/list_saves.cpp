@@ -49,29 +49,32 @@ static void explainDamage(std::FILE* out, const char* name, const uint8_t* data,
         return;
     }
     std::fprintf(out, "  %s is damaged: ", name);
-    if (data[0] == 1) {
-        int cupRound = getI32(data + 7);
-        if (cupRound < 1 || cupRound > 5)
-            std::fprintf(out, "the cup is in round %d (1-5 expected)", cupRound);
+    uint8_t* block = const_cast<uint8_t*>(data) + SG_BLOCK;
+    if (data[SG_FORMAT] == 1) {
+        TeamTableRec table;
+        syncTeamTable(SYNC_READ, block, table);
+        if (table.cupRound < 1 || table.cupRound > 5)
+            std::fprintf(out, "the cup is in round %d (1-5 expected)", table.cupRound);
         for (int m = 0; m < CupGroupCount; m++) {
-            const uint8_t* g = data + 15 + m * LineUpBytes;
-            if (g[0] != 4)
-                std::fprintf(out, "match %d has %d golfers (4 expected); ", m + 1, g[0]);
+            const LineUp& g = table.groups[m];
+            if (g.count != 4)
+                std::fprintf(out, "match %d has %d golfers (4 expected); ", m + 1, g.count);
             else
                 for (int i = 0; i < 4; i++)
-                    if (g[1 + i] >= GolferCount)
+                    if (g.members[i] >= GolferCount)
                         std::fprintf(out, "match %d names golfer %d beyond the 74 of the roster; ",
-                                     m + 1, g[1 + i]);
+                                     m + 1, g.members[i]);
         }
     } else {
-        const uint8_t* g = data + 7;
-        if (g[0] > LineUpMax)
-            std::fprintf(out, "its line-up has %d golfers (at most 10)", g[0]);
+        LineUp g;
+        syncLineUp(SYNC_READ, block, g);
+        if (g.count > LineUpMax)
+            std::fprintf(out, "its line-up has %d golfers (at most 10)", g.count);
         else
-            for (int i = 0; i < g[0]; i++)
-                if (g[1 + i] >= GolferCount)
+            for (int i = 0; i < g.count; i++)
+                if (g.members[i] >= GolferCount)
                     std::fprintf(out, "its line-up names golfer %d beyond the 74 of the roster; ",
-                                 g[1 + i]);
+                                 g.members[i]);
     }
     std::fprintf(out, "; the game would stop with \"Error loading tournament data.\"\n");
 }

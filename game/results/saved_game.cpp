@@ -67,47 +67,66 @@ static uint8_t savedRound(int format) {
     return first >= 0 && first < GolferCount ? RoundSnapshot[first].round() : 1;
 }
 
-void buildSaveImage(int format, uint8_t* out) {
-    std::memset(out, 0, SaveFileBytes);
-    out[0] = uint8_t(format);
-    out[1] = uint8_t(FormatState.currentHole);
-    out[2] = savedRound(format);
-    out[3] = uint8_t(FormatState.cupPlays);
-    out[4] = uint8_t(FormatState.cupWave);
-    out[5] = uint8_t(FormatState.cupGroup);
-    out[6] = FormatState.roundsInTournament;
+// The state of the game now being played in `format`, as SAVEnn.GAM keeps it.
+static SavedGame currentGame(int format) {
+    SavedGame g = {};
+    g.format = uint8_t(format);
+    g.resumeHole = uint8_t(FormatState.currentHole);
+    g.round = savedRound(format);
+    g.cupPlays = uint8_t(FormatState.cupPlays);
+    g.cupWave = uint8_t(FormatState.cupWave);
+    g.cupGroup = uint8_t(FormatState.cupGroup);
+    g.roundsInTournament = FormatState.roundsInTournament;
     if (format == 1)
-        encodeTeamTable(TeamTable, out + 7);
+        g.teamTable = TeamTable;
     else if (hasFormatLineUp(format))
-        encodeLineUp(*lineUpOf(format), out + 7);
+        g.lineUp = *lineUpOf(format);
+    for (int k = 0; k < SideCount; k++) g.sideScores[k] = SideScores[k].score;
+    return g;
+}
+
+void syncSaveImage(SyncDirection d, uint8_t* image, SavedGame& g) {
+    syncU8(d, image + SG_FORMAT, g.format);
+    syncU8(d, image + SG_RESUME_HOLE, g.resumeHole);
+    syncU8(d, image + SG_ROUND, g.round);
+    syncU8(d, image + SG_CUP_PLAYS, g.cupPlays);
+    syncU8(d, image + SG_CUP_WAVE, g.cupWave);
+    syncU8(d, image + SG_CUP_GROUP, g.cupGroup);
+    syncU8(d, image + SG_ROUNDS_IN_TOURNAMENT, g.roundsInTournament);
+    if (g.format == 1)
+        syncTeamTable(d, image + SG_BLOCK, g.teamTable);
+    else if (hasFormatLineUp(g.format))
+        syncLineUp(d, image + SG_BLOCK, g.lineUp);
     for (int k = 0; k < SideCount; k++) {
-        uint8_t* side = out + 7 + SaveBlockBytes + 6 * k;
-        putI32(side, k); // the side's name, by its number in the side table
-        putI16(side + 4, SideScores[k].score);
+        uint8_t* side = image + SG_SIDES + SideEntryBytes * k;
+        int32_t name = k; // the side's name, by its number in the side table; not read back
+        syncI32(d, side + SIDE_NAME, name);
+        syncI16(d, side + SIDE_SCORE, g.sideScores[k]);
     }
+}
+
+void buildSaveImage(int format, uint8_t* out) {
+    SavedGame g = currentGame(format);
+    std::memset(out, 0, SaveFileBytes);
+    syncSaveImage(SYNC_WRITE, out, g);
 }
 
 int decodeSaveImage(const uint8_t* data, size_t size, SavedGame& out) {
     if (size < size_t(SaveFileBytes)) return SAVE_SHORT;
     SavedGame g = {};
-    g.format = data[0];
-    g.resumeHole = data[1];
-    g.round = data[2];
-    g.cupPlays = data[3];
-    g.cupWave = data[4];
-    g.cupGroup = data[5];
-    g.roundsInTournament = data[6];
+    syncSaveImage(SYNC_READ, const_cast<uint8_t*>(data), g);
     if (g.format == 1) {
-        decodeTeamTable(data + 7, g.teamTable);
         if (!teamTableValid(g.teamTable)) return SAVE_BAD_BLOCK;
     } else if (hasFormatLineUp(g.format)) {
-        decodeLineUp(data + 7, g.lineUp);
         if (!lineUpValid(g.lineUp)) return SAVE_BAD_BLOCK;
     }
-    for (int k = 0; k < SideCount; k++)
-        g.sideScores[k] = getI16(data + 7 + SaveBlockBytes + 6 * k + 4);
     out = g;
     return SAVE_OK;
+}
+
+void syncPlayImage(SyncDirection d, uint8_t* image, PlayerRecord* snapshot, PlayerRecord* saved) {
+    syncRosterImage(d, image + PG_SNAPSHOT, snapshot);
+    syncRosterImage(d, image + PG_SAVED, saved);
 }
 
 static int readWhole(const char* name, uint8_t* buffer, int size, long* bytes) {
@@ -121,13 +140,7 @@ static int readWhole(const char* name, uint8_t* buffer, int size, long* bytes) {
 
 int decodePlayImage(const uint8_t* data, size_t size, PlayerRecord* snapshot, PlayerRecord* saved) {
     if (size < size_t(PlayFileBytes)) return SAVE_SHORT;
-    for (int i = 0; i < GolferCount; i++) {
-        std::memcpy(snapshot[i].image, data + i * PlayerRecordSize, PlayerRecordSize);
-        std::memcpy(saved[i].image, data + RosterCopyBytes + i * PlayerRecordSize,
-                    PlayerRecordSize);
-        terminateName(snapshot[i]);
-        terminateName(saved[i]);
-    }
+    syncPlayImage(SYNC_READ, const_cast<uint8_t*>(data), snapshot, saved);
     return SAVE_OK;
 }
 
@@ -158,8 +171,8 @@ int saveGame(int format) {
     slotFileNames(CurrentSlot, playName, saveName);
     ReplaceFile play, save;
     if (beginReplace(play, playName) != 0) return -1;
-    if (!replaceWrite(play, RoundSnapshot[0].image, RosterCopyBytes) ||
-        !replaceWrite(play, SavedRoster[0].image, RosterCopyBytes)) {
+    syncPlayImage(SYNC_WRITE, PlayImage, RoundSnapshot, SavedRoster);
+    if (!replaceWrite(play, PlayImage, PlayFileBytes)) {
         abandonReplace(play);
         fatalExit(playFailed);
     }

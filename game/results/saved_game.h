@@ -2,8 +2,10 @@
 // state) in the working folder. Slot 10 is the automatic one.
 #pragma once
 
+#include "game/results/side_scores.h"
 #include "game/roster/lineup.h"
 #include "game/roster/player_record.h"
+#include "game/roster/players_file.h"
 #include "game/roster/team_table.h"
 
 #include <cstddef>
@@ -14,6 +16,27 @@ constexpr int AutoSaveSlot = 10;
 constexpr int PlayFileBytes = 18352; // RoundSnapshot, then SavedRoster
 constexpr int SaveFileBytes = 767;
 constexpr int SaveBlockBytes = 700;
+
+// Offsets of SAVEnn.GAM's fields: the header, the format's line-up or team table in a block
+// of 700 bytes, then the ten sides of 6 bytes each.
+enum SaveField : int {
+    SG_FORMAT = 0,
+    SG_RESUME_HOLE = 1,
+    SG_ROUND = 2,
+    SG_CUP_PLAYS = 3,
+    SG_CUP_WAVE = 4,
+    SG_CUP_GROUP = 5,
+    SG_ROUNDS_IN_TOURNAMENT = 6,
+    SG_BLOCK = 7,
+    SG_SIDES = SG_BLOCK + SaveBlockBytes,
+};
+constexpr int SideEntryBytes = 6;
+enum SideField : int { SIDE_NAME = 0, SIDE_SCORE = 4 };
+static_assert(SG_SIDES + SideCount * SideEntryBytes == SaveFileBytes);
+
+// Offsets of PLAYnn.GAM's two roster images.
+enum PlayField : int { PG_SNAPSHOT = 0, PG_SAVED = PlayersFileBytes };
+static_assert(PlayFileBytes == 2 * PlayersFileBytes);
 
 extern bool SlotUsed[SlotTotal]; // slot k + 1: both files open for reading
 extern int SlotCount;
@@ -35,11 +58,16 @@ struct SavedGame {
     uint8_t roundsInTournament;
     LineUp lineUp;          // formats 3..16 and 26
     TeamTableRec teamTable; // format 1
-    int16_t sideScores[10];
+    int16_t sideScores[SideCount];
 };
 
 enum SaveRead { SAVE_OK = 0, SAVE_MISSING = -1, SAVE_SHORT = -2, SAVE_BAD_BLOCK = -3 };
 
+// SAVEnn.GAM's layout, read into `game` or written from it (a format without a line-up leaves
+// the block alone).
+void syncSaveImage(SyncDirection d, uint8_t* image, SavedGame& game);
+// PLAYnn.GAM's layout: RoundSnapshot's image, then SavedRoster's (74 records each).
+void syncPlayImage(SyncDirection d, uint8_t* image, PlayerRecord* snapshot, PlayerRecord* saved);
 // The 767-byte image of the game now being played in `format`.
 void buildSaveImage(int format, uint8_t* out);
 // Decodes and checks a SAVEnn.GAM image: a line-up of more than 10 golfers, a golfer

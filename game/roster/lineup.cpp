@@ -2,22 +2,15 @@
 
 #include "game/roster/roster.h"
 
-#include <cstring>
-
 bool lineUpHas(const LineUp& group, uint8_t player) {
     for (int i = 0; i < lineUpCount(group); i++)
         if (group.members[i] == player) return true;
     return false;
 }
 
-void encodeLineUp(const LineUp& group, uint8_t* out) {
-    out[0] = group.count;
-    std::memcpy(out + 1, group.members, LineUpMax);
-}
-
-void decodeLineUp(const uint8_t* in, LineUp& group) {
-    group.count = in[0];
-    std::memcpy(group.members, in + 1, LineUpMax);
+void syncLineUp(SyncDirection d, uint8_t* image, LineUp& group) {
+    syncU8(d, image + LU_COUNT, group.count);
+    syncBytes(d, image + LU_MEMBERS, group.members, LineUpMax);
 }
 
 bool lineUpValid(const LineUp& group) {

@@ -2,6 +2,8 @@
 // read and written at their offsets, little-endian.
 #pragma once
 
+#include "game/base/bytes.h"
+
 #include <cstdint>
 
 constexpr int PlayerRecordSize = 124;
@@ -58,21 +60,6 @@ enum PlayerField : int {
     PR_PAR5_HOLES = 122,
 };
 
-inline int16_t getI16(const uint8_t* p) {
-    return int16_t(uint16_t(p[0] | p[1] << 8));
-}
-inline int32_t getI32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                   uint32_t(p[3]) << 24);
-}
-inline void putI16(uint8_t* p, int v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(unsigned(v) >> 8);
-}
-inline void putI32(uint8_t* p, int32_t v) {
-    for (int i = 0; i < 4; i++) p[i] = uint8_t(uint32_t(v) >> (8 * i));
-}
-
 struct PlayerRecord {
     uint8_t image[PlayerRecordSize];
 
@@ -114,10 +101,10 @@ struct PlayerRecord {
     uint8_t hole() const { return image[PR_HOLE]; }
     uint8_t& lieOverride() { return image[PR_LIE_OVERRIDE_AT]; }
 
-    int16_t i16(int offset) const { return getI16(image + offset); }
-    void setI16(int offset, int v) { putI16(image + offset, v); }
-    int32_t i32(int offset) const { return getI32(image + offset); }
-    void setI32(int offset, int32_t v) { putI32(image + offset, v); }
+    int16_t i16(int offset) const { return int16_t(readI16(image + offset)); }
+    void setI16(int offset, int v) { writeU16(image + offset, uint32_t(v)); }
+    int32_t i32(int offset) const { return readI32(image + offset); }
+    void setI32(int offset, int32_t v) { writeU32(image + offset, uint32_t(v)); }
     // Career counters: an addition stops at the field's limits instead of wrapping.
     void addCount16(int offset, int v);
     void addCount32(int offset, int32_t v);

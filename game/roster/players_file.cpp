@@ -10,12 +10,20 @@
 static uint8_t FileImage[PlayersFileBytes];
 static uint8_t CopyBuffer[4096];
 
+long rosterRecordOffset(int player) {
+    return long(player) * PlayerRecordSize;
+}
+
+void syncRosterImage(SyncDirection d, uint8_t* image, PlayerRecord* records) {
+    for (int i = 0; i < GolferCount; i++) {
+        syncBytes(d, image + rosterRecordOffset(i), records[i].image, PlayerRecordSize);
+        if (d == SYNC_READ) terminateName(records[i]);
+    }
+}
+
 int decodePlayersImage(const uint8_t* data, size_t size, PlayerRecord* out) {
     if (size < size_t(PlayersFileBytes)) return PLAYERS_SHORT;
-    for (int i = 0; i < GolferCount; i++) {
-        std::memcpy(out[i].image, data + i * PlayerRecordSize, PlayerRecordSize);
-        terminateName(out[i]);
-    }
+    syncRosterImage(SYNC_READ, const_cast<uint8_t*>(data), out);
     return PLAYERS_OK;
 }
 
@@ -45,7 +53,8 @@ void loadRosterAtStartUp() {
 int savePlayers() {
     ReplaceFile out;
     if (beginReplace(out, PlayersFileName) != 0) return -1;
-    if (!replaceWrite(out, PlayerRoster[1].image, RosterCopyBytes)) {
+    syncRosterImage(SYNC_WRITE, FileImage, PlayerRoster + 1);
+    if (!replaceWrite(out, FileImage, PlayersFileBytes)) {
         abandonReplace(out);
         fatalExit("\nError saving players to PLAYERS.DAT");
     }
@@ -65,7 +74,7 @@ int updatePlayer(int player) {
         dosClose(in);
         return -1;
     }
-    const long at = long(player) * PlayerRecordSize, end = at + PlayerRecordSize;
+    const long at = rosterRecordOffset(player), end = at + PlayerRecordSize;
     const long total = size > end ? size : end;
     const uint8_t* record = golfer(player).image;
     bool ok = true;

@@ -9,6 +9,12 @@
 constexpr const char* PlayersFileName = "PLAYERS.DAT";
 constexpr int PlayersFileBytes = 74 * PlayerRecordSize; // 9,176
 
+// Where record p starts.
+long rosterRecordOffset(int player);
+// The 74 records' layout (one file image of PlayersFileBytes), read into `records` or written
+// from them; reading cuts names to their field.
+void syncRosterImage(SyncDirection d, uint8_t* image, PlayerRecord* records);
+
 // Results of reading a roster file without ending the program.
 enum PlayersRead { PLAYERS_OK = 0, PLAYERS_MISSING = -1, PLAYERS_SHORT = -2 };
 

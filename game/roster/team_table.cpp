@@ -16,17 +16,11 @@ void defaultTeamTable() {
     }
 }
 
-void encodeTeamTable(const TeamTableRec& table, uint8_t* out) {
-    putI32(out, table.cupRound);
-    std::memcpy(out + 4, table.unused, 4);
+void syncTeamTable(SyncDirection d, uint8_t* image, TeamTableRec& table) {
+    syncI32(d, image + TT_CUP_ROUND, table.cupRound);
+    syncBytes(d, image + TT_UNUSED, table.unused, sizeof table.unused);
     for (int m = 0; m < CupGroupCount; m++)
-        encodeLineUp(table.groups[m], out + 8 + m * LineUpBytes);
-}
-
-void decodeTeamTable(const uint8_t* in, TeamTableRec& table) {
-    table.cupRound = getI32(in);
-    std::memcpy(table.unused, in + 4, 4);
-    for (int m = 0; m < CupGroupCount; m++) decodeLineUp(in + 8 + m * LineUpBytes, table.groups[m]);
+        syncLineUp(d, image + TT_GROUPS + m * LineUpBytes, table.groups[m]);
 }
 
 bool teamTableValid(const TeamTableRec& table) {

@@ -8,6 +8,9 @@
 constexpr int CupGroupCount = 16;
 constexpr int TeamTableBytes = 184;
 
+// Offsets of the fields in the files.
+enum TeamTableField : int { TT_CUP_ROUND = 0, TT_UNUSED = 4, TT_GROUPS = 8 };
+
 struct TeamTableRec {
     int32_t cupRound; // 1..4, 5 when finished
     uint8_t unused[4];
@@ -18,7 +21,7 @@ extern TeamTableRec TeamTable;
 
 // Match m holds PlayerIndex 10 + 4m .. 13 + 4m; cupRound 1.
 void defaultTeamTable();
-void encodeTeamTable(const TeamTableRec& table, uint8_t* out);
-void decodeTeamTable(const uint8_t* in, TeamTableRec& table);
+// The 184-byte layout, read into `table` or written from it.
+void syncTeamTable(SyncDirection d, uint8_t* image, TeamTableRec& table);
 // cupRound 1..5 and every match of four golfers below 74.
 bool teamTableValid(const TeamTableRec& table);

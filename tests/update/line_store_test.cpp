@@ -1,6 +1,7 @@
 // GOLF.CFG and GOLF.BAT rewritten through the line store.
 #include "pc/dosfile.h"
 #include "pc/machine.h"
+#include "tests/support/machine_fixture.h"
 #include "update/line_store.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,8 @@ namespace {
 
 std::string Folder;
 
-void startMachine() {
-    static char name[] = "test";
-    char* argv[] = {name, nullptr};
-    int argc = 1;
-    pcStart(argc, argv, nullptr);
+void startInFolder() {
+    ::startMachine();
     if (Folder.empty()) {
         char tmpl[] = "/tmp/linestoreXXXXXX";
         Folder = mkdtemp(tmpl);
@@ -36,7 +34,7 @@ std::string readHost(const std::string& name) {
 }
 
 std::string rewrite(const std::string& before, RewriteKind kind) {
-    startMachine();
+    startInFolder();
     std::ofstream(Folder + "/golf.cfg", std::ios::binary) << before;
     EXPECT_EQ(rewrite_text_file("D:\\GOLF.CFG", "D:\\UPDTEXT.$$$", kind), 0);
     EXPECT_EQ(access((Folder + "/UPDTEXT.$$$").c_str(), F_OK), -1); // renamed away
@@ -97,7 +95,7 @@ TEST(LineStore, FilesLongerThanTheStoreKeepEveryLine) {
 }
 
 TEST(LineStore, StoreNeverTakesMoreThanFifteenReads) {
-    startMachine();
+    startInFolder();
     std::string text;
     for (int i = 0; i < 20; i++) text += std::string(100, char('a' + i)) + "\n";
     std::ofstream(Folder + "/long.txt", std::ios::binary) << text;
@@ -115,7 +113,7 @@ TEST(LineStore, StoreNeverTakesMoreThanFifteenReads) {
 }
 
 TEST(LineStore, MissingFileIsReported) {
-    startMachine();
+    startInFolder();
     EXPECT_EQ(rewrite_text_file("D:\\NONE.CFG", "D:\\UPDTEXT.$$$", REWRITE_CFG), 1);
 }
 

@@ -89,6 +89,76 @@ TEST_F(SavedGames, TeamTableLayout) {
     EXPECT_EQ(save[15 + 11 * 15 + 4], 0);
 }
 
+// Every field of SAVEnn.GAM at its offset, and read back into the same record.
+TEST(SaveImage, EveryFieldAtItsOffsetAndBack) {
+    struct Field {
+        int offset, width;
+        int32_t value;
+    };
+    for (int format : {int(GF_MEDAL), int(GF_TEAM_CUP)}) {
+        SavedGame g = {};
+        g.format = uint8_t(format);
+        g.resumeHole = 0x11;
+        g.round = 0x22;
+        g.cupPlays = 0x33;
+        g.cupWave = 0x44;
+        g.cupGroup = 0x55;
+        g.roundsInTournament = 0x66;
+        g.lineUp = {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 73}};
+        g.teamTable.cupRound = 0x01020304;
+        std::memcpy(g.teamTable.unused, "\xA1\xA2\xA3\xA4", 4);
+        for (int m = 0; m < CupGroupCount; m++)
+            g.teamTable.groups[m] = {4, {uint8_t(m), uint8_t(m + 20), 0, 0, 0, 0, 0, 0, 0, 72}};
+        for (int k = 0; k < SideCount; k++) g.sideScores[k] = int16_t(-1000 * k - 3);
+        uint8_t image[SaveFileBytes] = {};
+        syncSaveImage(SYNC_WRITE, image, g);
+
+        std::vector<Field> fields = {{0, 1, format}, {1, 1, 0x11}, {2, 1, 0x22}, {3, 1, 0x33},
+                                     {4, 1, 0x44},   {5, 1, 0x55}, {6, 1, 0x66}};
+        if (format == GF_MEDAL)
+            fields.insert(fields.end(), {{7, 1, 10}, {8, 1, 1}, {16, 1, 9}, {17, 1, 73}});
+        else
+            fields.insert(fields.end(), {{7, 4, 0x01020304},
+                                         {11, 4, int32_t(0xA4A3A2A1)},
+                                         {15, 1, 4},
+                                         {16 + 11 * 15, 1, 15},
+                                         {17 + 11 * 15, 1, 35},
+                                         {25 + 11 * 15, 1, 72}});
+        for (int k = 0; k < SideCount; k++) {
+            fields.push_back({707 + 6 * k, 4, k});
+            fields.push_back({711 + 6 * k, 2, uint16_t(-1000 * k - 3)});
+        }
+        for (const Field& f : fields) {
+            int32_t got = 0;
+            for (int b = 0; b < f.width; b++) got |= int32_t(image[f.offset + b]) << (8 * b);
+            EXPECT_EQ(got, f.value) << "format " << format << " offset " << f.offset;
+        }
+
+        SavedGame back = {};
+        syncSaveImage(SYNC_READ, image, back);
+        EXPECT_EQ(back.format, g.format);
+        EXPECT_EQ(back.resumeHole, g.resumeHole);
+        EXPECT_EQ(back.round, g.round);
+        EXPECT_EQ(back.cupPlays, g.cupPlays);
+        EXPECT_EQ(back.cupWave, g.cupWave);
+        EXPECT_EQ(back.cupGroup, g.cupGroup);
+        EXPECT_EQ(back.roundsInTournament, g.roundsInTournament);
+        if (format == GF_MEDAL) {
+            EXPECT_EQ(back.lineUp.count, g.lineUp.count);
+            EXPECT_EQ(0, std::memcmp(back.lineUp.members, g.lineUp.members, LineUpMax));
+        } else {
+            EXPECT_EQ(back.teamTable.cupRound, g.teamTable.cupRound);
+            EXPECT_EQ(0, std::memcmp(back.teamTable.unused, g.teamTable.unused, 4));
+            for (int m = 0; m < CupGroupCount; m++) {
+                EXPECT_EQ(back.teamTable.groups[m].count, 4);
+                EXPECT_EQ(0, std::memcmp(back.teamTable.groups[m].members,
+                                         g.teamTable.groups[m].members, LineUpMax));
+            }
+        }
+        for (int k = 0; k < SideCount; k++) EXPECT_EQ(back.sideScores[k], g.sideScores[k]);
+    }
+}
+
 TEST_F(SavedGames, RoundTripRestoresTheGame) {
     medalGame();
     ASSERT_EQ(saveGame(GF_MEDAL), 0);
@@ -229,7 +299,7 @@ TEST_F(SavedGames, DamagedFilesAreFatalAndChangeNothing) {
         if (d.format == 1) {
             uint8_t table[TeamTableBytes];
             defaultTeamTable();
-            encodeTeamTable(TeamTable, table);
+            syncTeamTable(SYNC_WRITE, table, TeamTable);
             std::memcpy(bad.data() + 7, table, TeamTableBytes);
         }
         bad[size_t(d.offset)] = uint8_t(d.value);

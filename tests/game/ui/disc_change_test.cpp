@@ -22,7 +22,7 @@ class DiscChange : public UiScreenTest {
         }
         screenFiles("cd0", "chcd02.cmp", "chcd.pal", 40);
         write("machine.cfg", "drive C = .\ncdrom D =" + discs + "\n" + settings);
-        std::vector<std::string> args = {"test", "--machine", (root / "machine.cfg").string()};
+        std::vector<std::string> args = {"--machine", (root / "machine.cfg").string()};
         if (script) {
             write("s.script", script);
             args.push_back("--script");
@@ -30,11 +30,7 @@ class DiscChange : public UiScreenTest {
             args.push_back("--max-ms"); // not closed 5 s after the last event
             args.push_back("600000");
         }
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int argc = int(args.size());
-        ASSERT_EQ(pcStart(argc, argv.data(), nullptr), PC_OK);
+        ASSERT_EQ(startMachine(args), PC_OK);
         WriteWindow = ReadWindow = 0xA0000;
         BankFactor = 1;
         setVideoMode(0x100);

@@ -10,6 +10,7 @@
 #include "pc/sdl/sdl_controller.h"
 #include "pc/sdl/sdl_inject.h"
 #include "pc/sdl/sdl_keys.h"
+#include "tests/support/machine_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,12 +32,7 @@ bool startWindowed(const char* settings) {
     if (!f) return false;
     std::fprintf(f, "drive C = .\n%s", settings);
     std::fclose(f);
-    char a0[] = "test", a1[] = "--machine";
-    std::vector<char> a2(cfg.begin(), cfg.end());
-    a2.push_back(0);
-    char* argv[] = {a0, a1, a2.data(), nullptr};
-    int argc = 3;
-    int rc = pcStart(argc, argv, pcSdlBackend());
+    int rc = startMachineWith(cfg, pcSdlBackend());
     unlink(cfg.c_str());
     rmdir(dir);
     return rc == PC_OK && !pcIsHeadless();

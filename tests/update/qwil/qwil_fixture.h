@@ -7,6 +7,7 @@
 #include "pc/regs.h"
 #include "pc/text_keys.h"
 #include "pc/textscreen.h"
+#include "tests/support/machine_fixture.h"
 #include "update/qwil/qwil.h"
 
 #include <functional>
@@ -29,10 +30,7 @@ inline void onIdle(PcRegs&) {
 }
 
 inline void startScreen(int columns = 80, int rows = 25) {
-    static char name[] = "test";
-    char* argv[] = {name, nullptr};
-    int argc = 1;
-    pcStart(argc, argv, nullptr);
+    startMachine();
     pcTextSetHostSize(columns, rows);
     qwil_reset();
     qwil_reset_heap();

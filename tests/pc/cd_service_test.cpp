@@ -2,7 +2,7 @@
 #include "pc/backend.h"
 #include "pc/clock.h"
 #include "pc/dosfile.h"
-#include "tests/pc/sound/sound_machine.h"
+#include "tests/pc/sound_machine.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/graphics/text.h"
 #include "pc/backend.h"
 #include "pc/machine.h"
+#include "tests/support/machine_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,7 @@ class ScreenTest : public ::testing::Test {
     void SetUp() override {
         static bool started = false;
         if (!started) {
-            int argc = 1;
-            char* argv[] = {(char*)"t", nullptr};
-            pcStart(argc, argv, nullptr);
+            startMachine();
             started = true;
         }
         resetConfig();

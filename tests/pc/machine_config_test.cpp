@@ -18,11 +18,7 @@ TEST_F(MachineConfigTest, ScaleIsZeroToSixteen) {
                  {"99999999999999999999", PC_BAD_MACHINE_CFG, 0}};
     for (const Case& c : cases) {
         write("machine.cfg", std::string("scale = ") + c.value + "\n");
-        std::string path = (root / "machine.cfg").string();
-        int argc = 3;
-        char name[] = "test", option[] = "--machine";
-        char* argv[] = {name, option, path.data(), nullptr};
-        EXPECT_EQ(pcStart(argc, argv, nullptr), c.rc) << c.value;
+        EXPECT_EQ(startMachineWith(root / "machine.cfg"), c.rc) << c.value;
         if (c.rc == PC_OK) {
             EXPECT_EQ(PcConfig.scale, c.scale) << c.value;
         }

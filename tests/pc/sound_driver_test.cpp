@@ -1,6 +1,6 @@
 // The sound card behind INT 66h: found only through a hooked driver, playing in machine time.
 #include "pc/clock.h"
-#include "tests/pc/sound/sound_machine.h"
+#include "tests/pc/sound_machine.h"
 
 namespace {
 

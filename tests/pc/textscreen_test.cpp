@@ -6,19 +6,13 @@
 #include "pc/regs.h"
 #include "pc/text_keys.h"
 #include "pc/textscreen.h"
+#include "tests/support/machine_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-void startMachine() {
-    static char name[] = "test";
-    char* argv[] = {name, nullptr};
-    int argc = 1;
-    ASSERT_EQ(pcStart(argc, argv, nullptr), PC_OK);
-}
 
 PcRegs int10(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
     PcRegs r;
@@ -31,7 +25,7 @@ PcRegs int10(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
 }
 
 TEST(TextScreen, HostSizeBecomesTheBiosBytesAndModeQuery) {
-    startMachine();
+    ASSERT_EQ(startMachine(), PC_OK);
     pcTextSetHostSize(132, 43);
     EXPECT_EQ(pcPeek16(BiosColumns), 132);
     EXPECT_EQ(pcPeek8(BiosRowsLess1), 42);
@@ -48,7 +42,7 @@ TEST(TextScreen, HostSizeBecomesTheBiosBytesAndModeQuery) {
 }
 
 TEST(TextScreen, SizeWaitsWhileTheScreenIsTaken) {
-    startMachine();
+    ASSERT_EQ(startMachine(), PC_OK);
     pcTextTakeScreen();
     pcTextSetHostSize(100, 30);
     EXPECT_EQ(pcTextView().columns, 80);
@@ -58,7 +52,7 @@ TEST(TextScreen, SizeWaitsWhileTheScreenIsTaken) {
 }
 
 TEST(TextScreen, CursorPositionAndShape) {
-    startMachine();
+    ASSERT_EQ(startMachine(), PC_OK);
     int10(0x0200, 0, 0, 0x0C05); // row 12, column 5
     PcRegs r = int10(0x0300);
     EXPECT_EQ(r.dx, 0x0C05);
@@ -75,7 +69,7 @@ TEST(TextScreen, CursorPositionAndShape) {
 }
 
 TEST(TextScreen, WriteReadAndScroll) {
-    startMachine();
+    ASSERT_EQ(startMachine(), PC_OK);
     int10(0x0200, 0, 0, 0x0102);
     int10(0x0941, 0x1E, 3); // "AAA" in 1Eh
     uint8_t* c = pcLinear(0xB8000 + (80 * 1 + 2) * 2);
@@ -90,7 +84,7 @@ TEST(TextScreen, WriteReadAndScroll) {
 }
 
 uint16_t keyAfter(std::vector<uint8_t> bytes) {
-    startMachine();
+    EXPECT_EQ(startMachine(), PC_OK);
     for (uint8_t b : bytes) pcBiosKeyboardByte(b);
     PcRegs r;
     r.ax = 0x0100;
@@ -130,7 +124,7 @@ TEST(TextScreen, SetOneBytesBecomeBiosKeys) {
 }
 
 TEST(TextScreen, Int16WaitsForAKeyAndReadsInOrder) {
-    startMachine();
+    ASSERT_EQ(startMachine(), PC_OK);
     PcRegs r;
     r.ax = 0x0100;
     pcInt(0x16, r);
@@ -147,7 +141,7 @@ TEST(TextScreen, Int16WaitsForAKeyAndReadsInOrder) {
 }
 
 TEST(TextScreen, Int28LetsTimePass) {
-    startMachine();
+    ASSERT_EQ(startMachine(), PC_OK);
     uint64_t before = pcMicros();
     PcRegs r;
     pcInt(0x28, r);
@@ -155,7 +149,7 @@ TEST(TextScreen, Int28LetsTimePass) {
 }
 
 TEST(TextScreen, TextMouseRangeFollowsTheScreen) {
-    startMachine();
+    ASSERT_EQ(startMachine(), PC_OK);
     pcTextSetHostSize(80, 50);
     PcRegs r;
     r.ax = 0;

@@ -21,13 +21,7 @@ class SoundMachine : public MachineTest {
     // Starts the machine again with machine.cfg `settings` (in the scratch folder).
     void restart(const std::string& settings) {
         write("machine.cfg", settings);
-        std::string cfg = (root / "machine.cfg").string();
-        char a0[] = "test", a1[] = "--machine";
-        std::vector<char> a2(cfg.begin(), cfg.end());
-        a2.push_back(0);
-        char* argv[] = {a0, a1, a2.data(), nullptr};
-        int argc = 3;
-        ASSERT_EQ(pcStart(argc, argv, nullptr), PC_OK);
+        ASSERT_EQ(startMachineWith(root / "machine.cfg"), PC_OK);
     }
     uint16_t dpmiBlock(uint16_t paragraphs) {
         PcRegs r;

@@ -1,7 +1,7 @@
 // cmptool run as a program on files made here.
 #include "game/graphics/cmp.h"
 #include "game/graphics/cmp_encode.h"
-#include "tests/game/graphics/codec/test_data.h"
+#include "tests/game/graphics/cmp_test_data.h"
 
 #include <gtest/gtest.h>
 

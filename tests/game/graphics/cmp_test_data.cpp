@@ -1,6 +1,6 @@
 // Generated pictures: uniform noise, runs of random length, and a 640-wide landscape
 // (sky gradient, banded hills with texture, a few trees and a flag).
-#include "tests/game/graphics/codec/test_data.h"
+#include "tests/game/graphics/cmp_test_data.h"
 
 #include "pc/crand.h"
 

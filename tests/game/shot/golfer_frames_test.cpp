@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "course_fixture.h"
 #include "game/shot/golfer_frames.h"
+#include "tests/game/course/course_fixture.h"
 
 using namespace fixture;
 

@@ -1,7 +1,7 @@
 // The mixer, the WAV files in and out, and the machine's output in machine time.
 #include "pc/clock.h"
 #include "pc/mixer.h"
-#include "tests/pc/sound/sound_machine.h"
+#include "tests/pc/sound_machine.h"
 
 #include <algorithm>
 
@@ -177,13 +177,7 @@ TEST_F(MachineAudio, MachineCfgAudioLines) {
         {"changer = manual", true}, {"changer = auto", true}, {"changer = sometimes", false}};
     for (auto c : cases) {
         write("machine.cfg", std::string("drive C = .\n") + c.line + "\n");
-        std::string cfg = (root / "machine.cfg").string();
-        char a0[] = "test", a1[] = "--machine";
-        std::vector<char> a2(cfg.begin(), cfg.end());
-        a2.push_back(0);
-        char* argv[] = {a0, a1, a2.data(), nullptr};
-        int argc = 3;
-        EXPECT_EQ(pcStart(argc, argv, nullptr) == PC_OK, c.ok) << c.line;
+        EXPECT_EQ(startMachineWith(root / "machine.cfg") == PC_OK, c.ok) << c.line;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/graphics/menu_area.h"
 #include "game/graphics/sprite.h"
 #include "game/graphics/text.h"
-#include "screen_fixture.h"
+#include "tests/game/graphics/screen_fixture.h"
 
 #include <cstring>
 #include <string>
