@@ -221,6 +221,10 @@ void pcTextGiveBackScreen() {
     if (Text.columns != Text.hostColumns || Text.rows != Text.hostRows) setMode(Text.mode);
 }
 
+void pcTextShowNow() {
+    showNow();
+}
+
 PcTextView pcTextView() {
     PcTextView v{};
     v.mode = Text.mode;

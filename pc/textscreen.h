@@ -37,6 +37,10 @@ void pcTextSetHostSize(int columns, int rows);
 void pcTextTakeScreen();
 void pcTextGiveBackScreen();
 
+// Shows the cells on the backend now, as video memory on a PC is seen at once: for a program
+// that draws and then works without waiting for a key.
+void pcTextShowNow();
+
 // Key codes waiting in the BIOS buffer (scan code high, character low).
 int pcBiosKeyCount();
 void pcBiosKeyClear();

@@ -6,6 +6,7 @@
 #include "pc/textscreen.h"
 #include "update/qwil/form.h"
 #include "update/qwil/heap.h"
+#include "update/qwil/keys.h"
 #include "update/qwil/window.h"
 
 #include <cstring>
@@ -97,9 +98,8 @@ void save_dos_screen() {
     PcRegs m;
     m.ax = 0;
     pcInt(0x33, m);
-    int w = Qwil.screenwidth, h = Qwil.screenheight;
-    bool size = (w == 80 || w == 40) && (h == 25 || h == 43 || h == 50);
-    Qwil.mouse = m.ax == 0xFFFF && size;
+    // Any size the screen has: the driver reports text positions on all of them.
+    Qwil.mouse = m.ax == 0xFFFF;
     if (Qwil.mouse) mouseCall(1);
 }
 
@@ -250,6 +250,10 @@ void load_box(int x0, int y0, int x1, int y1, const uint16_t* saved) {
     pointerOn();
 }
 
+void qwil_show() {
+    pcTextShowNow();
+}
+
 void cursor(int x, int y) {
     video(0x0200, 0, 0, uint16_t((y & 0xFF) << 8 | (x & 0xFF)));
 }
@@ -278,6 +282,7 @@ void block_cursor() {
 void qwil_reset() {
     qwil_reset_windows();
     QwilEdit = QwilEditState{};
+    QwilMouse = QwilMouseHold{};
     qwil_free(Qwil.dosCells);
     Qwil = QwilScreen{};
     Qwil.colours = ColourScreen;

@@ -43,6 +43,9 @@ void load_box(int x0, int y0, int x1, int y1, const uint16_t* saved);
 // Copies the rectangle into an existing buffer.
 void copy_box(int x0, int y0, int x1, int y1, uint16_t* saved);
 
+// Puts what has been drawn on the terminal now (before work that waits for no key).
+void qwil_show();
+
 void cursor(int x, int y);
 void hide_cursor();
 void show_cursor();

@@ -114,6 +114,7 @@ static void giveFocus(Window* w) {
     }
     forgetFocus(w);
     QwilStack.focus = w;
+    QwilStack.focusChanges++;
 }
 
 static bool overlaps(const Window* a, const Window* b) {
@@ -148,6 +149,7 @@ void print_window(Window* w) {
     centreLine(w, t, w->titleColour, w->title);
     centreLine(w, b, w->footerColour, w->footer);
     w->visible = 1;
+    qwil_show();
 }
 
 void set_window_focus(Window* w) {
@@ -200,10 +202,12 @@ void destroy_window(Window* w) {
     if (QwilStack.bottom == w) QwilStack.bottom = w->above;
     forgetFocus(w);
     if (QwilStack.focus == w) {
+        QwilStack.focusChanges++;
         QwilStack.focus = nullptr;
         if (QwilStack.historyCount) QwilStack.focus = QwilStack.history[--QwilStack.historyCount];
     }
     freeWindow(w);
+    qwil_show();
 }
 
 void set_window_title(Window* w, const char* title) {

@@ -32,6 +32,7 @@ struct QwilWindows {
     Window* focus = nullptr;
     Window* history[64] = {}; // windows that had the focus before, latest last
     int historyCount = 0;
+    int focusChanges = 0; // counts each change of the focus
 };
 extern QwilWindows QwilStack;
 
