@@ -545,7 +545,12 @@ int read_form(Form* f, int escAllowed) {
     if (!f || f->fieldCount <= 0) return -1;
     enterField(f, f->currentField, f->cursorX);
     int count = f->fieldCount;
+    int layouts = Qwil.layouts;
     for (;;) {
+        if (layouts != Qwil.layouts) { // the form moved: its field columns with it
+            layouts = Qwil.layouts;
+            enterField(f, QwilEdit.currentField, QwilEdit.cursorColumn);
+        }
         placeCursor(f);
         int i = QwilEdit.currentField;
         bool list = isList(f, i);

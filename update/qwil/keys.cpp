@@ -15,6 +15,7 @@ static int keyCode(uint16_t ax) {
 void idle() {
     PcRegs r;
     pcInt(0x28, r);
+    qwil_follow_screen();
 }
 
 int get_key() {

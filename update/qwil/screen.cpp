@@ -250,6 +250,35 @@ void load_box(int x0, int y0, int x1, int y1, const uint16_t* saved) {
     pointerOn();
 }
 
+static void takeHostSize() {
+    PcRegs shape;
+    shape.ax = 0x0300;
+    pcInt(0x10, shape);
+    if (Qwil.mouse) mouseCall(2);
+    video(uint16_t(Qwil.video_mode)); // a mode set takes the host's size
+    setup_QWIL();
+    video(0x0100, 0, shape.cx);
+    video(0x0200, 0, 0, shape.dx);
+    if (Qwil.mouse) {
+        PcRegs m;
+        m.ax = 0; // the pointer's range follows the screen
+        pcInt(0x33, m);
+        mouseCall(1);
+    }
+    if (Qwil.dosCells) load_box(0, 0, Qwil.dosWidth - 1, Qwil.dosHeight - 1, Qwil.dosCells);
+}
+
+bool qwil_follow_screen() {
+    int columns, rows;
+    pcTextHostSize(&columns, &rows);
+    if (!pcTextView().taken || (columns == Qwil.screenwidth && rows == Qwil.screenheight))
+        return false;
+    relayout_windows(takeHostSize);
+    Qwil.layouts++;
+    qwil_show();
+    return true;
+}
+
 void qwil_show() {
     pcTextShowNow();
 }
