@@ -210,6 +210,11 @@ void pcTextSetHostSize(int columns, int rows) {
     if (!Text.taken) setMode(Text.mode);
 }
 
+void pcTextHostSize(int* columns, int* rows) {
+    *columns = Text.hostColumns;
+    *rows = Text.hostRows;
+}
+
 void pcTextTakeScreen() {
     Text.taken = true;
     showNow();
@@ -219,6 +224,10 @@ void pcTextGiveBackScreen() {
     Text.taken = false;
     showNow();
     if (Text.columns != Text.hostColumns || Text.rows != Text.hostRows) setMode(Text.mode);
+}
+
+void pcTextShowNow() {
+    showNow();
 }
 
 PcTextView pcTextView() {

@@ -31,11 +31,19 @@ PcTextView pcTextView();
 // once while no program has taken the screen, else at the next mode set.
 void pcTextSetHostSize(int columns, int rows);
 
+// The host screen's size as last reported (a program that has the screen takes it with a
+// mode set).
+void pcTextHostSize(int* columns, int* rows);
+
 // The DOS console is the host's own screen, where pcPrint writes. A program that draws the
 // whole screen takes it first and gives it back before printing its closing text; the
 // backend shows the cells only in between (a terminal on its alternate screen).
 void pcTextTakeScreen();
 void pcTextGiveBackScreen();
+
+// Shows the cells on the backend now, as video memory on a PC is seen at once: for a program
+// that draws and then works without waiting for a key.
+void pcTextShowNow();
 
 // Key codes waiting in the BIOS buffer (scan code high, character low).
 int pcBiosKeyCount();

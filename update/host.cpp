@@ -6,9 +6,11 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 void host_map_drives(bool configMapsC) {
@@ -37,6 +39,23 @@ bool host_program_path(const char* hostExe, char* out, size_t size) {
             return true;
         }
     return false;
+}
+
+bool host_default_game_folder(char* out, size_t size) {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base;
+    if (data && data[0] == '/')
+        base = data;
+    else if (home && home[0])
+        base = std::string(home) + "/.local/share";
+    else
+        return false;
+    std::string folder = base + "/tarnek";
+    if (size < 2 || !dosPathForHost(folder.c_str(), out, size - 1)) return false;
+    size_t n = std::strlen(out);
+    if (out[n - 1] != '\\') out[n++] = '\\', out[n] = 0;
+    return true;
 }
 
 void host_game_folder(const char* typed, char* out, size_t size) {
@@ -68,6 +87,15 @@ void host_report_game_folder(const char* destDir) {
     std::snprintf(host, sizeof host, "%s", h.c_str());
     pcPrintf("\nThe game folder is %s; change to it with:\n  cd %s\n", host,
              shellQuoted(host).c_str());
+}
+
+bool host_copy_mode(const char* from, const char* to) {
+    char hostFrom[4096], hostTo[4096];
+    if (!dosHostPath(from, hostFrom, sizeof hostFrom) || !dosHostPath(to, hostTo, sizeof hostTo))
+        return false;
+    struct stat st {};
+    if (stat(hostFrom, &st) != 0) return false;
+    return chmod(hostTo, st.st_mode & 07777) == 0;
 }
 
 bool host_config_maps_c(const char* path) {

@@ -8,6 +8,7 @@
 #include "update/qwil/qwil.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,11 +72,13 @@ static bool canOpen(const char* name) {
 }
 
 void get_golf_path() {
-    static char initial[] = "C:\\BRISOL\\";
+    static char initial[PathFieldLength + 1];
     static Label label;
     static Field field;
+    std::snprintf(initial, sizeof initial, "%s",
+                  Installer.default_dir[0] ? Installer.default_dir : "C:\\BRISOL\\");
     label = Label{2, 2, FIELD_PATH, &Qwil.colours.scheme[8], "Path of BRISOL", nullptr, nullptr};
-    field = Field{18, 2, 60, initial, nullptr, nullptr};
+    field = Field{18, 2, PathFieldWidth, initial, nullptr, nullptr, PathFieldLength};
     for (;;) {
         Form* f = create_form(-1, -1, 80, 5, Title, "Press [Enter] when correct", &label, &field, 1,
                               nullptr, 0, 0);
@@ -98,6 +101,16 @@ void get_golf_path() {
         }
     }
     message_box("Orvalle files verified - starting UPDATE", Title);
+}
+
+// The share of the file copied so far, in the copy window.
+static void showProgress(long copied, long length) {
+    constexpr int ProgressLine = 3;
+    if (!QwilStack.focus || length <= 0) return;
+    char text[16];
+    std::snprintf(text, sizeof text, " %3ld%% ", long(int64_t(copied) * 100 / length));
+    put_window_text_centre(ProgressLine, QwilStack.focus->textColour, text);
+    qwil_show();
 }
 
 void copy_file(const char* source, const char* destination) {
@@ -132,10 +145,12 @@ void copy_file(const char* source, const char* destination) {
         if (dosRead(CopyBuffer, 1, chunk, in) != chunk) fail("Error reading %s.", source);
         if (dosWrite(CopyBuffer, 1, chunk, out) != chunk) fail("Error writing %s.", destination);
         copied += long(chunk);
+        showProgress(copied, length);
     }
     if (dosFlush(out) != 0) fail("Error writing %s.", destination);
     dosClose(in);
     int closed = dosClose(out);
+    host_copy_mode(source, temp);
     if (closed != 0 || dosReplace(temp, destination) != 0) {
         dosRemove(temp);
         std::snprintf(error, sizeof error, "Error writing %s.", destination);

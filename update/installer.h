@@ -4,9 +4,15 @@
 
 #include <cstddef>
 
+constexpr int PathFieldWidth = 60;   // characters shown
+constexpr int PathFieldLength = 250; // characters the field holds (it scrolls)
+
 struct InstallerState {
     char source_dir[260]; // the program's own path (DOS)
-    char dest_dir[80];    // the game folder as typed, upper case, ending in a separator
+    // The game folder as typed, upper case, ending in a separator.
+    char dest_dir[PathFieldLength + 2];
+    // The path field's first text; empty: the BRISOL folder of C:.
+    char default_dir[PathFieldLength + 1];
     char source_file[300];
     char dest_file[300];
 };

@@ -1,5 +1,7 @@
 // GOLF.CFG and GOLF.BAT rewritten for the Gravis Ultrasound, read by the line store.
 //
+// The "gravis" line takes the place of the first card line ("sound", "gravis", "SB") or goes
+// before the second line, whichever comes first.
 // A line longer than one read (59 characters) takes several slots; its later reads follow
 // the fate of its first one, so that no line is cut in two. A file of more than 15 reads
 // goes through the store in turns, so every line of it is kept.
@@ -37,9 +39,14 @@ bool write_line_store(DosFile* out, const LineStore& store, RewriteKind kind, Re
         if (!store.continues[i]) {
             int line = st.lines++;
             if (kind == REWRITE_CFG) {
-                if (line == 1 && !put(out, "gravis\n")) return false;
                 st.dropping =
                     startsWith(s, "sound") || startsWith(s, "gravis") || startsWith(s, "SB");
+                // In place of the first card line, or before the second line if that comes
+                // first: a file that is only a card line keeps a card.
+                if (!st.gravis && (st.dropping || line == 1)) {
+                    st.gravis = true;
+                    if (!put(out, "gravis\n")) return false;
+                }
             } else {
                 st.dropping = startsWith(s, "LOADHIGH") || startsWith(s, "ULTRAMID");
                 st.gameLine = startsWith(s, "TARNEK");

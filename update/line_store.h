@@ -20,6 +20,7 @@ enum RewriteKind { REWRITE_CFG, REWRITE_BAT };
 // What the rewriting has seen so far (a file longer than the store goes through it in turns).
 struct RewriteState {
     int lines = 0;         // lines begun
+    bool gravis = false;   // GOLF.CFG: the "gravis" line is written
     bool dropping = false; // the current line is left out
     bool gameLine = false; // GOLF.BAT: the current line starts the game
     bool lastEnded = true; // the last read ended its line

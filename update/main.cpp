@@ -1,6 +1,7 @@
 // update: the update installer.
 #include "pc/machine.h"
 #include "pc/terminal/terminal_backend.h"
+#include "pc/textscreen.h"
 #include "update/host.h"
 #include "update/installer.h"
 
@@ -10,6 +11,9 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+// The smallest terminal the installer's screens fit.
+constexpr int MinColumns = 80, MinRows = 24;
 
 int main(int argc, char** argv) {
     char exe[PATH_MAX];
@@ -49,7 +53,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "update: needs a terminal\n");
         pcExit(255);
     }
+    PcTextView screen = pcTextView();
+    if (!headless && (screen.columns < MinColumns || screen.rows < MinRows)) {
+        std::fprintf(stderr,
+                     "update: the terminal is %d x %d; it needs at least %d x %d. Enlarge it "
+                     "and start update again.\n",
+                     screen.columns, screen.rows, MinColumns, MinRows);
+        pcExit(255);
+    }
     host_map_drives(hasBeside && host_config_maps_c(beside.c_str()));
+    host_default_game_folder(Installer.default_dir, sizeof Installer.default_dir);
     // A path longer than source_dir takes would be cut: a drive of its own reaches it then.
     char program[sizeof Installer.source_dir];
     if (!host_program_path(exe, program, sizeof program)) {

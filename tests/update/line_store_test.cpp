@@ -48,6 +48,9 @@ TEST(LineStore, ConfigurationGetsTheGravisLine) {
     } cases[] = {
         {"three lines", "mode 1\r\nsound 2\r\nend\r\n", "mode 1\r\ngravis\r\nend\r\n"},
         {"one line gets none", "mode 1\r\n", "mode 1\r\n"},
+        {"a lone card line becomes gravis", "sound 2\r\n", "gravis\r\n"},
+        {"a card line first", "sound 2\r\nmode 1\r\n", "gravis\r\nmode 1\r\n"},
+        {"a lone card line without its end", "sound", "gravis\r\n"},
         {"old card lines go", "a\r\nSB 220\r\ngravis\r\nsoundx\r\nb\r\n", "a\r\ngravis\r\nb\r\n"},
         {"case matters", "a\r\nSound 1\r\nsb 2\r\n", "a\r\ngravis\r\nSound 1\r\nsb 2\r\n"},
         {"lines ended by LF only", "mode 1\nsound 2\nend", "mode 1\r\ngravis\r\nend"},

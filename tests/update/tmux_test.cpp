@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace updatetest;
@@ -62,7 +64,7 @@ void sendText(const std::string& text) {
 
 void typePath(const std::string& path) {
     std::string keys = "Home";
-    for (int i = 0; i < 60; i++) keys += " DC";
+    for (int i = 0; i < 250; i++) keys += " DC";
     sendKeys(keys);
     sendText(path);
     sendKeys("Enter");
@@ -92,22 +94,28 @@ bool find(const std::string& text, int* column, int* line) {
     return false;
 }
 
-void click(int column, int line) {
+// A left click; `holdMs` longer than the library's mouse delay makes it a slow one.
+void click(int column, int line, int holdMs = 0) {
     char seq[64];
     std::snprintf(seq, sizeof seq, "\x1b[<0;%d;%dM", column + 1, line + 1);
     sendText(seq);
+    std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
     std::snprintf(seq, sizeof seq, "\x1b[<0;%d;%dm", column + 1, line + 1);
     sendText(seq);
 }
 
-// Starts the installer from `root` in a fresh 80 x 25 terminal; the shell notes the terminal
-// settings before and after, the exit code and both output streams.
-void start(const std::string& root, const std::string& env) {
+// Starts the installer from `root` in a fresh terminal (80 x 24 unless told); the shell notes
+// the terminal settings before and after, the exit code and both output streams. The player's
+// game folder is root/data/tarnek.
+void start(const std::string& root, const std::string& env, int columns = 80, int rows = 24) {
     tmux("kill-server");
-    std::string script = "cd " + shq(root) + "; stty -a > stty.before; " + env +
+    std::string script = "cd " + shq(root) +
+                         "; stty -a > stty.before; XDG_DATA_HOME=" + shq(root + "/data") + " " +
+                         env +
                          " ./disc/update > out.txt 2> err.txt; echo $? > rc.txt; "
                          "stty -a > stty.after; sleep 60";
-    tmux("new-session -d -s u -x 80 -y 25 " + shq(script));
+    tmux("new-session -d -s u -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
+         shq(script));
 }
 
 bool waitForFile(const std::string& path, int ms = 5000) {
@@ -134,9 +142,12 @@ TEST_F(InstallerInTmux, ANewUserInstallsTheUpdate) {
     std::string dosRoot = "C:" + root; // /tmp/upXXXXXX -> C:\TMP\UPXXXXXX
     for (auto& c : dosRoot) c = c == '/' ? '\\' : char(std::toupper(uint8_t(c)));
     mkdir((root + "/none").c_str(), 0777);
-    start(root, "ULTRASND=240,1,1,11,5");
+    mkdir((root + "/data").c_str(), 0777);
+    mkdir((root + "/data/tarnek").c_str(), 0777);
+    chmod((root + "/disc/TARNEK.EXE").c_str(), 0755);
+    start(root, "ULTRASND=240,1,1,11,5"); // 80 x 24
     ASSERT_TRUE(waitFor("Path of BRISOL"));
-    EXPECT_NE(screen().find("C:\\BRISOL\\"), std::string::npos);
+    EXPECT_NE(screen().find(dosRoot + "\\DATA\\TARNEK\\"), std::string::npos) << screen();
     EXPECT_NE(screen().find("Press [Enter] when correct"), std::string::npos);
 
     typePath(root + "/none");
@@ -176,6 +187,9 @@ TEST_F(InstallerInTmux, ANewUserInstallsTheUpdate) {
     EXPECT_EQ(readFile(root + "/err.txt"), "");
     EXPECT_EQ(readFile(root + "/game/tarnek.exe"), readFile(root + "/disc/TARNEK.EXE"));
     EXPECT_EQ(readFile(root + "/game/tarnek.exe").size(), 70000u);
+    struct stat st {};
+    ASSERT_EQ(stat((root + "/game/tarnek.exe").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u); // still a program
     for (const char* name : FileNames) {
         if (std::string(name) == "TARNEK.EXE") continue;
         EXPECT_EQ(readFile(root + "/game/" + name), readFile(root + "/disc/" + name)) << name;
@@ -229,6 +243,103 @@ TEST_F(InstallerInTmux, AnInstallerDeepInTheHostTreeTakesItsOwnFiles) {
     ASSERT_TRUE(waitForFile(root + "/rc.txt"));
     EXPECT_EQ(readFile(root + "/rc.txt"), "0\n") << readFile(root + "/err.txt");
     EXPECT_EQ(readFile(root + "/game/TARNEK.DAT"), "the deep disc's flyby file");
+}
+
+// The copy window is on the terminal while the copy works, with its progress: the copy's
+// temporary file is a pipe that takes the copy only as fast as the test reads it.
+TEST_F(InstallerInTmux, TheCopyWindowIsShownWhileItCopies) {
+    std::string pipe = root + "/game/UPDCOPY.$$$";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    start(root, "");
+    ASSERT_TRUE(waitFor("Path of BRISOL"));
+    typePath(root + "/game");
+    ASSERT_TRUE(waitFor("Orvalle files verified - starting UPDATE"));
+    sendKeys("Enter");
+    ASSERT_TRUE(waitFor("TARNEK.EXE - New updated executable")); // before a byte is copied
+    EXPECT_NE(screen().find("Copying in progress"), std::string::npos);
+    EXPECT_EQ(screen().find("files verified"), std::string::npos);
+    int fd = open(pipe.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    // Two chunks of 30,000 bytes fit in the pipe; the last 10,000 wait for the reader.
+    EXPECT_TRUE(waitFor(" 85% ")) << screen();
+    char buf[4096];
+    size_t total = 0;
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) total += size_t(n);
+    close(fd);
+    EXPECT_EQ(total, 70000u);
+}
+
+// The terminal's size as it is: a resize draws the screen again at the new size.
+TEST_F(InstallerInTmux, AResizedTerminalIsDrawnAtItsNewSize) {
+    start(root, "");
+    ASSERT_TRUE(waitFor("Path of BRISOL"));
+    int x = 0, y = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(find("Path of BRISOL", &x, &y));
+    tmux("resize-window -t u -x 100 -y 30");
+    for (int t = 0; t < 50 && (!find("Path of BRISOL", &x2, &y2) || y2 == y); t++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(x2, x + 10); // the form, 79 wide, centred on 100 columns
+    EXPECT_EQ(y2, y + 3);  // and on 30 lines
+    typePath(root + "/game");
+    ASSERT_TRUE(waitFor("Orvalle files verified - starting UPDATE"));
+    ASSERT_TRUE(find("[Enter] Continue", &x, &y));
+    click(x + 2, y); // the mouse where the box is now
+    ASSERT_TRUE(waitFor("Do you want to setup GUS support Y/N? N"));
+    sendKeys("Enter");
+    ASSERT_TRUE(waitFor("Update note 0"));
+    tmux("resize-window -t u -x 90 -y 40");
+    EXPECT_TRUE(waitFor("Update note 37")); // the viewer fills the 38 inner lines
+    ASSERT_TRUE(find("[PgDn]", &x, &y));
+    EXPECT_EQ(y, 39);
+    click(x + 1, y);
+    EXPECT_TRUE(waitFor("Update note 59")); // the file's 60 lines end on this page
+    EXPECT_EQ(screen().find("Update note 0\n"), std::string::npos);
+    sendKeys("Escape");
+    ASSERT_TRUE(waitForFile(root + "/rc.txt"));
+    EXPECT_EQ(readFile(root + "/rc.txt"), "0\n");
+}
+
+TEST_F(InstallerInTmux, ASlowClickActsOnceOnItsOwnButton) {
+    mkdir((root + "/none").c_str(), 0777);
+    start(root, "");
+    ASSERT_TRUE(waitFor("Path of BRISOL"));
+    typePath(root + "/none");
+    ASSERT_TRUE(waitFor("TARNEK.EXE not found in specified directory."));
+    int x = 0, y = 0;
+    ASSERT_TRUE(find("[Enter] Continue", &x, &y));
+    click(x + 2, y, 800); // over the form's own [Enter] once the box is gone
+    ASSERT_TRUE(waitFor("Path of BRISOL"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(screen().find("not found"), std::string::npos) << screen();
+    EXPECT_NE(screen().find("Path of BRISOL"), std::string::npos);
+}
+
+TEST_F(InstallerInTmux, ATooSmallTerminalIsToldSo) {
+    start(root, "", 70, 20);
+    ASSERT_TRUE(waitForFile(root + "/rc.txt"));
+    EXPECT_EQ(readFile(root + "/rc.txt"), "255\n");
+    EXPECT_NE(
+        readFile(root + "/err.txt").find("the terminal is 70 x 20; it needs at least 80 x 24"),
+        std::string::npos)
+        << readFile(root + "/err.txt");
+}
+
+// A folder with blanks in its name, its path longer than the field shows.
+TEST_F(InstallerInTmux, AFolderWithBlanksAndALongPathIsReached) {
+    std::string folder = root + "/My Games/" + std::string(70, 'g') + " here";
+    run("mkdir -p " + shq(folder) + " && cp " + shq(root + "/game") + "/* " + shq(folder));
+    start(root, "");
+    ASSERT_TRUE(waitFor("Path of BRISOL"));
+    typePath(folder);
+    ASSERT_TRUE(waitFor("Orvalle files verified - starting UPDATE")) << screen();
+    sendKeys("Enter");
+    ASSERT_TRUE(waitFor("Do you want to setup GUS support Y/N? N"));
+    sendKeys("Enter");
+    ASSERT_TRUE(waitFor("[Esc] Exit"));
+    sendKeys("Escape");
+    ASSERT_TRUE(waitForFile(root + "/rc.txt"));
+    EXPECT_EQ(readFile(root + "/rc.txt"), "0\n") << readFile(root + "/err.txt");
+    EXPECT_EQ(readFile(folder + "/tarnek.exe"), readFile(root + "/disc/TARNEK.EXE"));
 }
 
 TEST_F(InstallerInTmux, TheTerminalIsRestoredWhenKilled) {

@@ -35,7 +35,7 @@ void* newValue(size_t bytes) {
     return v;
 }
 
-const char PathChars[] = "\\:$%-_@{}~!#()&/.";
+constexpr int FirstPrintable = 32, Delete = 127;
 
 bool isLetter(int c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -68,6 +68,37 @@ int colourOf(const Form* f, int i, int which) {
 }
 bool isList(const Form* f, int i) {
     return f->labels[i].fieldType == FIELD_LIST && f->labels[i].listBox;
+}
+
+// Characters the field holds (its width unless it scrolls).
+int capacity(const Form* f, int i) {
+    const Field& fd = f->fields[i];
+    return fd.textLength > fd.fieldWidth ? fd.textLength : fd.fieldWidth;
+}
+uint8_t* lineOf(const Form* f, int i) {
+    return f->lines ? f->lines[i].chars : nullptr;
+}
+int scrollOf(const Form* f, int i) {
+    return lineOf(f, i) ? f->lines[i].scroll : 0;
+}
+
+uint8_t cellChar(int x, int y) {
+    return uint8_t(get_screen_code(x, y));
+}
+
+// The character at column k of field i; 0 where the field is empty.
+uint8_t charAt(const Form* f, int i, int k) {
+    if (const uint8_t* t = lineOf(f, i)) return t[k];
+    return cellChar(fieldX(f, i) + k, fieldY(f, i));
+}
+
+// The shown part of a scrolling field, drawn from its text.
+void showLine(const Form* f, int i, int colour) {
+    const uint8_t* t = lineOf(f, i);
+    int from = f->lines[i].scroll;
+    for (int k = 0; k < f->fields[i].fieldWidth; k++)
+        put_screen_code(fieldX(f, i) + k, fieldY(f, i),
+                        uint16_t(t[from + k] | (colour & 0xFF) << 8));
 }
 
 void valueText(const Label& l, const Field& fd, char* out, size_t size) {
@@ -110,21 +141,23 @@ void drawField(const Form* f, int i, int colour) {
     char text[512];
     valueText(f->labels[i], fd, text, sizeof text);
     int len = int(std::strlen(text));
+    if (uint8_t* t = lineOf(f, i)) {
+        for (int k = 0; k < capacity(f, i); k++) t[k] = k < len ? uint8_t(text[k]) : 0;
+        f->lines[i].scroll = 0;
+        showLine(f, i, colour);
+        return;
+    }
     for (int k = 0; k < fd.fieldWidth; k++) {
         uint8_t ch = k < len ? uint8_t(text[k]) : 0;
         put_screen_code(fieldX(f, i) + k, fieldY(f, i), uint16_t(ch | (colour & 0xFF) << 8));
     }
 }
 
-uint8_t cellChar(int x, int y) {
-    return uint8_t(get_screen_code(x, y));
-}
-
 // The field's text read back: up to its first empty cell, trailing blanks removed.
 void fieldText(const Form* f, int i, char* out) {
     int n = 0;
-    for (int k = 0; k < f->fields[i].fieldWidth && k < 511; k++) {
-        uint8_t c = cellChar(fieldX(f, i) + k, fieldY(f, i));
+    for (int k = 0; k < capacity(f, i) && k < 511; k++) {
+        uint8_t c = charAt(f, i, k);
         if (!c) break;
         out[n++] = char(c);
     }
@@ -197,7 +230,7 @@ bool prepare(const Form* f, int i, Pending* p) {
         return true;
     default:
         std::snprintf(p->text, sizeof p->text, "%s", text);
-        return (p->fresh = newValue(size_t(fd.fieldWidth) + 1)) != nullptr;
+        return (p->fresh = newValue(size_t(capacity(f, i)) + 1)) != nullptr;
     }
 }
 
@@ -229,7 +262,7 @@ void commit(Form* f, int i, Pending* p) {
         *static_cast<float*>(fd.value) = p->f32;
         break;
     default:
-        std::snprintf(static_cast<char*>(fd.value), size_t(fd.fieldWidth) + 1, "%s", p->text);
+        std::snprintf(static_cast<char*>(fd.value), size_t(capacity(f, i)) + 1, "%s", p->text);
         break;
     }
 }
@@ -270,14 +303,15 @@ void enterField(Form* f, int i, int column) {
     highlight(f);
 }
 
+// Characters the current field holds.
 int width(const Form* f) {
-    return f->fields[QwilEdit.currentField].fieldWidth;
+    return capacity(f, QwilEdit.currentField);
 }
 int lineY(const Form* f) {
     return fieldY(f, QwilEdit.currentField);
 }
 bool holds(const Form* f, int column) {
-    return cellChar(QwilEdit.firstColumn + column, lineY(f)) != 0;
+    return charAt(f, QwilEdit.currentField, column) != 0;
 }
 int firstEmpty(const Form* f) {
     for (int k = 0; k < width(f); k++)
@@ -285,12 +319,22 @@ int firstEmpty(const Form* f) {
     return width(f) - 1;
 }
 void emptyCell(const Form* f, int column, int colour) {
+    if (uint8_t* t = lineOf(f, QwilEdit.currentField)) {
+        t[column] = 0;
+        showLine(f, QwilEdit.currentField, colour);
+        return;
+    }
     put_screen_code(QwilEdit.firstColumn + column, lineY(f), uint16_t((colour & 0xFF) << 8));
 }
 
 // Removes the character at `column`; the rest of the field moves left.
 void deleteAt(const Form* f, int column) {
     int colour = colourOf(f, QwilEdit.currentField, 3);
+    if (uint8_t* t = lineOf(f, QwilEdit.currentField)) {
+        std::memmove(t + column, t + column + 1, size_t(width(f) - column - 1));
+        emptyCell(f, width(f) - 1, colour);
+        return;
+    }
     scroll_box(QwilEdit.firstColumn + column, lineY(f), QwilEdit.lastColumn, lineY(f), colour,
                SCROLL_LEFT);
     emptyCell(f, width(f) - 1, colour);
@@ -304,13 +348,22 @@ void typeKey(Form* f, int key) {
     if (c < 0) return;
     int colour = colourOf(f, i, 3);
     int col = QwilEdit.cursorColumn;
+    uint8_t* t = lineOf(f, i);
     if (QwilEdit.insert) {
         if (holds(f, width(f) - 1) && type != FIELD_INT) return;
-        scroll_box(QwilEdit.firstColumn + col, lineY(f), QwilEdit.lastColumn, lineY(f), colour,
-                   SCROLL_RIGHT);
+        if (t)
+            std::memmove(t + col + 1, t + col, size_t(width(f) - col - 1));
+        else
+            scroll_box(QwilEdit.firstColumn + col, lineY(f), QwilEdit.lastColumn, lineY(f), colour,
+                       SCROLL_RIGHT);
     }
-    put_screen_code(QwilEdit.firstColumn + col, lineY(f),
-                    uint16_t(uint8_t(c) | (colour & 0xFF) << 8));
+    if (t) {
+        t[col] = uint8_t(c);
+        showLine(f, i, colour);
+    } else {
+        put_screen_code(QwilEdit.firstColumn + col, lineY(f),
+                        uint16_t(uint8_t(c) | (colour & 0xFF) << 8));
+    }
     if (col < width(f) - 1) QwilEdit.cursorColumn++;
 }
 
@@ -321,7 +374,18 @@ void placeCursor(Form* f) {
         cursor(window_left(lb->listWindow) + 1,
                window_top(lb->listWindow) + 1 + lb->selected - lb->firstShown);
     } else {
-        cursor(QwilEdit.firstColumn + QwilEdit.cursorColumn, lineY(f));
+        if (lineOf(f, i)) {
+            // The field scrolls to keep the cursor in sight.
+            int from = f->lines[i].scroll, shown = f->fields[i].fieldWidth;
+            int col = QwilEdit.cursorColumn;
+            if (col < from) from = col;
+            if (col >= from + shown) from = col - shown + 1;
+            if (from != f->lines[i].scroll) {
+                f->lines[i].scroll = int16_t(from);
+                showLine(f, i, colourOf(f, i, 3));
+            }
+        }
+        cursor(QwilEdit.firstColumn + QwilEdit.cursorColumn - scrollOf(f, i), lineY(f));
     }
     if (QwilEdit.insert)
         block_cursor();
@@ -359,7 +423,7 @@ int mouseInput(Form* f) {
         if (onLabel || onField) {
             enterField(f, i, 0);
             if (onField) {
-                int at = x - fieldX(f, i), end = firstEmpty(f);
+                int at = x - fieldX(f, i) + scrollOf(f, i), end = firstEmpty(f);
                 QwilEdit.cursorColumn = at < end ? at : end;
             }
             pcDelayMs(MouseDelayMs);
@@ -367,6 +431,13 @@ int mouseInput(Form* f) {
         }
     }
     return read_mouse(buttons);
+}
+
+void freeFieldLines(Form* f) {
+    if (f->lines)
+        for (int i = 0; i < f->fieldCount; i++) qwil_free(f->lines[i].chars);
+    qwil_free(f->lines);
+    f->lines = nullptr;
 }
 
 } // namespace
@@ -397,7 +468,7 @@ int field_accepts(int type, int key, const char* allowed) {
         return allowed && std::strchr(allowed, c) ? c : -1;
     }
     case FIELD_PATH:
-        return isLetter(key) || isDigit(key) || std::strchr(PathChars, key) ? key : -1;
+        return key >= FirstPrintable && key != Delete ? key : -1;
     case FIELD_YES_NO: {
         int c = upper(key);
         return c == 'Y' || c == 'N' ? c : -1;
@@ -440,6 +511,21 @@ Form* create_form(int x, int y, int w, int h, const char* title, const char* foo
     f->labels = labels;
     f->fields = fields;
     f->keyTable = keyTable;
+    f->lines = nullptr;
+    for (int i = 0; i < count; i++) {
+        if (fields[i].textLength <= fields[i].fieldWidth || labels[i].fieldType == FIELD_LIST)
+            continue;
+        if (!f->lines)
+            f->lines = static_cast<FieldLine*>(qwil_alloc(sizeof(FieldLine) * size_t(count)));
+        if (f->lines)
+            f->lines[i].chars = static_cast<uint8_t*>(qwil_alloc(size_t(fields[i].textLength)));
+        if (!f->lines || !f->lines[i].chars) {
+            destroy_window(f->window);
+            freeFieldLines(f);
+            qwil_free(f);
+            return nullptr;
+        }
+    }
     for (int i = 0; i < count; i++) {
         drawLabel(f, i, colourOf(f, i, 0));
         if (isList(f, i)) {
@@ -459,7 +545,12 @@ int read_form(Form* f, int escAllowed) {
     if (!f || f->fieldCount <= 0) return -1;
     enterField(f, f->currentField, f->cursorX);
     int count = f->fieldCount;
+    int layouts = Qwil.layouts;
     for (;;) {
+        if (layouts != Qwil.layouts) { // the form moved: its field columns with it
+            layouts = Qwil.layouts;
+            enterField(f, QwilEdit.currentField, QwilEdit.cursorColumn);
+        }
         placeCursor(f);
         int i = QwilEdit.currentField;
         bool list = isList(f, i);
@@ -596,5 +687,6 @@ void close_form(Form* f) {
     for (int i = f->fieldCount - 1; i >= 0; i--)
         if (isList(f, i)) close_list_box(f->labels[i].listBox);
     destroy_window(f->window);
+    freeFieldLines(f);
     qwil_free(f);
 }

@@ -25,7 +25,7 @@ enum FieldType {
     FIELD_FLOAT = 2,     // "0123456789-.": single-precision number
     FIELD_TEXT = 3,      // any character
     FIELD_CHOICE = 4,    // upper-cased, one of allowedChars: one character
-    FIELD_PATH = 5,      // letters, digits, path characters
+    FIELD_PATH = 5,      // any character a host path can have (blanks too)
     FIELD_YES_NO = 6,    // upper-cased Y or N: one character
     FIELD_LOWER = 7,     // lower-cased, below 128
     FIELD_UPPER = 8,     // upper-cased, below 128
@@ -52,6 +52,15 @@ struct Field {
     void* value;              // char, int16_t, float, int16_t option, or text of fieldWidth + 1
     const char* allowedChars; // FIELD_CHOICE only
     const char* placeholder;  // shown when there is no value
+    // Characters the field holds; more than fieldWidth: the field scrolls sideways to show the
+    // cursor. 0: fieldWidth.
+    int16_t textLength = 0;
+};
+
+// The text of a field that scrolls (kept off the screen) and its first column shown.
+struct FieldLine {
+    uint8_t* chars; // textLength cells, 0 where empty; nullptr for a field that does not scroll
+    int16_t scroll;
 };
 
 struct FormKey {
@@ -66,6 +75,7 @@ struct Form {
     Label* labels;
     Field* fields;
     const FormKey* keyTable;
+    FieldLine* lines; // one per field
 };
 
 // The form being edited.

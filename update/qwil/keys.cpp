@@ -6,6 +6,8 @@
 #include "update/qwil/screen.h"
 #include "update/qwil/window.h"
 
+QwilMouseHold QwilMouse;
+
 static int keyCode(uint16_t ax) {
     return regLo(ax) ? regLo(ax) : 256 + regHi(ax);
 }
@@ -13,6 +15,7 @@ static int keyCode(uint16_t ax) {
 void idle() {
     PcRegs r;
     pcInt(0x28, r);
+    qwil_follow_screen();
 }
 
 int get_key() {
@@ -47,6 +50,14 @@ bool mouse_state(int* buttons, int* x, int* y) {
     *buttons = r.bx;
     *x = r.cx / (Qwil.screenwidth == 40 ? 16 : 8);
     *y = r.dx / 8;
+    if (!*buttons) {
+        QwilMouse = QwilMouseHold{};
+    } else if (!QwilMouse.down) {
+        QwilMouse.down = true;
+        QwilMouse.focusChanges = QwilStack.focusChanges;
+    } else if (QwilMouse.focusChanges != QwilStack.focusChanges) {
+        *buttons = 0;
+    }
     return true;
 }
 
@@ -63,7 +74,15 @@ int read_mouse(int buttons) {
         pcDelayMs(MouseDelayMs);
         int b, x, y;
         if (!mouse_state(&b, &x, &y)) return 0;
-        return read_mouse_keys(x, y);
+        int key = read_mouse_keys(x, y);
+        if (!QwilMouse.down) return key; // let go: a click
+        if (!b) return 0;                // held from a window now gone
+        if (!QwilMouse.keyTaken) {
+            QwilMouse.keyTaken = true;
+            QwilMouse.key = key;
+            return key;
+        }
+        return key == QwilMouse.key ? key : 0;
     }
     if (buttons & 2) return KEY_ESC;
     return 0;

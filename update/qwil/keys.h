@@ -31,6 +31,16 @@ enum QwilKey {
 
 constexpr int MouseDelayMs = 250; // mouse_delay
 
+// The press of the mouse buttons now held: a click held past mouse_delay repeats only on the
+// control it began on, and never reaches a window that took the focus after it began.
+struct QwilMouseHold {
+    bool down = false;
+    int focusChanges = 0; // the focus it began under
+    bool keyTaken = false;
+    int key = 0; // the control it began on
+};
+extern QwilMouseHold QwilMouse;
+
 int get_key();  // waits
 int read_key(); // 0 when no key is there
 int read_mouse_keys(int x, int y);
@@ -38,6 +48,7 @@ int read_mouse(int buttons);
 int mouse_key();
 int wait_key();
 
-// The mouse driver's state in text positions (false when the library does not use the mouse).
+// The mouse driver's state in text positions (false when the library does not use the mouse);
+// buttons held since before the focus changed read as up.
 bool mouse_state(int* buttons, int* x, int* y);
 void idle(); // the DOS idle interrupt

@@ -14,6 +14,7 @@ Window* message_box_leave(const char* text, const char* title, const char* foote
     print_window(w);
     window_keys(w);
     put_window_text_centre(2, w->textColour, text);
+    qwil_show();
     return w;
 }
 

@@ -6,6 +6,7 @@
 #include "pc/textscreen.h"
 #include "update/qwil/form.h"
 #include "update/qwil/heap.h"
+#include "update/qwil/keys.h"
 #include "update/qwil/window.h"
 
 #include <cstring>
@@ -97,9 +98,8 @@ void save_dos_screen() {
     PcRegs m;
     m.ax = 0;
     pcInt(0x33, m);
-    int w = Qwil.screenwidth, h = Qwil.screenheight;
-    bool size = (w == 80 || w == 40) && (h == 25 || h == 43 || h == 50);
-    Qwil.mouse = m.ax == 0xFFFF && size;
+    // Any size the screen has: the driver reports text positions on all of them.
+    Qwil.mouse = m.ax == 0xFFFF;
     if (Qwil.mouse) mouseCall(1);
 }
 
@@ -250,6 +250,39 @@ void load_box(int x0, int y0, int x1, int y1, const uint16_t* saved) {
     pointerOn();
 }
 
+static void takeHostSize() {
+    PcRegs shape;
+    shape.ax = 0x0300;
+    pcInt(0x10, shape);
+    if (Qwil.mouse) mouseCall(2);
+    video(uint16_t(Qwil.video_mode)); // a mode set takes the host's size
+    setup_QWIL();
+    video(0x0100, 0, shape.cx);
+    video(0x0200, 0, 0, shape.dx);
+    if (Qwil.mouse) {
+        PcRegs m;
+        m.ax = 0; // the pointer's range follows the screen
+        pcInt(0x33, m);
+        mouseCall(1);
+    }
+    if (Qwil.dosCells) load_box(0, 0, Qwil.dosWidth - 1, Qwil.dosHeight - 1, Qwil.dosCells);
+}
+
+bool qwil_follow_screen() {
+    int columns, rows;
+    pcTextHostSize(&columns, &rows);
+    if (!pcTextView().taken || (columns == Qwil.screenwidth && rows == Qwil.screenheight))
+        return false;
+    relayout_windows(takeHostSize);
+    Qwil.layouts++;
+    qwil_show();
+    return true;
+}
+
+void qwil_show() {
+    pcTextShowNow();
+}
+
 void cursor(int x, int y) {
     video(0x0200, 0, 0, uint16_t((y & 0xFF) << 8 | (x & 0xFF)));
 }
@@ -278,6 +311,7 @@ void block_cursor() {
 void qwil_reset() {
     qwil_reset_windows();
     QwilEdit = QwilEditState{};
+    QwilMouse = QwilMouseHold{};
     qwil_free(Qwil.dosCells);
     Qwil = QwilScreen{};
     Qwil.colours = ColourScreen;

@@ -19,6 +19,7 @@ struct QwilScreen {
     int dosWidth = 0, dosHeight = 0;
     int dosCursorX = 0, dosCursorY = 0;
     bool blockCursor = false;
+    int layouts = 0; // counts the screen's changes of size
 };
 extern QwilScreen Qwil;
 
@@ -42,6 +43,13 @@ uint16_t* save_box(int x0, int y0, int x1, int y1); // nullptr when memory runs 
 void load_box(int x0, int y0, int x1, int y1, const uint16_t* saved);
 // Copies the rectangle into an existing buffer.
 void copy_box(int x0, int y0, int x1, int y1, uint16_t* saved);
+
+// The host screen changed its size: the screen takes it and every window is placed and
+// drawn again. True when it did (called while waiting for input).
+bool qwil_follow_screen();
+
+// Puts what has been drawn on the terminal now (before work that waits for no key).
+void qwil_show();
 
 void cursor(int x, int y);
 void hide_cursor();

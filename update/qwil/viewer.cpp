@@ -114,6 +114,30 @@ void draw(ViewFile* v) {
                           Qwil.colours.scheme[6]);
 }
 
+// The viewer open now (one at a time), for its window's resize.
+ViewFile* Active = nullptr;
+
+// The inner size, the footer and the bar follow the window's size.
+void fitWindow(ViewFile* v) {
+    Window* w = v->window;
+    v->innerWidth = window_right(w) - window_left(w) - 1;
+    v->innerHeight = window_bottom(w) - window_top(w) - 1;
+    if (v->innerHeight > ViewMaxLines) v->innerHeight = ViewMaxLines;
+    int most = ViewMaxOffset - v->innerWidth;
+    if (v->offset > most) v->offset = most > 0 ? most : 0;
+    if (v->barLine > v->innerHeight) v->barLine = v->innerHeight;
+}
+
+void onResized(Window* w) {
+    ViewFile* v = Active;
+    if (!v || v->window != w) return;
+    fitWindow(v);
+    set_window_footer(w, view_footer(v->innerWidth));
+    frame_window(w);
+    window_keys(w);
+    show_view_page(v);
+}
+
 int step(const ViewFile* v) {
     return v->innerWidth <= 10 ? v->innerWidth : 10;
 }
@@ -198,6 +222,8 @@ ViewFile* create_view_file(int x, int y, int width, int height, const char* path
     v->lineColours = lineColours;
     v->keyTable = keyTable;
     v->keyCount = keyCount;
+    v->window->resized = onResized;
+    Active = v;
     print_window(v->window);
     window_keys(v->window);
     return v;
@@ -304,6 +330,7 @@ int read_view_file(ViewFile* v) {
 
 void close_view_file(ViewFile* v) {
     if (!v) return;
+    if (Active == v) Active = nullptr;
     freeLines(v);
     if (v->window) destroy_window(v->window);
     qwil_free(v->index);

@@ -72,6 +72,8 @@ Window* create_window(int x, int y, int width, int height, const char* title, co
     placeAxis(x, width, Qwil.screenwidth, &w->x0, &w->x1);
     placeAxis(y, height, Qwil.screenheight, &w->y0, &w->y1);
     w->cursorX = w->cursorY = 1;
+    w->placeX = int16_t(x);
+    w->placeY = int16_t(y);
     w->title = qwil_strdup(title);
     w->footer = qwil_strdup(footer);
     w->background = save_box(window_left(w), window_top(w), window_right(w), window_bottom(w));
@@ -114,6 +116,7 @@ static void giveFocus(Window* w) {
     }
     forgetFocus(w);
     QwilStack.focus = w;
+    QwilStack.focusChanges++;
 }
 
 static bool overlaps(const Window* a, const Window* b) {
@@ -139,15 +142,49 @@ static void centreLine(Window* w, int y, int colour, const char* text) {
         put_screen_code(x + i, y, uint16_t(uint8_t(text[i]) | (colour & 0xFF) << 8));
 }
 
-void print_window(Window* w) {
-    if (!w) return;
-    giveFocus(w);
+void frame_window(Window* w) {
     int l = window_left(w), r = window_right(w), t = window_top(w), b = window_bottom(w);
     clear_box(l + 1, t + 1, r - 1, b - 1, w->textColour);
     draw_box_frame(l, t, r, b, w->frameColour, w->frame);
     centreLine(w, t, w->titleColour, w->title);
     centreLine(w, b, w->footerColour, w->footer);
+}
+
+void print_window(Window* w) {
+    if (!w) return;
+    giveFocus(w);
+    frame_window(w);
     w->visible = 1;
+    qwil_show();
+}
+
+// A window centred on the old screen is centred on the new one with its own size.
+static void recentre(int16_t* lo, int16_t* hi, int screen) {
+    int size = *hi - *lo + 1;
+    *lo = int16_t(size >= screen ? 0 : (screen - size) / 2);
+    *hi = int16_t(*lo + size - 1);
+}
+
+static bool sameSize(const Window* w, int left, int right, int top, int bottom) {
+    return window_right(w) - window_left(w) == right - left &&
+           window_bottom(w) - window_top(w) == bottom - top;
+}
+
+// New cell buffers for a window whose size changed; false (the old ones kept) when memory
+// runs out.
+static bool resizeBuffers(Window* w) {
+    uint16_t* back = save_box(window_left(w), window_top(w), window_right(w), window_bottom(w));
+    uint16_t* fore = save_box(window_left(w), window_top(w), window_right(w), window_bottom(w));
+    if (!back || !fore) {
+        qwil_free(back);
+        qwil_free(fore);
+        return false;
+    }
+    qwil_free(w->background);
+    qwil_free(w->foreground);
+    w->background = back;
+    w->foreground = fore;
+    return true;
 }
 
 void set_window_focus(Window* w) {
@@ -200,10 +237,12 @@ void destroy_window(Window* w) {
     if (QwilStack.bottom == w) QwilStack.bottom = w->above;
     forgetFocus(w);
     if (QwilStack.focus == w) {
+        QwilStack.focusChanges++;
         QwilStack.focus = nullptr;
         if (QwilStack.historyCount) QwilStack.focus = QwilStack.history[--QwilStack.historyCount];
     }
     freeWindow(w);
+    qwil_show();
 }
 
 void set_window_title(Window* w, const char* title) {
@@ -266,6 +305,44 @@ void put_window_text_centre(int y, int colour, const char* text) {
     int width = window_right(w) - window_left(w) + 1;
     int x = (width - int(std::strlen(text))) / 2;
     put_window_text(x < 1 ? 1 : x, y, colour, text);
+}
+
+void relayout_windows(void (*resizeScreen)()) {
+    constexpr int MaxWindows = 256;
+    struct Place {
+        int16_t x0, x1, y0, y1;
+    } before[MaxWindows];
+    Window* taken[MaxWindows];
+    takeOffAbove(nullptr, taken);
+    int n = 0;
+    for (Window* w = QwilStack.bottom; w && n < MaxWindows; w = w->above, n++)
+        before[n] = {int16_t(window_left(w)), int16_t(window_right(w)), int16_t(window_top(w)),
+                     int16_t(window_bottom(w))};
+    resizeScreen();
+    int k = 0;
+    for (Window* w = QwilStack.bottom; w && k < n; w = w->above, k++) {
+        bool redraw = false;
+        const Place& was = before[k];
+        if (!sameSize(w, was.x0, was.x1, was.y0, was.y1)) {
+            redraw = w->resized && resizeBuffers(w);
+            if (!redraw) { // its cells fit its old size only
+                w->x0 = was.x0, w->x1 = was.x1;
+                w->y0 = was.y0, w->y1 = was.y1;
+            }
+        }
+        if (w->placeX == -1 || (w->placeX == -2 && !redraw))
+            recentre(&w->x0, &w->x1, Qwil.screenwidth);
+        if (w->placeY == -1 || (w->placeY == -2 && !redraw))
+            recentre(&w->y0, &w->y1, Qwil.screenheight);
+        if (!w->visible) continue;
+        if (redraw) {
+            saveCells(w, w->background);
+            w->resized(w);
+        } else {
+            putOn(w);
+        }
+        if (w->hotSpots) window_keys(w);
+    }
 }
 
 void qwil_reset_windows() {

@@ -23,6 +23,10 @@ struct Window {
     HotSpot* hotSpots;
     Window* below;
     Window* above;
+    int16_t placeX, placeY; // as asked for: -1 centred, -2 the screen's size, else fixed
+    // Draws the window anew after the screen's size changed it (frame_window, then its
+    // contents); a window without it keeps its size and only moves.
+    void (*resized)(Window* w);
 };
 
 // The window stack and the focus.
@@ -32,6 +36,7 @@ struct QwilWindows {
     Window* focus = nullptr;
     Window* history[64] = {}; // windows that had the focus before, latest last
     int historyCount = 0;
+    int focusChanges = 0; // counts each change of the focus
 };
 extern QwilWindows QwilStack;
 
@@ -52,6 +57,15 @@ void set_window_colours(Window* w, int frame, int title, int footer, int text);
 // Takes a window off the screen (the windows above it stay shown) and puts it back.
 void hide_window(Window* w);
 void show_window(Window* w);
+
+// Clears the inside and draws the frame, the title and the footer (print_window without the
+// focus).
+void frame_window(Window* w);
+
+// After the screen changed its size: every window placed and drawn again, bottom to top,
+// on the DOS screen that was under them. Called with the screen's old size still set;
+// `resizeScreen` changes it.
+void relayout_windows(void (*resizeScreen)());
 
 void put_window_text(int x, int y, int colour, const char* text);
 void put_window_text_centre(int y, int colour, const char* text);

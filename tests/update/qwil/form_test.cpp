@@ -40,7 +40,8 @@ TEST(QwilForm, FieldTypesTakeTheirKeys) {
         {FIELD_FLOAT, "1.5x", "1.5", nullptr},
         {FIELD_TEXT, "a b\x82", "a b\x82", nullptr},
         {FIELD_CHOICE, "xabq", "AB", "ABC"},
-        {FIELD_PATH, "C: \\a_/.$", "C:\\a_/.$", nullptr},
+        {FIELD_PATH, "C:\\a b~\x7f", "C:\\a b~",
+         nullptr}, // blanks too: a host folder can have them
         {FIELD_YES_NO, "xy", "Y", nullptr},
         {FIELD_LOWER, "AbC", "abc", nullptr},
         {FIELD_UPPER, "aBc!", "ABC!", nullptr},
@@ -105,6 +106,47 @@ TEST(QwilForm, ConfirmationMakesTypedValues) {
     EXPECT_STREQ(static_cast<char*>(f.field.value), "C:\\GAME\\X"); // trailing blanks go
     EXPECT_STREQ(initial, "C:\\GAME\\");                            // left alone
     close_form(f.form);
+}
+
+// A path field that holds more than it shows: it scrolls to keep the cursor in sight, and
+// the whole text is confirmed.
+TEST(QwilForm, LongFieldScrollsAndKeepsItsWholeText) {
+    startScreen();
+    static char initial[] = "C:\\GAME\\";
+    long live = QwilHeap.live;
+    OneField f;
+    f.label = Label{2, 2, FIELD_PATH, nullptr, "Name", nullptr, nullptr};
+    f.field = Field{10, 2, 10, initial, nullptr, nullptr, 40};
+    f.form = create_form(0, 0, 60, 5, "Form", "Press [Enter] when correct", &f.label, &f.field, 1,
+                         nullptr, 0, 0);
+    ASSERT_NE(f.form, nullptr);
+    EXPECT_EQ(fieldRow(10), "C:\\GAME\\..");
+    std::string tail = "My Folder\\deeper";
+    keys({KEY_END});
+    typeText(tail.c_str());
+    keys({KEY_F10});
+    ASSERT_EQ(read_form(f.form, 1), KEY_ENTER);
+    std::string whole = "C:\\GAME\\" + tail;
+    EXPECT_STREQ(static_cast<char*>(f.field.value), whole.c_str());
+    // The end shown, the cursor on the first empty cell after it.
+    EXPECT_EQ(fieldRow(10), whole.substr(whole.size() - 9) + ".");
+    EXPECT_EQ(pcTextView().cursorX, 19);
+
+    // Home scrolls back; a deletion at the start pulls the hidden rest in.
+    keys({KEY_HOME, KEY_DELETE, KEY_DELETE, KEY_F10});
+    ASSERT_EQ(read_form(f.form, 1), KEY_ENTER);
+    EXPECT_EQ(fieldRow(10), whole.substr(2, 10));
+    EXPECT_STREQ(static_cast<char*>(f.field.value), whole.substr(2).c_str());
+    EXPECT_EQ(pcTextView().cursorX, 10);
+
+    // Full: insert refuses, overwrite stops at the last character.
+    keys({KEY_END});
+    typeText(std::string(60, 'z').c_str());
+    keys({KEY_F10});
+    ASSERT_EQ(read_form(f.form, 1), KEY_ENTER);
+    EXPECT_EQ(std::strlen(static_cast<char*>(f.field.value)), 40u);
+    close_form(f.form);
+    EXPECT_EQ(QwilHeap.live, live + 1); // the confirmed value only
 }
 
 TEST(QwilForm, InsertOverwriteDeleteAndBackspace) {

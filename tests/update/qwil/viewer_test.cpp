@@ -227,3 +227,49 @@ TEST(QwilViewer, ReadsUntilEscFromKeysAndFooterClicks) {
 }
 
 } // namespace
+
+namespace {
+
+// The host screen changes its size under a viewer with a message box over it: both are drawn
+// again at the new size, the viewer filling it, the box centred, and the footer clickable.
+TEST(QwilResize, WindowsFollowTheScreensNewSize) {
+    startScreen(80, 25);
+    std::string path = writeLines(100);
+    ViewFile* v = openViewer(path);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(show_view_page(v), 1);
+    Window* box = message_box_leave("Copying", "Box", "[Enter] Continue");
+    ASSERT_NE(box, nullptr);
+
+    struct Size {
+        int columns, rows;
+    } sizes[] = {{120, 40}, {80, 24}, {100, 30}};
+    for (auto [columns, rows] : sizes) {
+        pcTextSetHostSize(columns, rows);
+        EXPECT_TRUE(qwil_follow_screen());
+        EXPECT_FALSE(qwil_follow_screen()); // once
+        EXPECT_EQ(Qwil.screenwidth, columns);
+        EXPECT_EQ(Qwil.screenheight, rows);
+        EXPECT_EQ(v->innerHeight, rows - 2) << columns << " x " << rows;
+        EXPECT_EQ(lineNumberAt(1), 0);
+        EXPECT_EQ(lineNumberAt(rows - 2), rows - 3);
+        // The box, 11 wide and 5 high, centred.
+        int left = (columns - 11) / 2, top = (rows - 5) / 2;
+        EXPECT_EQ(row(top + 2, left, left + 10), "\xba Copying \xba") << columns;
+        EXPECT_NE(row(rows - 1).find("[PgDn]"), std::string::npos);
+        std::vector<uint16_t> shown = snapshot();
+        destroy_window(box); // what it covered is the viewer at the new size
+        EXPECT_EQ(lineNumberAt(top + 2), top + 1);
+        box = message_box_leave("Copying", "Box", "[Enter] Continue");
+        EXPECT_EQ(snapshot(), shown);
+        // The viewer's footer keys where the footer is now.
+        int at = int(row(rows - 1).find("[PgDn]"));
+        destroy_window(box);
+        EXPECT_EQ(read_mouse_keys(at + 1, rows - 1), KEY_PGDN);
+        box = message_box_leave("Copying", "Box", "[Enter] Continue");
+    }
+    destroy_window(box);
+    close_view_file(v);
+}
+
+} // namespace

@@ -5,22 +5,23 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 using namespace qwiltest;
 
 namespace {
 
 TEST(QwilScreen, SetUpReadsTheBiosAndKeepsTheDosScreen) {
-    startScreen(80, 50);
-    EXPECT_EQ(Qwil.screenwidth, 80);
-    EXPECT_EQ(Qwil.screenheight, 50);
-    EXPECT_TRUE(Qwil.mouse);
-    load_dos_screen();
-    startScreen(100, 30); // a size the mouse is not used on
-    EXPECT_FALSE(Qwil.mouse);
-    EXPECT_TRUE(pcTextView().taken);
-    load_dos_screen();
-    EXPECT_FALSE(pcTextView().taken);
+    // The screen takes the terminal's size, and the mouse is used on every size.
+    for (auto [columns, rows] : {std::pair{80, 50}, {80, 24}, {100, 30}, {132, 43}}) {
+        startScreen(columns, rows);
+        EXPECT_EQ(Qwil.screenwidth, columns);
+        EXPECT_EQ(Qwil.screenheight, rows);
+        EXPECT_TRUE(Qwil.mouse) << columns << " x " << rows;
+        EXPECT_TRUE(pcTextView().taken);
+        load_dos_screen();
+        EXPECT_FALSE(pcTextView().taken);
+    }
 }
 
 TEST(QwilScreen, LoadDosScreenPutsBackCellsAndCursor) {
