@@ -171,16 +171,16 @@ int playHole(LineUp group, int format, int hole, int round) {
             int answer = human ? StrokeSource.human(player, hole, format)
                                : StrokeSource.computer(player, hole, format);
             shotLogf("result %d", answer);
-            if (human && answer == 255) {
+            if (human && answer == SHOT_COMPUTER) {
                 computerStroke = true;
                 answer = StrokeSource.computer(player, hole, format);
             }
-            if (answer == 1) return MENU_TITLE;
-            if (answer == 2) {
+            if (answer == SHOT_STOP) return MENU_TITLE;
+            if (answer == SHOT_PREVIOUS_SPOT) {
                 restorePreviousSpot(player);
                 Round.penaltyReplay = 1; // offered once, until a stroke stays in play
             }
-            stroke = answer == 0;
+            stroke = answer == SHOT_PLAYED;
             if (ShotScreen.currentCamera != t.camera) {
                 t.camera = ShotScreen.currentCamera;
                 t.flyoverCandidate = false;
@@ -192,7 +192,7 @@ int playHole(LineUp group, int format, int hole, int round) {
         }
         lastOutOfPlay = false;
         if (stroke) lastOutOfPlay = playStroke(player, t) != 0;
-        penaltyAim = lastOutOfPlay && hole != 19;
+        penaltyAim = lastOutOfPlay && hole != DrivingRangeHole;
         drawResultLine(player);
 
         if (format == GF_DRIVING_RANGE) {
