@@ -13,7 +13,7 @@
 static int Plays;
 
 static int boundedHole(LineUp group, int format, int hole, int round) {
-    if (++Plays > 400) return HoleAbandoned;
+    if (++Plays > 400) return MENU_TITLE;
     for (int i = 0; i < lineUpCount(group); i++) {
         PlayerRecord& r = golfer(group.members[i]);
         r.hole() = uint8_t(hole);

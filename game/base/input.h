@@ -19,8 +19,21 @@ extern int DragMinX, DragMinY, DragMaxX, DragMaxY;
 // Scan codes the game reads.
 enum ScanCode : uint8_t {
     SC_ESC = 0x01,
+    SC_1 = 0x02, // .. SC_9 = 0x0A
+    SC_9 = 0x0A,
+    SC_0 = 0x0B,
+    SC_BACKSPACE = 0x0E,
+    SC_Q = 0x10, // the letter row Q..P
+    SC_P = 0x19,
     SC_ENTER = 0x1C,
     SC_CTRL = 0x1D,
+    SC_A = 0x1E, // the letter row A..L
+    SC_H = 0x23,
+    SC_L = 0x26,
+    SC_LEFT_SHIFT = 0x2A,
+    SC_Z = 0x2C, // the letter row Z..M
+    SC_M = 0x32,
+    SC_RIGHT_SHIFT = 0x36,
     SC_SPACE = 0x39,
     SC_UP = 0x48,
     SC_LEFT = 0x4B,

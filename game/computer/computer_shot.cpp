@@ -8,6 +8,7 @@
 #include "game/course/golfer_link.h"
 #include "game/course/hole.h"
 #include "game/flight/clubs.h"
+#include "game/flight/shot_setup.h"
 #include "pc/crand.h"
 
 ShotPlan Plan;
@@ -120,5 +121,5 @@ int computerShot(StrokeInputs& shot, int hole, int32_t lie, const ViewCamera* ca
     shot.swingType = Turn.swingType;
     turn.swingType = Turn.swingType;
     turn.currentClub = Turn.currentClub;
-    return 0;
+    return SHOT_PLAYED;
 }

@@ -66,7 +66,7 @@ void resetComputerDecision();
 
 // Decides the stroke of CurrentGolfer: fills shot (club, power, stance, spin, aim, curl,
 // swing type, lie) and turn.swingType / turn.currentClub. camera: the view on screen
-// (null: nothing to hit). Always 0: a stroke is to be played.
+// (null: nothing to hit). Always SHOT_PLAYED.
 int computerShot(StrokeInputs& shot, int hole, int32_t lie, const ViewCamera* camera,
                  ComputerTurn& turn);
 

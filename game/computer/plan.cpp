@@ -4,6 +4,7 @@
 #include "game/computer/trig_tables.h"
 
 #include "game/base/bytes.h"
+#include "game/base/game_formats.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
@@ -96,7 +97,8 @@ void planPutt() {
 
 // Reach of club i from lie column c with the current swing type, yards x 100.
 static int32_t reach(int club, int column) {
-    const int swing = Turn.swingType >= 0 && Turn.swingType <= 4 ? Turn.swingType : 0;
+    const int swing =
+        Turn.swingType >= FullSwing && Turn.swingType <= Putt ? Turn.swingType : FullSwing;
     return ClubTable[club][column] * ClubYards[club] * SwingTable[swing].powerPercent / 100;
 }
 
@@ -125,7 +127,7 @@ void planFullShot(int32_t lie) {
     Search.candidates[0].aimY = 64 * by;
     Plan.planDistance = isqrt16(squares(bx, by)) * 100;
     const int32_t d = Plan.planDistance;
-    if (Turn.format == 5) {
+    if (Turn.format == GF_ONE_CLUB) {
         for (int c = 0; c < ClubPutter; c++)
             if (golferCarries(c)) {
                 Plan.planClub = c;

@@ -1,6 +1,7 @@
 #include "game/computer/scatter.h"
 
 #include "game/computer/normal_table.h"
+#include "game/flight/clubs.h"
 
 // A normal draw has a spread of 16,384 in 16.16 units, so spread * draw / 16,384.
 const ScatterRow ScatterTable[3] = {
@@ -11,8 +12,8 @@ const ScatterRow ScatterTable[3] = {
 int ScatterPercent = 100;
 
 int scatterKind(int swingType) {
-    if (swingType == 4) return ScatterPutt;
-    if (swingType == 2 || swingType == 3) return ScatterChip;
+    if (swingType == Putt) return ScatterPutt;
+    if (swingType == LongChip || swingType == ShortChip) return ScatterChip;
     return ScatterFull;
 }
 

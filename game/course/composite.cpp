@@ -20,7 +20,7 @@ void resetComposite() {
 }
 
 int32_t depthAt(int32_t x, int32_t y) {
-    if (x < 0 || x > 639 || y < 2 || y > 400 || !ScreenArray) return 0;
+    if (x < 0 || x > ScreenWidth - 1 || y < 2 || y > ScreenHeight || !ScreenArray) return 0;
     int32_t at = (200 - (y >> 1)) * 320 + (x >> 1);
     int32_t v = ScreenArray[DepthPlaneHigh + at] * 256 + ScreenArray[DepthPlaneLow + at];
     return (65543 - v) * 976 / 1000;
@@ -42,7 +42,7 @@ static bool inFlybyWindow(int32_t x, int32_t y) {
 }
 
 void drawBallCell(int sheet, int32_t x, int32_t y, int mode, int size) {
-    if (x < 0 || x > 640 || y < 0 || y > 400) return;
+    if (x < 0 || x > ScreenWidth || y < 0 || y > ScreenHeight) return;
     if (FlybyAvailable && inFlybyWindow(x, y)) return;
     if (size < 0) size = 0;
     if (size > 9) size = 9;
@@ -111,6 +111,6 @@ int showBallStep(const WorldPoint& ball, const ViewCamera& cam) {
     Scene.ballSpinPhase = (Scene.ballSpinPhase + 1) % 3;
     const ScreenPoint& s = Scene.ballScreen;
     const int32_t gap = ballDepth - Scene.ballDistance;
-    return s.x >= 0 && s.x <= 640 && s.y >= 0 && s.y <= 400 && gap > -20 && gap < 20 &&
-           ball.height / 1024 > gh + 20;
+    return s.x >= 0 && s.x <= ScreenWidth && s.y >= 0 && s.y <= ScreenHeight && gap > -20 &&
+           gap < 20 && ball.height / 1024 > gh + 20;
 }

@@ -4,6 +4,7 @@
 #include "game/base/bytes.h"
 
 #include "game/base/buffers.h"
+#include "game/base/game_formats.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 
@@ -36,7 +37,7 @@ int discNeededFor(int hole, int discInDrive) {
 }
 
 bool holeShowsIntroduction(int hole, int format) {
-    return hole != 19 && format != 2 && (format < 17 || format == 26);
+    return hole != DrivingRangeHole && !isPracticeFormat(format);
 }
 
 int teeFor(uint8_t flags, uint8_t handicap) {

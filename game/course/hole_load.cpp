@@ -11,6 +11,7 @@
 #include "game/course/hole.h"
 #include "game/course/hole_intro.h"
 #include "game/graphics/cmp.h"
+#include "game/graphics/display.h"
 #include "game/graphics/palette.h"
 #include "game/roster/roster.h"
 #include "game/sound/disc.h"
@@ -143,8 +144,10 @@ void loadView(int view, int hole) {
     discPath(path, sizeof path, "\\golf\\data\\hole%d\\screens\\z%04d.cmp", hole, view + 1);
     if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
     loadCmp(ScreenArray + DepthPlaneHigh, ViewDepthBytes, withoutDrive(path));
-    for (int x = 0; x < 640; x++) ScreenArray[x] = ScreenArray[399 * 640 + x] = 254;
-    for (int y = 0; y < 400; y++) ScreenArray[y * 640] = ScreenArray[y * 640 + 639] = 254;
+    for (int x = 0; x < ScreenWidth; x++)
+        ScreenArray[x] = ScreenArray[(ScreenHeight - 1) * ScreenWidth + x] = 254;
+    for (int y = 0; y < ScreenHeight; y++)
+        ScreenArray[y * ScreenWidth] = ScreenArray[y * ScreenWidth + ScreenWidth - 1] = 254;
     uint8_t* d = ScreenArray + DepthPlaneHigh;
     for (int k = 1; k < ViewDepthBytes; k++) d[k] = uint8_t(d[k - 1] - d[k]);
     std::memcpy(GamePalette + 64 * 3, ScreenArray + ScreenPaletteOffset, 192 * 3);

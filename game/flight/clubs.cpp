@@ -61,8 +61,8 @@ int clubLieColumn(int32_t lie) {
 }
 
 LaunchFactors clubLieFactors(int club, int32_t lie, int swingType) {
-    if (club < 0 || club > 16) return {20, 6};
-    if (swingType < 0 || swingType > 4) swingType = 0;
+    if (club < 0 || club > ClubPutter) return {20, 6};
+    if (swingType < FullSwing || swingType > Putt) swingType = FullSwing;
     const SwingRecord& s = SwingTable[swingType];
     const uint8_t* c = ClubTable[club];
     LaunchFactors f;

@@ -9,6 +9,7 @@
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/flight/clubs.h"
+#include "game/graphics/display.h"
 
 FlightConditions Conditions = {100, 0};
 BallFlightState BallFlight;
@@ -89,7 +90,7 @@ FixedVec launchBall(const StrokeInputs& s) {
     BallFlight.powerFactor = f.powerFactor;
     FixedVec aim = normalize({s.aimX, 0, s.aimY, 0});
     FixedVec l = {aim.x, wrapMul(BallFlight.loft, 655), aim.y, 0};
-    const int swing = s.swingType >= 0 && s.swingType <= 4 ? s.swingType : 0;
+    const int swing = s.swingType >= FullSwing && s.swingType <= Putt ? s.swingType : FullSwing;
     int32_t side = wrapMul(wrapSub(s.stance, 3), 20);
     int32_t back = wrapAdd(wrapMul(wrapSub(s.spin, 8), 10), 327);
     side = wrapMul(side, SwingTable[swing].sideSpinPercent) / 100;
@@ -232,7 +233,7 @@ static void appendTrail(const WorldPoint& ball, int step) {
     if (frame > 125) frame = 125;
     const ScreenPoint s = projectPoint(ball, flybyCamera(frame));
     int32_t entry = 0;
-    if (s.x >= 0 && s.x < 640 && s.y >= 0 && s.y < 400) {
+    if (s.x >= 0 && s.x < ScreenWidth && s.y >= 0 && s.y < ScreenHeight) {
         const int u = uint8_t(s.x * 7 / 20), w = uint8_t(s.y * 7 / 20);
         if (u > 0 && u < 224 && w > 0 && w < 140)
             entry = u + 256 * w;

@@ -6,6 +6,15 @@
 #include "game/course/camera.h"
 #include "game/flight/flight.h"
 
+// What the shot screen and the computer golfer answer for a turn.
+enum ShotScreenResult {
+    SHOT_PLAYED = 0,
+    SHOT_STOP = 1,
+    SHOT_PREVIOUS_SPOT = 2,
+    SHOT_BALL_PLACED = 3,
+    SHOT_COMPUTER = 255
+};
+
 struct ShotSetup {
     int32_t markers[4]; // flag top x, y; pin foot x, y (screen)
     int32_t ballScreenX, ballScreenY;

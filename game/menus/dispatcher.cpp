@@ -5,21 +5,6 @@
 #include "game/round/launchers.h"
 #include "game/sound/cd_audio.h"
 
-// Screen numbers that start a format: 5 the team event, 16 a practice hole, then the line-up
-// screens' starts and the practice modes.
-static const struct {
-    int screen, format;
-} FormatStarts[] = {{5, 1},   {16, 2},  {20, 3},  {21, 4},  {23, 5},  {26, 6},  {28, 7},
-                    {30, 8},  {32, 9},  {34, 10}, {36, 11}, {38, 12}, {40, 13}, {42, 14},
-                    {44, 15}, {46, 16}, {47, 17}, {48, 18}, {49, 19}, {50, 20}, {51, 21},
-                    {52, 22}, {53, 23}, {54, 24}, {55, 25}, {57, 26}};
-
-int formatOfScreen(int screen) {
-    for (const auto& s : FormatStarts)
-        if (s.screen == screen) return s.format;
-    return 0;
-}
-
 int runMenuScreen(int screen) {
     if (int format = formatOfScreen(screen)) return startFormat(format);
     if (isLineUpScreen(screen)) return runLineUp(screen);
@@ -49,8 +34,8 @@ int runMenuScreen(int screen) {
         return runCountryScreen();
     case MENU_PRACTICE:
         return runPracticeMenu();
-    case MENU_BOARD_GOLFERS:
-    case MENU_BOARD_COUNTRIES:
+    case LB_CUP_GOLFERS:
+    case LB_CUP_COUNTRIES:
         return showLeaderboard(screen);
     case MENU_CONTINUE:
         return continueSavedGame();

@@ -1,5 +1,6 @@
 #include "game/results/between_rounds.h"
 
+#include "game/base/game_formats.h"
 #include "game/results/format_state.h"
 #include "game/results/saved_game.h"
 #include "game/results/slot_screens.h"
@@ -28,9 +29,7 @@ int askContinue(int format) {
 }
 
 int startScreenOf(int format) {
-    static const int screens[27] = {0,  5,  0,  20, 21, 23, 26, 28, 30, 32, 34, 36, 38, 40,
-                                    42, 44, 46, 0,  0,  0,  0,  0,  0,  0,  0,  0,  57};
-    return format >= 0 && format <= 26 ? screens[format] : 0;
+    return isSavedFormat(format) ? formatRow(format).startScreen : 0;
 }
 
 int continueLoadedGame(int loaded) {

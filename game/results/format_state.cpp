@@ -5,20 +5,9 @@
 LineUp FormatLineUps[FormatLineUpCount];
 FormatStateRec FormatState;
 
-bool isPracticeFormat(int format) {
-    return format == 2 || (format >= 17 && format <= 25);
-}
-bool hasFormatLineUp(int format) {
-    return (format >= 3 && format <= 16) || format == 26;
-}
-
 LineUp* lineUpOf(int format) {
-    // formats 2..16 (practice 17..25 below, skins 26)
-    static const int slot[17] = {-1, -1, 0, 1, 4, 3, 5, 6, 2, 10, 11, 14, 12, 13, 7, 8, 9};
-    if (format >= 2 && format <= 16) return &FormatLineUps[slot[format]];
-    if (format >= 17 && format <= 25) return &FormatLineUps[0];
-    if (format == 26) return &FormatLineUps[15];
-    return nullptr;
+    const int slot = formatRow(format).lineUpSlot;
+    return slot == NoLineUpSlot ? nullptr : &FormatLineUps[slot];
 }
 
 void resetFormatState() {

@@ -2,34 +2,10 @@
 // skins money and the team cup's schedule position.
 #pragma once
 
+#include "game/base/game_formats.h"
 #include "game/roster/lineup.h"
 
 #include <cstdint>
-
-// GameFormat 1..26.
-enum GameFormat : int {
-    GF_TEAM_CUP = 1,
-    GF_PRACTICE_HOLE = 2,
-    GF_MEDAL = 3,
-    GF_TOURNAMENT = 4,
-    GF_ONE_CLUB = 5,
-    GF_FOURBALL_MEDAL = 6,
-    GF_FOURSOMES_MEDAL = 7,
-    GF_STABLEFORD = 8,
-    GF_FOURBALL_STABLEFORD = 9,
-    GF_FOURSOMES_STABLEFORD = 10,
-    GF_MATCH = 11,
-    GF_FOURBALL_MATCH = 12,
-    GF_FOURSOMES_MATCH = 13,
-    GF_GREENSOME_MEDAL = 14,
-    GF_GREENSOME_STABLEFORD = 15,
-    GF_GREENSOME_MATCH = 16,
-    GF_APPROACH = 17,
-    GF_CHIP_50 = 18, // .. 23 at 175 ft
-    GF_CHIP_RANDOM = 24,
-    GF_DRIVING_RANGE = 25,
-    GF_SKINS = 26,
-};
 
 constexpr int FormatLineUpCount = 16;
 
@@ -41,8 +17,6 @@ extern LineUp FormatLineUps[FormatLineUpCount];
 // The line-up a format plays (practice formats share one); null for the team cup and ids
 // outside 2..26.
 LineUp* lineUpOf(int format);
-bool isPracticeFormat(int format); // 2, 17..25
-bool hasFormatLineUp(int format);  // 3..16, 26
 
 struct FormatStateRec {
     int startHole;              // first hole the launcher plays

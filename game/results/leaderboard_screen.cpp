@@ -4,6 +4,7 @@
 #include "game/base/config.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
+#include "game/base/menu_ids.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
@@ -144,7 +145,7 @@ static void drawRows(int board, const BoardLayout& look, int count, int first) {
     }
 }
 
-// One board on screen: BoardGoOn, BoardStop, or the board it switches to.
+// One board on screen: BoardGoOn, MENU_TITLE, or the board it switches to.
 static int runBoard(int board) {
     const BoardLayout& look = *boardLayout(board);
     if (holePictureShown(board)) fadeOut(GamePalette);
@@ -161,7 +162,7 @@ static int runBoard(int board) {
     for (;;) {
         menuIdleStep();
         if (BoardShowMs > 0) {
-            if (ButtonState || HeldButtons || anyKeyDown()) return fadeOutMenuScreen(BoardStop);
+            if (ButtonState || HeldButtons || anyKeyDown()) return fadeOutMenuScreen(MENU_TITLE);
             if (pcMicros() - shownAt >= uint64_t(BoardShowMs) * 1000)
                 return fadeOutMenuScreen(BoardGoOn);
             continue;
@@ -169,7 +170,7 @@ static int runBoard(int board) {
         clickScan(*look.screen);
         const int hit = clickedArea();
         if (hit < 0) continue;
-        if (hit == look.stop) return leaveMenuScreen(areas[hit], BoardStop);
+        if (hit == look.stop) return leaveMenuScreen(areas[hit], MENU_TITLE);
         if (hit == look.goOn) return leaveMenuScreen(areas[hit], BoardGoOn);
         if (hit == look.other) return leaveMenuScreen(areas[hit], look.otherBoard);
         if (hit == look.help) {

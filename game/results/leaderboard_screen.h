@@ -1,17 +1,18 @@
 // The leaderboards on screen after each hole, and the team cup's winner screen.
 #pragma once
 
+#include "game/base/menu_ids.h"
+
 #include <cstdint>
 
-// Answers of a board.
+// Answers of a board: BoardGoOn, or MENU_TITLE to stop.
 constexpr int BoardGoOn = 1;
-constexpr int BoardStop = 17;
 
-// Runs boards from `board` (scored already) until one answers BoardGoOn or BoardStop; boards
+// Runs boards from `board` (scored already) until one answers BoardGoOn or MENU_TITLE; boards
 // 8 and 18 hand over to each other. The menu music is stopped at the end.
 int showLeaderboard(int board);
 // 0: a board waits for its buttons. Above 0 (the demo): a board goes on by itself after that
-// many milliseconds, and any key or click answers BoardStop.
+// many milliseconds, and any key or click answers MENU_TITLE.
 extern int BoardShowMs;
 
 // How a board is laid out: its backdrop and areas, the area numbers of its buttons (-1 none),

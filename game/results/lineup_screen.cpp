@@ -1,5 +1,6 @@
 #include "game/results/lineup_screen.h"
 
+#include "game/base/game_formats.h"
 #include "game/base/input.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/pointer.h"
@@ -18,32 +19,33 @@ namespace {
 
 enum Layout { SINGLES, TOURNAMENT, ONE_CLUB, PAIRS };
 
+// The line-up and start screens are the format's (game_formats).
 struct LineUpRule {
-    int screen, format, start, minCount;
+    int format, minCount;
     Layout layout;
 };
 
 const LineUpRule Rules[15] = {
-    {19, GF_MEDAL, 20, 1, SINGLES},
-    {35, GF_MATCH, 36, 2, SINGLES},
-    {29, GF_STABLEFORD, 30, 1, SINGLES},
-    {56, GF_SKINS, 57, 2, SINGLES},
-    {22, GF_TOURNAMENT, 21, 1, TOURNAMENT},
-    {24, GF_ONE_CLUB, 23, 1, ONE_CLUB},
-    {41, GF_GREENSOME_MEDAL, 42, 2, PAIRS},
-    {45, GF_GREENSOME_MATCH, 46, 2, PAIRS},
-    {43, GF_GREENSOME_STABLEFORD, 44, 2, PAIRS},
-    {25, GF_FOURBALL_MEDAL, 26, 2, PAIRS},
-    {37, GF_FOURBALL_MATCH, 38, 2, PAIRS},
-    {31, GF_FOURBALL_STABLEFORD, 32, 2, PAIRS},
-    {27, GF_FOURSOMES_MEDAL, 28, 2, PAIRS},
-    {39, GF_FOURSOMES_MATCH, 40, 2, PAIRS},
-    {33, GF_FOURSOMES_STABLEFORD, 34, 2, PAIRS},
+    {GF_MEDAL, 1, SINGLES},
+    {GF_MATCH, 2, SINGLES},
+    {GF_STABLEFORD, 1, SINGLES},
+    {GF_SKINS, 2, SINGLES},
+    {GF_TOURNAMENT, 1, TOURNAMENT},
+    {GF_ONE_CLUB, 1, ONE_CLUB},
+    {GF_GREENSOME_MEDAL, 2, PAIRS},
+    {GF_GREENSOME_MATCH, 2, PAIRS},
+    {GF_GREENSOME_STABLEFORD, 2, PAIRS},
+    {GF_FOURBALL_MEDAL, 2, PAIRS},
+    {GF_FOURBALL_MATCH, 2, PAIRS},
+    {GF_FOURBALL_STABLEFORD, 2, PAIRS},
+    {GF_FOURSOMES_MEDAL, 2, PAIRS},
+    {GF_FOURSOMES_MATCH, 2, PAIRS},
+    {GF_FOURSOMES_STABLEFORD, 2, PAIRS},
 };
 
 const LineUpRule* ruleOf(int screen) {
     for (const LineUpRule& r : Rules)
-        if (r.screen == screen) return &r;
+        if (formatRow(r.format).lineUpScreen == screen) return &r;
     return nullptr;
 }
 
@@ -189,7 +191,7 @@ int lineUpFormat(int screen) {
 
 int lineUpStartScreen(int screen) {
     const LineUpRule* r = ruleOf(screen);
-    return r ? r->start : 0;
+    return r ? formatRow(r->format).startScreen : 0;
 }
 
 bool lineUpMayStart(int screen, int count) {
@@ -284,7 +286,7 @@ int runLineUp(int screen) {
         if (hit == A_START && lineUpMayStart(screen, n)) {
             if (v.rule->format == GF_MEDAL) FormatState.quickPractice = 0;
             pushMenu(screen);
-            return leave(v, hit, v.rule->start, true);
+            return leave(v, hit, formatRow(v.rule->format).startScreen, true);
         }
         if (hit == v.helpArea()) {
             menuHelpButton(v.area(hit), v.look->helpTitle);

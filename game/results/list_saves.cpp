@@ -1,5 +1,6 @@
 #include "game/results/list_saves.h"
 
+#include "game/base/game_formats.h"
 #include "game/results/format_state.h"
 #include "game/results/saved_game.h"
 #include "game/roster/roster.h"
@@ -9,34 +10,7 @@
 #include <cstring>
 
 const char* formatName(int format) {
-    static const char* const names[27] = {"unknown",
-                                          "team cup",
-                                          "practice hole",
-                                          "medal",
-                                          "tournament",
-                                          "one club and putter",
-                                          "four-ball medal",
-                                          "foursomes medal",
-                                          "Stableford",
-                                          "four-ball Stableford",
-                                          "foursomes Stableford",
-                                          "match play",
-                                          "four-ball match play",
-                                          "foursomes match play",
-                                          "greensome medal",
-                                          "greensome Stableford",
-                                          "greensome match play",
-                                          "approach practice",
-                                          "chipping 50 ft",
-                                          "chipping 75 ft",
-                                          "chipping 100 ft",
-                                          "chipping 125 ft",
-                                          "chipping 150 ft",
-                                          "chipping 175 ft",
-                                          "chipping practice",
-                                          "driving range",
-                                          "skins"};
-    return format >= 1 && format <= 26 ? names[format] : names[0];
+    return formatRow(format).name;
 }
 
 // What is wrong with a SAVEnn.GAM image the loader refuses.
@@ -111,10 +85,10 @@ int listSaves(std::FILE* out) {
         long playBytes = 0;
         bool golfers = readPlayFile(slot, snapshot, saved, &playBytes) == SAVE_OK;
         std::fprintf(out, "  %s, resumes at hole %d", formatName(g.format), g.resumeHole);
-        if (g.format == 1)
+        if (g.format == GF_TEAM_CUP)
             std::fprintf(out, " of cup round %d (hole-play %d)\n", g.teamTable.cupRound,
                          g.cupPlays);
-        else if (g.format == 4)
+        else if (g.format == GF_TOURNAMENT)
             std::fprintf(out, " of round %d of %d\n", g.round, g.roundsInTournament);
         else
             std::fprintf(out, "\n");
@@ -126,7 +100,7 @@ int listSaves(std::FILE* out) {
             damaged = 1;
             continue;
         }
-        if (g.format == 1) {
+        if (g.format == GF_TEAM_CUP) {
             for (int m = 0; m < CupGroupCount; m++) {
                 std::fprintf(out, "  match %d:\n", m + 1);
                 for (int i = 0; i < 4; i++)

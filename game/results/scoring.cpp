@@ -1,5 +1,6 @@
 #include "game/results/scoring.h"
 
+#include "game/base/game_formats.h"
 #include "game/course/course_table.h"
 #include "game/results/format_state.h"
 #include "game/results/side_scores.h"
@@ -32,28 +33,8 @@ int stablefordPoints(int strokes, int par) {
     return 2 - d;
 }
 
-struct BoardFormat {
-    int board, format;
-};
-static const BoardFormat Boards[] = {
-    {8, 1},   {18, 1},  {9, 3},   {10, 4},  {11, 5},  {12, 6},  {13, 7},  {14, 8},  {15, 9},
-    {16, 10}, {19, 11}, {20, 12}, {21, 13}, {22, 14}, {24, 15}, {23, 16}, {25, 26},
-};
-
-int boardForFormat(int format) {
-    for (const BoardFormat& b : Boards)
-        if (b.format == format) return b.board;
-    return 0;
-}
-
-int formatForBoard(int board) {
-    for (const BoardFormat& b : Boards)
-        if (b.board == board) return b.format;
-    return 0;
-}
-
 bool boardListsSides(int board) {
-    return board == 12 || board == 13 || board == 15 || board == 16 || (board >= 20 && board <= 24);
+    return isPairsFormat(formatForBoard(board));
 }
 
 // Takes handicap strokes off a counter, never below 0; the net value may be below 0.

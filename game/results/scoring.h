@@ -2,31 +2,10 @@
 // strokes the round driver left in the records into the format's score, once per hole.
 #pragma once
 
+#include "game/base/game_formats.h"
+#include "game/base/menu_ids.h"
+
 #include <cstdint>
-
-// Board numbers, as the launchers pass them.
-enum LeaderBoard : int {
-    LB_CUP_GOLFERS = 8,
-    LB_MEDAL = 9,
-    LB_TOURNAMENT = 10,
-    LB_ONE_CLUB = 11,
-    LB_FOURBALL_MEDAL = 12,
-    LB_FOURSOMES_MEDAL = 13,
-    LB_STABLEFORD = 14,
-    LB_FOURBALL_STABLEFORD = 15,
-    LB_FOURSOMES_STABLEFORD = 16,
-    LB_CUP_COUNTRIES = 18,
-    LB_MATCH = 19,
-    LB_FOURBALL_MATCH = 20,
-    LB_FOURSOMES_MATCH = 21,
-    LB_GREENSOME_MEDAL = 22,
-    LB_GREENSOME_MATCH = 23,
-    LB_GREENSOME_STABLEFORD = 24,
-    LB_SKINS = 25,
-};
-
-int boardForFormat(int format); // 0 for practice and unknown formats
-int formatForBoard(int board);  // 0 for unknown boards
 
 // Stroke index of hole 1..18 (0 outside).
 int strokeIndex(int hole);
@@ -49,6 +28,7 @@ constexpr int CountryEntryCount = 32;
 extern CountryEntry CountryEntries[CountryEntryCount];
 void buildCountryEntries();
 
+// The board lists the sides of a pairs format.
 bool boardListsSides(int board);
 // The board's entries in its order: PlayerIndexes, side numbers or country entries.
 // Returns the count (at most 64).

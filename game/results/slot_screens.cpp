@@ -1,6 +1,8 @@
 #include "game/results/slot_screens.h"
 
+#include "game/base/game_formats.h"
 #include "game/base/input.h"
+#include "game/base/menu_ids.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
 #include "game/results/between_rounds.h"
@@ -25,9 +27,9 @@ constexpr uint8_t MessageBackground = 41;
 // One palette index replaced by another inside the rectangle.
 static void recolour(const MenuArea& a, uint8_t from, uint8_t to) {
     menuHidePointer();
-    uint8_t line[640];
-    for (int y = a.y; y < a.y + a.height && y < 400; y++) {
-        uint32_t offset = uint32_t(y * 640 + a.x);
+    uint8_t line[ScreenWidth];
+    for (int y = a.y; y < a.y + a.height && y < ScreenHeight; y++) {
+        uint32_t offset = uint32_t(y * ScreenWidth + a.x);
         int n = a.width;
         readRun(offset, line, n);
         bool changed = false;
@@ -103,7 +105,7 @@ void runSaveScreen(int format) {
 }
 
 static bool continuable(int format) {
-    return format == GF_TEAM_CUP || hasFormatLineUp(format);
+    return isSavedFormat(format);
 }
 
 int checkSlot(int slot) {
@@ -132,13 +134,13 @@ int runLoadScreen() {
     openSlotScreen(LoadSlotScreen, proposeLoadSlot);
     if (SlotCount == 0) {
         showHelp("KEINE GESPEICHERTEN SPIELE");
-        return fadeOutMenuScreen(TitleMenu);
+        return fadeOutMenuScreen(MENU_TITLE);
     }
     for (;;) {
         menuIdleStep();
         clickScan(LoadSlotScreen);
         const int hit = clickedArea();
-        if (hit == AreaLeave) return leaveMenuScreen(SaveSlotAreas[hit], TitleMenu);
+        if (hit == AreaLeave) return leaveMenuScreen(SaveSlotAreas[hit], MENU_TITLE);
         if (hit == AreaAct) {
             pressButtonLook(SaveSlotAreas[hit]);
             if (int why = checkSlot(CurrentSlot)) {
@@ -162,7 +164,7 @@ int runLoadScreen() {
 
 int continueSavedGame() {
     const int loaded = runLoadScreen();
-    if (loaded == TitleMenu) return TitleMenu;
+    if (loaded == MENU_TITLE) return MENU_TITLE;
     return continueLoadedGame(loaded);
 }
 

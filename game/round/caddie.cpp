@@ -1,5 +1,6 @@
 #include "game/round/caddie.h"
 
+#include "game/base/game_formats.h"
 #include "game/course/ground.h"
 #include "game/flight/clubs.h"
 
@@ -28,7 +29,8 @@ static int caddieColumn(int32_t lie) {
 }
 
 int32_t caddieReach(int club, int lieColumn, int swingType) {
-    const SwingRecord& s = SwingTable[swingType < 0 || swingType > 4 ? 0 : swingType];
+    const SwingRecord& s =
+        SwingTable[swingType < FullSwing || swingType > Putt ? FullSwing : swingType];
     const int col = lieColumn < 0 || lieColumn > 12 ? 2 : lieColumn;
     return ((clubYards(club) * ClubTable[club][col] * 36 * s.powerPercent) / 100 * s.loftPercent) /
            100;
@@ -47,19 +49,19 @@ CaddieAdvice caddieAdvice(const uint8_t* bag, int32_t lie, int32_t inches, int32
             lastCarried = c;
         }
     if (carried < 13 && carried > 0) low = firstCarried, high = lastCarried;
-    if (format == 5) low = 1, high = 15;
+    if (format == GF_ONE_CLUB) low = 1, high = 15;
 
     CaddieAdvice a = {low, 0, 21 * 65536};
     // At the long-chip threshold itself the caddie takes the long chip.
     if (yards >= row.full)
-        a.swingType = 0;
+        a.swingType = FullSwing;
     else if (yards > row.threeQ)
-        a.swingType = 1;
+        a.swingType = ThreeQuarterSwing;
     else if (yards >= row.longCh)
-        a.swingType = 2;
+        a.swingType = LongChip;
     else
-        a.swingType = 3;
-    if (column == 4 || column == 5) a.swingType = 4;
+        a.swingType = ShortChip;
+    if (column == 4 || column == 5) a.swingType = Putt;
 
     const int32_t target = inches * 100;
     const int clubColumn = clubLieColumn(lie);
@@ -81,7 +83,7 @@ CaddieAdvice caddieAdvice(const uint8_t* bag, int32_t lie, int32_t inches, int32
     if (reach > target) {
         const int32_t q = target * 20 / reach + 1;
         a.power = q * 65536;
-        if (a.swingType >= 2) {
+        if (a.swingType >= LongChip) {
             if (q < 20) a.power += q * 2048;
             if (q <= 15) a.power += q * 4096;
             if (q <= 10) a.power += q * 8192;

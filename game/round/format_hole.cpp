@@ -1,5 +1,6 @@
 #include "game/round/format_hole.h"
 
+#include "game/base/menu_ids.h"
 #include "game/results/format_state.h"
 #include "game/results/scoring.h"
 #include "game/roster/players_file.h"
@@ -10,7 +11,7 @@
 int boardAfterHole(int format, int nextHole) {
     int board = boardForFormat(format);
     scoreHole(board);
-    if (LaunchCalls.showLeaderboard(board) != 17) return 0;
+    if (LaunchCalls.showLeaderboard(board) != MENU_TITLE) return 0;
     FormatState.currentHole = nextHole; // a save resumes after the hole just played
     takeRoundSnapshot();
     return LaunchCalls.askContinue(format) == 1;
@@ -19,7 +20,7 @@ int boardAfterHole(int format, int nextHole) {
 int playFormatHole(int format, const LineUp& group, int hole, int round, bool leaderboard) {
     FormatState.currentHole = hole;
     int outcome = LaunchCalls.playHole(group, format, hole, round);
-    if (outcome == HoleAbandoned || outcome == 0) return 1;
+    if (outcome == MENU_TITLE || outcome == 0) return 1;
     return leaderboard ? boardAfterHole(format, hole + 1) : 0;
 }
 

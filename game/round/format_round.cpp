@@ -1,4 +1,6 @@
 // The launchers of the formats played by one line-up over 18 holes.
+#include "game/base/game_formats.h"
+#include "game/base/menu_ids.h"
 #include "game/results/format_state.h"
 #include "game/roster/roster.h"
 #include "game/round/format_hole.h"
@@ -11,9 +13,9 @@ static int firstHole(int startHole) {
 
 int runFormatRound(int format, int startHole) {
     const LineUp* group = lineUpOf(format);
-    if (!group || !hasFormatLineUp(format)) return AfterGameScreen;
+    if (!group || !hasFormatLineUp(format)) return MENU_TITLE;
     // A quick practice round: one hole, no board, and the roster put back afterwards.
-    const bool quick = format == 3 && FormatState.quickPractice;
+    const bool quick = format == GF_MEDAL && FormatState.quickPractice;
     bool completed = true;
     for (int hole = firstHole(startHole); hole <= 18; hole++) {
         setTeamTurn(format);
@@ -22,20 +24,20 @@ int runFormatRound(int format, int startHole) {
             break;
         }
     }
-    if (completed && (format == 3 || format == 8 || format == 11)) addRoundToCareers(*group, 1);
+    if (completed && isSinglesFormat(format)) addRoundToCareers(*group, 1);
     if (quick) {
         restoreSavedRoster();
         FormatState.quickPractice = 0;
     }
-    return AfterGameScreen;
+    return MENU_TITLE;
 }
 
 int runOneClub(int format, int startHole) {
-    const LineUp& group = *lineUpOf(5);
+    const LineUp& group = *lineUpOf(GF_ONE_CLUB);
     for (int hole = firstHole(startHole); hole <= 18; hole++)
-        if (playFormatHole(5, group, hole, 1, true)) break;
+        if (playFormatHole(GF_ONE_CLUB, group, hole, 1, true)) break;
     restoreSavedRoster(); // the bags as they were before the line-up screen
-    return AfterGameScreen;
+    return MENU_TITLE;
 }
 
 int skinsValue(int hole) {
@@ -72,7 +74,7 @@ int runSkins(int format, int startHole) {
         }
     }
     if (completed) addRoundToCareers(group, 1);
-    return AfterGameScreen;
+    return MENU_TITLE;
 }
 
 int runTournament(int format, int startHole) {
@@ -87,9 +89,9 @@ int runTournament(int format, int startHole) {
         for (int i = 0; i < lineUpCount(group); i++)
             golfer(group.members[i]).round() = uint8_t(round);
         for (; hole <= 18; hole++)
-            if (playFormatHole(4, group, hole, round, true)) return AfterGameScreen;
+            if (playFormatHole(GF_TOURNAMENT, group, hole, round, true)) return MENU_TITLE;
         hole = 1;
         addRoundToCareers(group, round);
     }
-    return AfterGameScreen;
+    return MENU_TITLE;
 }

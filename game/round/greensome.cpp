@@ -2,6 +2,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/input.h"
+#include "game/base/menu_ids.h"
 #include "game/course/camera.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
@@ -103,9 +104,9 @@ static const char* lieName(int32_t t, bool tableB) {
 }
 
 static void fillArea(const MenuArea& a, uint8_t colour, bool stipple) {
-    for (int y = a.y; y < a.y + a.height && y < 400; y++)
-        for (int x = a.x; x < a.x + a.width && x < 640; x++)
-            if (!stipple || ((x + y) & 1)) putPixel(uint32_t(y) * 640 + x, colour);
+    for (int y = a.y; y < a.y + a.height && y < ScreenHeight; y++)
+        for (int x = a.x; x < a.x + a.width && x < ScreenWidth; x++)
+            if (!stipple || ((x + y) & 1)) putPixel(uint32_t(y) * ScreenWidth + x, colour);
 }
 
 static void drawInfo(const LineUp& group, int shown, bool tableB) {
@@ -180,7 +181,7 @@ int chooseGreensomeDrives(const LineUp& group) {
         before = b;
         if (!click) continue;
         if (b == 1 && inside(Done)) answer = 1;
-        if (b == 1 && inside(Quit)) answer = 17;
+        if (b == 1 && inside(Quit)) answer = MENU_TITLE;
         if (b == 1 && inside(Look)) lookAtBall(group, shown);
         for (int i = 0; i < sidesOf(group) * 2 && !answer; i++) {
             if (!inside(memberArea(i))) continue;

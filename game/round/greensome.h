@@ -12,5 +12,5 @@ extern uint8_t DriveChoice[GreensomeSides]; // 0 the first partner's drive, 1 th
 void defaultDriveChoice(const LineUp& group);
 // Both partners' balls on the chosen drive.
 void applyDriveChoice(const LineUp& group);
-// The screen: 1 done, 17 quit; either way the balls are on the chosen drives.
+// The screen: 1 done, MENU_TITLE quit; either way the balls are on the chosen drives.
 int chooseGreensomeDrives(const LineUp& group);

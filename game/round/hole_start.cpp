@@ -1,8 +1,10 @@
 // The start of a hole: the golfers settled without play, the snapshot, the hole, the save.
 #include "game/base/config.h"
+#include "game/base/game_formats.h"
 #include "game/computer/hole_score.h"
 #include "game/course/course_table.h"
 #include "game/course/hole.h"
+#include "game/flight/clubs.h"
 #include "game/flight/shot_setup.h"
 #include "game/results/format_state.h"
 #include "game/results/round_state.h"
@@ -60,19 +62,19 @@ static void countParHole(PlayerRecord& r, int hole) {
 }
 
 static int firstCarriedClub(const PlayerRecord& r) {
-    for (int c = 0; c < 16; c++)
+    for (int c = 0; c < ClubPutter; c++)
         if (r.clubsCarried()[c]) return c;
-    return 16;
+    return ClubPutter;
 }
 
 static void placeOnPracticeSpot(PlayerRecord& r, int format, int hole) {
     if (hole < 1 || hole > PracticeHoles) return;
     const int16_t* spot;
-    if (format == 17) {
+    if (format == GF_APPROACH) {
         spot = ApproachSpots[hole - 1][crtRand() / 6554];
     } else {
         int k = crtRand() / 16384;
-        spot = ChipSpots[format - 18][hole - 1][k];
+        spot = ChipSpots[format - GF_CHIP_50][hole - 1][k];
     }
     putBall(r, {int32_t(spot[0]) * 65536, 0, int32_t(spot[1]) * 65536});
 }
@@ -82,7 +84,7 @@ int startHole(const LineUp& group, int format, int hole, int round) {
     resetShotSetup(Shot);
     Round.shotsThisHole = 0;
     Round.penaltyReplay = 0;
-    Round.swingType = 0;
+    Round.swingType = FullSwing;
     Round.currentPlayer = n ? group.members[0] : 0;
     Round.currentFormat = format;
     Round.currentRound = round;
@@ -123,11 +125,11 @@ int startHole(const LineUp& group, int format, int hole, int round) {
 
     loadHole(hole, format);
     HoleHasFlyover = FlybyAvailable;
-    if (format >= 17 && format <= 23 && n) {
+    if (format >= GF_APPROACH && format <= GF_CHIP_175 && n) {
         placeOnPracticeSpot(golfer(group.members[0]), format, hole);
-    } else if (format == 25) {
+    } else if (format == GF_DRIVING_RANGE) {
         Round.bestDriveYards = 0;
-    } else if (format != 2 && !FormatState.quickPractice) {
+    } else if (format != GF_PRACTICE_HOLE && !FormatState.quickPractice) {
         CurrentSlot = AutoSaveSlot;
         saveGame(format);
     }

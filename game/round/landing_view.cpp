@@ -1,6 +1,7 @@
 #include "game/round/landing_view.h"
 
 #include "game/base/buffers.h"
+#include "game/base/game_formats.h"
 #include "game/course/composite.h"
 #include "game/course/hole.h"
 #include "game/flight/shot_setup.h"
@@ -13,8 +14,8 @@
 
 int landingStepFor(int steps, int lastShotInches, int format, bool outOfPlay, bool inWater,
                    bool landingViewOn, bool flybyRuns) {
-    if (lastShotInches < 1440 || format == 25 || outOfPlay || inWater || !landingViewOn ||
-        flybyRuns)
+    if (lastShotInches < 1440 || format == GF_DRIVING_RANGE || outOfPlay || inWater ||
+        !landingViewOn || flybyRuns)
         return 0;
     const int step = std::max(steps - 200, 110);
     return step < steps ? step : 0;
@@ -29,7 +30,8 @@ static void stampHoleCup(const ViewCamera& view) {
         for (int x = 0; x < 15; x++) {
             const int sx = p.x - 7 + x, sy = p.y - 2 + y;
             const uint8_t c = cup[y * 15 + x];
-            if (c && sx >= 0 && sx < 640 && sy >= 0 && sy < 400) ScreenArray[sy * 640 + sx] = c;
+            if (c && sx >= 0 && sx < ScreenWidth && sy >= 0 && sy < ScreenHeight)
+                ScreenArray[sy * ScreenWidth + sx] = c;
         }
 }
 

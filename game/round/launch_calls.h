@@ -8,7 +8,7 @@
 struct LaunchCallsRec {
     // Plays one hole for the group: a HoleOutcome (the round driver; tests put a double in).
     int (*playHole)(LineUp group, int format, int hole, int round);
-    // Shows a board (scored already): 17 when the player chose to stop.
+    // Shows a board (scored already): MENU_TITLE when the player chose to stop.
     int (*showLeaderboard)(int board);
     // The between-rounds dialog: 1 stop, 0 go on.
     int (*askContinue)(int format);

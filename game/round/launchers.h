@@ -2,9 +2,9 @@
 // show the leaderboard after each hole. Each answers the menu screen to go on with.
 #pragma once
 
-// Screen after a game (title, then main menu) and after a practice.
-constexpr int AfterGameScreen = 17;
-constexpr int AfterPracticeScreen = 14;
+#include "game/base/menu_ids.h"
+
+// A game answers MENU_TITLE when it ends, a practice MENU_PRACTICE.
 
 int startFormat(int format);
 int runFormatRound(int format, int startHole); // 3, 6..16

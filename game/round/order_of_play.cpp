@@ -1,5 +1,6 @@
 #include "game/round/order_of_play.h"
 
+#include "game/base/menu_ids.h"
 #include "game/results/round_state.h"
 #include "game/roster/roster.h"
 #include "game/round/driver_parts.h"
@@ -77,7 +78,7 @@ int nextGreensome(const LineUp& group) {
         bool anyLeft = false;
         for (int i = 0; i < n; i++) anyLeft |= golfer(group.members[i]).holedOut() == 0;
         if (!anyLeft) return NoGolfer;
-        if (GreensomeChoice(group) == 17) return AbandonGolfer;
+        if (GreensomeChoice(group) == MENU_TITLE) return AbandonGolfer;
     }
     return nextAlternate(group);
 }

@@ -10,6 +10,7 @@ int nextFarthest(const LineUp& group);
 int nextAlternate(const LineUp& group);
 int nextGreensome(const LineUp& group);
 
-// The drive choice nextGreensome runs once per hole: 1 done, 17 quit. The screen by default.
+// The drive choice nextGreensome runs once per hole: 1 done, MENU_TITLE quit. The screen by
+// default.
 extern int (*GreensomeChoice)(const LineUp& group);
 void resetGreensomeChoice();

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 
+#include "game/base/game_formats.h"
 #include "game/base/input.h"
+#include "game/base/menu_ids.h"
 #include "game/computer/computer_shot.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
+#include "game/flight/clubs.h"
 #include "game/flight/shot_setup.h"
 #include "game/graphics/palette.h"
 #include "game/graphics/text.h"
@@ -98,8 +101,14 @@ static void caddieTurn(int player, const TurnView& t) {
 }
 
 static int nextByFormat(const LineUp& group, int format) {
-    if (format == 7 || format == 10 || format == 13) return nextAlternate(group);
-    if (format >= 14 && format <= 16) return nextGreensome(group);
+    switch (formatRow(format).order) {
+    case PlayOrder::Alternate:
+        return nextAlternate(group);
+    case PlayOrder::Greensome:
+        return nextGreensome(group);
+    case PlayOrder::Farthest:
+        break;
+    }
     return nextFarthest(group);
 }
 
@@ -137,12 +146,12 @@ int playHole(LineUp group, int format, int hole, int round) {
         if (onCourse) t = prepareTurnView(player, penaltyAim);
         if (human) {
             if (Round.puttingMode) {
-                Round.swingType = 4;
-                Round.currentClub[player] = 16;
+                Round.swingType = Putt;
+                Round.currentClub[player] = ClubPutter;
             } else if (r.handicap() > 0) {
                 caddieTurn(player, t);
             } else {
-                Round.swingType = 0;
+                Round.swingType = FullSwing;
                 Shot.power = FullPower;
             }
         }
@@ -162,16 +171,16 @@ int playHole(LineUp group, int format, int hole, int round) {
             int answer = human ? StrokeSource.human(player, hole, format)
                                : StrokeSource.computer(player, hole, format);
             shotLogf("result %d", answer);
-            if (human && answer == 255) {
+            if (human && answer == SHOT_COMPUTER) {
                 computerStroke = true;
                 answer = StrokeSource.computer(player, hole, format);
             }
-            if (answer == 1) return HoleAbandoned;
-            if (answer == 2) {
+            if (answer == SHOT_STOP) return MENU_TITLE;
+            if (answer == SHOT_PREVIOUS_SPOT) {
                 restorePreviousSpot(player);
                 Round.penaltyReplay = 1; // offered once, until a stroke stays in play
             }
-            stroke = answer == 0;
+            stroke = answer == SHOT_PLAYED;
             if (ShotScreen.currentCamera != t.camera) {
                 t.camera = ShotScreen.currentCamera;
                 t.flyoverCandidate = false;
@@ -183,18 +192,18 @@ int playHole(LineUp group, int format, int hole, int round) {
         }
         lastOutOfPlay = false;
         if (stroke) lastOutOfPlay = playStroke(player, t) != 0;
-        penaltyAim = lastOutOfPlay && hole != 19;
+        penaltyAim = lastOutOfPlay && hole != DrivingRangeHole;
         drawResultLine(player);
 
-        if (format == 25) {
+        if (format == GF_DRIVING_RANGE) {
             putBall(r, Round.activeTee);
             if (Round.lastShotInches / 36 > Round.bestDriveYards)
                 Round.bestDriveYards = Round.lastShotInches / 36;
         }
         const int next = nextByFormat(group, format);
-        if (next == AbandonGolfer) return HoleAbandoned;
+        if (next == AbandonGolfer) return MENU_TITLE;
         if (next == NoGolfer || allHoledOut(group)) {
-            if (format == 2 || (format >= 17 && format <= 25)) pauseAndFade();
+            if (isPracticeFormat(format)) pauseAndFade();
             return HoleFinished;
         }
         Round.currentPlayer = next;

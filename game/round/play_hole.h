@@ -3,7 +3,7 @@
 
 #include "game/roster/lineup.h"
 
-// A HoleOutcome: HoleFinished, HoleSettled or HoleAbandoned.
+// A HoleOutcome: HoleFinished, HoleSettled or MENU_TITLE.
 int playHole(LineUp group, int format, int hole, int round);
 // The ball back on the spot of the last stroke that stayed in play; 0.
 int restorePreviousSpot(int player);

@@ -1,6 +1,8 @@
 #include "game/round/remarks.h"
 
+#include "game/base/game_formats.h"
 #include "game/course/ground.h"
+#include "game/flight/clubs.h"
 #include "pc/crand.h"
 
 #include <cstdio>
@@ -15,7 +17,7 @@ void resultLine(char* out, size_t size, int32_t inches, int club, bool holedOut,
     else if (inches < 36)
         inches == 1 ? std::snprintf(out, size, "Last shot went 1 inch.")
                     : std::snprintf(out, size, "Last shot went %d inches.", int(inches));
-    else if (club == 16)
+    else if (club == ClubPutter)
         std::snprintf(out, size, "Last shot went %d feet.", int(inches / 12));
     else if (inches / 36 == 1)
         std::snprintf(out, size, "Last shot went 1 yard.");
@@ -35,7 +37,7 @@ const char* strokeRemark(int32_t ys, int32_t fp, int32_t lie, int32_t curl, int 
                                               "greatsht.u8"};
         return Praise[crtRand() % 4];
     }
-    if (swingType != 4) {
+    if (swingType != Putt) {
         if (fp < 3) return "greatsht.u8";
         if (fp < 6) return "gratshot.u8";
         if (fp < 9) return "beaushot.u8";
@@ -66,5 +68,5 @@ const char* holedRemark(int d) {
 }
 
 bool formatHasRemarks(int format) {
-    return format != 2 && !(format >= 17 && format <= 25);
+    return !isPracticeFormat(format);
 }

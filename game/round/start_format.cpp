@@ -1,3 +1,4 @@
+#include "game/base/game_formats.h"
 #include "game/graphics/palette.h"
 #include "game/results/format_state.h"
 #include "game/results/side_scores.h"
@@ -22,18 +23,21 @@ int startFormat(int format) {
         }
     }
     const int start = FormatState.startHole;
-    switch (format) {
-    case 1:
+    switch (formatRow(format).launcher) {
+    case FormatLauncher::TeamCup:
         return runTeamCup(format);
-    case 4:
+    case FormatLauncher::Tournament:
         return runTournament(format, start);
-    case 5:
+    case FormatLauncher::OneClub:
         return runOneClub(format, start);
-    case 26:
+    case FormatLauncher::Skins:
         return runSkins(format, start);
-    default:
-        if (isPracticeFormat(format)) return runPractice(format);
-        if (format >= 3 && format <= 16) return runFormatRound(format, start);
-        return 0;
+    case FormatLauncher::Practice:
+        return runPractice(format);
+    case FormatLauncher::FormatRound:
+        return runFormatRound(format, start);
+    case FormatLauncher::None:
+        break;
     }
+    return 0;
 }

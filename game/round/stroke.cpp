@@ -8,6 +8,7 @@
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
+#include "game/flight/clubs.h"
 #include "game/flight/shot_setup.h"
 #include "game/graphics/palette.h"
 #include "game/results/round_state.h"
@@ -127,7 +128,7 @@ int playStroke(int player, const TurnView& turn) {
         return 1;
     }
     Round.penaltyReplay = 0;
-    Round.swingType = 0;
+    Round.swingType = FullSwing;
     if (!r.holedOut()) putBall(r, safe);
     putLastSpot(r, spot);
     resetShotSetup(Shot);

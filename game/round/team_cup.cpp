@@ -1,4 +1,5 @@
 // The international team cup: four rounds of the 16 groups on the staggered schedule.
+#include "game/base/menu_ids.h"
 #include "game/course/course_table.h"
 #include "game/results/format_state.h"
 #include "game/results/scoring.h"
@@ -63,12 +64,12 @@ int runTeamCup(int format) {
             FormatState.cupGroup = play.group;
             FormatState.currentHole = play.hole;
             last = LaunchCalls.playHole(TeamTable.groups[play.group], 1, play.hole, round);
-            if (last == HoleAbandoned || last == 0) return AfterGameScreen;
+            if (last == MENU_TITLE || last == 0) return MENU_TITLE;
             FormatState.cupPlays = n + 2;
             cupPosition(n + 1, &FormatState.cupWave, &FormatState.cupGroup);
-            if (last == HoleFinished && cupBoard()) return AfterGameScreen;
+            if (last == HoleFinished && cupBoard()) return MENU_TITLE;
         }
-        if (last == HoleSettled && cupBoard()) return AfterGameScreen;
+        if (last == HoleSettled && cupBoard()) return MENU_TITLE;
         forEachCupGolfer(endRound, round);
         keepCareers();
         FormatState.cupPlays = 1;
@@ -77,5 +78,5 @@ int runTeamCup(int format) {
         TeamTable.cupRound++;
     }
     crownWinner();
-    return AfterGameScreen;
+    return MENU_TITLE;
 }

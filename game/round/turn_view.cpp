@@ -3,6 +3,7 @@
 #include "game/course/composite.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
+#include "game/flight/clubs.h"
 #include "game/flight/shot_setup.h"
 #include "game/results/round_state.h"
 #include "game/roster/roster.h"
@@ -110,14 +111,14 @@ TurnView prepareTurnView(int player, bool keepAim) {
     std::memset(Scene.shadowSaveUnder, 0, sizeof Scene.shadowSaveUnder);
     LastCamera = t.camera;
     t.flyoverCandidate = true;
-    Round.swingType = 0;
+    Round.swingType = FullSwing;
     Round.puttingMode = 0;
     Round.lieIndex = lieIndexFor(t.lie, Round.lieIndex);
     Round.lieClass = lieClassFor(t.lie, Round.lieClass);
     if (onGreen) {
         Round.puttingMode = 1;
-        Round.swingType = 4;
-        if (player >= 0 && player < RoundGolfers) Round.currentClub[player] = 16;
+        Round.swingType = Putt;
+        if (player >= 0 && player < RoundGolfers) Round.currentClub[player] = ClubPutter;
     }
     // The view, the ball lifted clear of the scenery in front of it, the golfer at the ball.
     ShotScreen.currentCamera = t.camera;

@@ -70,15 +70,15 @@ static void drawClubPanel(const ShotSetup& shot) {
             // Clubs not carried: greyed out, every other pixel.
             for (int j = 0; j < 22; j++)
                 for (int i = (j & 1); i < 64; i += 2)
-                    putPixel(uint32_t((r.y + y + j) * 640 + r.x + x + i), 61);
+                    putPixel(uint32_t((r.y + y + j) * ScreenWidth + r.x + x + i), 61);
         } else if (k == shot.club) {
             for (int i = 0; i < 64; i++) {
-                putPixel(uint32_t((r.y + y) * 640 + r.x + x + i), 42);
-                putPixel(uint32_t((r.y + y + 21) * 640 + r.x + x + i), 42);
+                putPixel(uint32_t((r.y + y) * ScreenWidth + r.x + x + i), 42);
+                putPixel(uint32_t((r.y + y + 21) * ScreenWidth + r.x + x + i), 42);
             }
             for (int j = 0; j < 22; j++) {
-                putPixel(uint32_t((r.y + y + j) * 640 + r.x + x), 42);
-                putPixel(uint32_t((r.y + y + j) * 640 + r.x + x + 63), 42);
+                putPixel(uint32_t((r.y + y + j) * ScreenWidth + r.x + x), 42);
+                putPixel(uint32_t((r.y + y + j) * ScreenWidth + r.x + x + 63), 42);
             }
         }
     }
@@ -208,7 +208,7 @@ void selectClub(ShotSetup& shot) {
                 if (k != shot.club) {
                     shot.club = k;
                     shot.power = FullPower;
-                    Round.swingType = 0;
+                    Round.swingType = FullSwing;
                 } else if (k != ClubPutter) {
                     selectPowerAndSwing(shot);
                 }

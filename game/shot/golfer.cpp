@@ -26,10 +26,10 @@ int facingDirection(int32_t bx, int32_t by, int32_t mx, int32_t my) {
 
 int golferAnimationFor(int direction, int swingType, bool female) {
     int a;
-    if (swingType == 4)
+    if (swingType == Putt)
         a = 5 + direction;
     else {
-        const int base = swingType >= 2 ? 3 : 0;
+        const int base = swingType >= LongChip ? 3 : 0;
         a = base + (direction == 2 ? 1 : direction == 3 ? 2 : 0);
     }
     return a + (female ? 12 : 0);
@@ -39,10 +39,13 @@ void golferFileName(char* out, size_t size, int direction, int swingType, bool f
                     bool leftHanded, int sizeClass, bool shadow) {
     const char sex = female ? 'f' : 'm';
     const char mid = shadow ? 's' : '_';
-    const char* kind = swingType <= 1 ? "dr" : swingType <= 3 ? "ch" : direction <= 3 ? "pu" : "pd";
+    const char* kind = swingType <= ThreeQuarterSwing ? "dr"
+                       : swingType <= ShortChip       ? "ch"
+                       : direction <= 3               ? "pu"
+                                                      : "pd";
     const char first = leftHanded ? 'l' : 'r', second = leftHanded ? 'r' : 'l';
     char letter = 's';
-    const int turn = swingType == 4 ? (direction - 1) % 3 + 1 : direction;
+    const int turn = swingType == Putt ? (direction - 1) % 3 + 1 : direction;
     if (turn == 2) letter = first;
     if (turn == 3) letter = second;
     std::snprintf(out, size, "%c%c%s%c%c%02d.cmp", sex, mid, kind, letter, leftHanded ? 'l' : 'r',
@@ -50,8 +53,8 @@ void golferFileName(char* out, size_t size, int direction, int swingType, bool f
 }
 
 static int poseSwingType() {
-    if (Round.puttingMode || Shot.club == ClubPutter) Round.swingType = 4;
-    if (Round.swingType < 0 || Round.swingType > 4) Round.swingType = 0;
+    if (Round.puttingMode || Shot.club == ClubPutter) Round.swingType = Putt;
+    if (Round.swingType < FullSwing || Round.swingType > Putt) Round.swingType = FullSwing;
     return Round.swingType;
 }
 
@@ -70,7 +73,7 @@ void loadGolfer(int32_t distance) {
                 female ? "\\golf\\data\\palettes\\female.pal" : "\\golf\\data\\palettes\\male.pal",
                 0, 32);
     const int swing = poseSwingType();
-    const int size = golferSizeClass(distance, swing == 4);
+    const int size = golferSizeClass(distance, swing == Putt);
     const int a = golferAnimationFor(direction, swing, female);
     GolferShown.animationNumber = a;
     const GolferAnimation& anim = GolferAnimations[a];

@@ -160,7 +160,7 @@ void drawGolfer(const FrameSet& set, int frame, int32_t x, int32_t y, int32_t di
     if (frame < 0 || frame >= frameCount(set)) return;
     size_t at;
     if (!framePixels(set, frame, &at)) return;
-    if (y + set.data[at] < 400) {
+    if (y + set.data[at] < ScreenHeight) {
         DrawContext c = {distance};
         walkFramePixels(set, frame, x, y, drawGolferPixel, &c);
     }

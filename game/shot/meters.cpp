@@ -112,7 +112,8 @@ static void drawCursor(int pos, bool on) {
         for (int y = 31; y < 47; y++)
             for (int i = 0; i < 2; i++) {
                 const int px = 22 + 2 * pos + i;
-                putPixel(uint32_t((r.y + y) * 640 + r.x + px), swingPicture()[y * SwingW + px]);
+                putPixel(uint32_t((r.y + y) * ScreenWidth + r.x + px),
+                         swingPicture()[y * SwingW + px]);
             }
 }
 

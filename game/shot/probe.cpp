@@ -75,8 +75,10 @@ int32_t probeSlope(const WorldPoint& p, FixedVec* down) {
 }
 
 static void plot(int x, int y, int32_t distance) {
-    if (x < 1 || x > 639 || y < 1 || y > 399 || Probe.segments >= MaxProbePixels) return;
-    const uint32_t o = uint32_t(y * 640 + x);
+    if (x < 1 || x > ScreenWidth - 1 || y < 1 || y > ScreenHeight - 1 ||
+        Probe.segments >= MaxProbePixels)
+        return;
+    const uint32_t o = uint32_t(y * ScreenWidth + x);
     if (readPixel(o) <= 63) return;
     putPixel(o, depthAt(x, y) > distance - 200 ? 254 : 64);
     ProbePixels[Probe.segments++] = o;
@@ -109,23 +111,23 @@ static void removeLabel() {
     for (int r = 0; r < 8; r++)
         for (int c = 0; c < 29; c++) {
             const int x = Probe.labelX + c, y = Probe.labelY + r;
-            if (x >= 0 && x < 640 && y >= 0 && y < 400)
-                putPixel(uint32_t(y * 640 + x), LabelSave[r * 29 + c]);
+            if (x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight)
+                putPixel(uint32_t(y * ScreenWidth + x), LabelSave[r * 29 + c]);
         }
     Probe.labelX = Probe.labelY = -1;
 }
 
 static void drawLabel(int sx, int sy) {
-    if (sx < 1 || sx > 639 || sy < 1 || sy > 399) return;
+    if (sx < 1 || sx > ScreenWidth - 1 || sy < 1 || sy > ScreenHeight - 1) return;
     Probe.labelX = sx - 14;
     Probe.labelY = sy;
     const uint8_t* pic = shotPicture("oob.cmp");
     for (int r = 0; r < 8; r++)
         for (int c = 0; c < 29; c++) {
             const int x = Probe.labelX + c, y = Probe.labelY + r;
-            if (x < 0 || x >= 640 || y < 0 || y >= 400) continue;
-            LabelSave[r * 29 + c] = readPixel(uint32_t(y * 640 + x));
-            if (pic && pic[r * 29 + c]) putPixel(uint32_t(y * 640 + x), pic[r * 29 + c]);
+            if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) continue;
+            LabelSave[r * 29 + c] = readPixel(uint32_t(y * ScreenWidth + x));
+            if (pic && pic[r * 29 + c]) putPixel(uint32_t(y * ScreenWidth + x), pic[r * 29 + c]);
         }
 }
 
@@ -141,7 +143,7 @@ void drawProbe(const ShotSetup& shot, int32_t turn, int32_t tilt) {
     const WorldPoint ball = golferBall();
     const WorldPoint p = probePoint(cam, ball, turn, tilt, ShotScreen.previewMode != 0);
     const ScreenPoint s = projectPoint(p, cam);
-    if (s.x < 0 || s.x > 640 || s.y > 400) return;
+    if (s.x < 0 || s.x > ScreenWidth || s.y > ScreenHeight) return;
     if (!probePlayable(p)) {
         if (Probe.labelX < 0) erasePixels();
         removeLabel();

@@ -5,6 +5,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/game_formats.h"
 #include "game/base/input.h"
 #include "game/course/composite.h"
 #include "game/course/golfer_link.h"
@@ -112,7 +113,8 @@ static void stampHoleCup() {
         for (int c = 0; c < 15; c++) {
             const int x = p.x - 7 + c, y = p.y - 2 + r;
             const uint8_t v = cup[r * 15 + c];
-            if (v && x >= 0 && x < 640 && y >= 0 && y < 400) ScreenArray[y * 640 + x] = v;
+            if (v && x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight)
+                ScreenArray[y * ScreenWidth + x] = v;
         }
 }
 
@@ -264,7 +266,7 @@ static int iconAction(ShotSetup& shot, int icon, int hole, int format) {
         selectClub(shot);
         return -1;
     case ICON_PROBE:
-        if (format != 25) groundProbe(shot);
+        if (format != GF_DRIVING_RANGE) groundProbe(shot);
         return -1;
     case ICON_FLAG:
         flagPointer();
@@ -313,7 +315,7 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
             playEffect(birds[crtRand() % 4]);
         }
         pointerUpdate();
-        if (KeyState[0x23] && KeyState[0x1E] && KeyState[0x26]) {
+        if (KeyState[SC_H] && KeyState[SC_A] && KeyState[SC_L]) {
             result = SHOT_COMPUTER;
             break;
         }

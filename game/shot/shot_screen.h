@@ -5,14 +5,6 @@
 
 #include "game/flight/shot_setup.h"
 
-enum ShotScreenResult {
-    SHOT_PLAYED = 0,
-    SHOT_STOP = 1,
-    SHOT_PREVIOUS_SPOT = 2,
-    SHOT_BALL_PLACED = 3,
-    SHOT_COMPUTER = 255
-};
-
 // The stroke for the golfer in CurrentGolfer, with the view ShotScreen.currentCamera (set
 // by the caller, or by setView) already built. The caller has set Round (pin, lie values,
 // swing type, putting mode) and ShotSetup's stroke fields.

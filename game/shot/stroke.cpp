@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/base/config.h"
+#include "game/base/game_formats.h"
 #include "game/course/composite.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
@@ -34,20 +35,20 @@ StrokeResult simulateStroke(const ShotSetup& shot, int swingType, int32_t lie) {
 }
 
 bool flyoverWanted(const StrokeResult& s, int camera, int format, int32_t restLie) {
-    return inchesBetween(s.start, s.rest) >= 3600 && format != 25 && camera >= 0 && camera <= 2 &&
-           !s.outcome.unplayable && restLie != GT_WATER && FlybyOn;
+    return inchesBetween(s.start, s.rest) >= 3600 && format != GF_DRIVING_RANGE && camera >= 0 &&
+           camera <= 2 && !s.outcome.unplayable && restLie != GT_WATER && FlybyOn;
 }
 
 static const char* swingSample(int swingType, int club) {
-    if (swingType <= 1) return club < 5 ? "pswood1.u8" : "pswood2.u8";
-    if (swingType == 2) return "chip1.u8";
-    if (swingType == 3) return "chip2.u8";
+    if (swingType <= ThreeQuarterSwing) return club < 5 ? "pswood1.u8" : "pswood2.u8";
+    if (swingType == LongChip) return "chip1.u8";
+    if (swingType == ShortChip) return "chip2.u8";
     return "puttball.u8";
 }
 
 void replayStroke(const StrokeResult& s, bool flyover, int hole, int swingType,
                   ReplayStepHook beforeStep) {
-    const uint32_t pace = swingType == 2 || swingType == 3 ? 10 : 7;
+    const uint32_t pace = swingType == LongChip || swingType == ShortChip ? 10 : 7;
     const int frames = golferFrameCount(), impact = golferImpactFrame();
     FlybyAvailable = flyover;
     if (flyover) openFlyover(hole);

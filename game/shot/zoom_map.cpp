@@ -156,7 +156,7 @@ void drawZoomWindow() {
             line[(by + k) * ZoomWindowW + bx] = k ? 50 : 48;
     }
     for (int y = 0; y < ZoomWindowH; y++)
-        writeRun(uint32_t((r.y + WinY + y) * 640 + r.x + WinX), line + y * ZoomWindowW,
+        writeRun(uint32_t((r.y + WinY + y) * ScreenWidth + r.x + WinX), line + y * ZoomWindowW,
                  ZoomWindowW);
 }
 

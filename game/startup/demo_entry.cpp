@@ -6,6 +6,7 @@
 
 #include "game/base/exit.h"
 #include "game/base/input.h"
+#include "game/base/menu_ids.h"
 #include "game/course/course_table.h"
 #include "game/results/format_state.h"
 #include "game/results/leaderboard_screen.h"
@@ -165,11 +166,11 @@ void endDemo() {
     for (int hole = 1; hole <= Demo.holes; hole++) {
         FormatState.currentHole = DemoHole = hole;
         const int outcome = playHole(group, GF_MEDAL, hole, 1);
-        if (outcome == HoleAbandoned) break;
+        if (outcome == MENU_TITLE) break;
         DemoPlayed = hole;
         const int board = boardForFormat(GF_MEDAL);
         scoreHole(board);
-        if (demoInterrupted() || showLeaderboard(board) == BoardStop) break;
+        if (demoInterrupted() || showLeaderboard(board) == MENU_TITLE) break;
     }
     endDemo();
 }

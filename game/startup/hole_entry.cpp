@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "game/base/exit.h"
+#include "game/base/game_formats.h"
+#include "game/base/menu_ids.h"
 #include "game/course/course_table.h"
 #include "game/results/round_state.h"
 #include "game/roster/lineup.h"
@@ -14,7 +16,6 @@
 #include "game/shot/panels.h"
 #include "game/shot/shot_log.h"
 #include "game/startup/startup.h"
-#include "pc/crand.h"
 
 int HoleEntryNumber = 0;
 const char* StrokeLogPath = nullptr;
@@ -47,7 +48,7 @@ bool takeHoleArgument(int* argc, char** argv) {
             setShotLogPath(StrokeLogPath);
         } else if (!std::strcmp(argv[i], "--format") && i + 1 < *argc) {
             EntryFormat = std::atoi(argv[++i]);
-            if (EntryFormat < 2 || EntryFormat > 26) ok = false;
+            if (EntryFormat < GF_PRACTICE_HOLE || EntryFormat > FormatCount) ok = false;
         } else if (!std::strcmp(argv[i], "--golfers") && i + 1 < *argc) {
             if (!takeGolfers(argv[++i])) ok = false;
         } else {
@@ -79,10 +80,12 @@ void playHoleEntry(int hole) {
     initShotPanels();
     // The driving range is its own format; any other hole is played as a practice hole
     // unless --format says otherwise (the ball then starts where that format puts it).
-    int format = EntryFormat ? EntryFormat : hole == 19 ? 25 : 2;
-    if (format == 24) format = 18 + crtRand() / 5462;
-    if (format == 25) hole = 19;
-    if (hole == 19) format = 25;
+    int format = EntryFormat                ? EntryFormat
+                 : hole == DrivingRangeHole ? GF_DRIVING_RANGE
+                                            : GF_PRACTICE_HOLE;
+    if (format == GF_CHIP_RANDOM) format = randomChipFormat();
+    if (format == GF_DRIVING_RANGE) hole = DrivingRangeHole;
+    if (hole == DrivingRangeHole) format = GF_DRIVING_RANGE;
     setTeamTurn(format);
     const int outcome = playHole(EntryGroup, format, hole, 1);
     static char text[LineUpMax * 64 + 64];
@@ -92,7 +95,7 @@ void playHoleEntry(int hole) {
         n += size_t(std::snprintf(text + n, sizeof text - n, "Hole %d: %s %d strokes (par %d)\n",
                                   hole, r.name(), r.holeStrokes(), holePar(hole)));
     }
-    if (outcome == 17 && hole != 19)
+    if (outcome == MENU_TITLE && hole != DrivingRangeHole)
         n += size_t(std::snprintf(text + n, sizeof text - n, "(stopped)\n"));
     fatalExitf("%s%s", text, NormalEndMessage + 1);
 }

@@ -5,6 +5,7 @@
 #include "game/base/config.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
+#include "game/base/menu_ids.h"
 #include "game/base/vectors.h"
 #include "game/flight/flight.h"
 #include "game/graphics/cmp.h"
@@ -163,10 +164,10 @@ void gameMain(int argc, char** argv, bool configReport) {
     initHardwareAndResources();
     initRoster();
     calibrateJoystick();
-    resetConditions(); // wind strength 100, ground firmness 0
+    resetConditions();                                     // wind strength 100, ground firmness 0
     if (CurrentDisc < 2 && !HoleEntryNumber) showSplash(); // --hole goes straight to its hole
     loadRosterAtStartUp();
     if (Demo.asked) playDemo();
     if (HoleEntryNumber) playHoleEntry(HoleEntryNumber);
-    runMenus(17);
+    runMenus(MENU_TITLE);
 }

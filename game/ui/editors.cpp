@@ -5,7 +5,6 @@
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
 
-constexpr uint8_t ScLeftShift = 0x2A, ScRightShift = 0x36, ScBackspace = 0x0E;
 constexpr int BlinkFrames = 15;
 constexpr uint8_t EditBackground = 46; // a field of colour 63 in its toggled look
 
@@ -14,12 +13,12 @@ char nameKeyChar(uint8_t code, bool shift) {
     static const char Row2[] = "asdfghjkl";  // 1Eh..26h
     static const char Row3[] = "zxcvbnm";    // 2Ch..32h
     char c = 0;
-    if (code >= 0x10 && code <= 0x19)
-        c = Row1[code - 0x10];
-    else if (code >= 0x1E && code <= 0x26)
-        c = Row2[code - 0x1E];
-    else if (code >= 0x2C && code <= 0x32)
-        c = Row3[code - 0x2C];
+    if (code >= SC_Q && code <= SC_P)
+        c = Row1[code - SC_Q];
+    else if (code >= SC_A && code <= SC_L)
+        c = Row2[code - SC_A];
+    else if (code >= SC_Z && code <= SC_M)
+        c = Row3[code - SC_Z];
     else if (code == SC_SPACE)
         return ' ';
     if (c && shift) c = char(c - 'a' + 'A');
@@ -27,14 +26,14 @@ char nameKeyChar(uint8_t code, bool shift) {
 }
 
 char digitKeyChar(uint8_t code) {
-    if (code >= 0x02 && code <= 0x0A) return char('1' + code - 0x02);
-    if (code == 0x0B) return '0';
+    if (code >= SC_1 && code <= SC_9) return char('1' + code - SC_1);
+    if (code == SC_0) return '0';
     return 0;
 }
 
 int nameEditKey(char* buf, int& len, int maxLen, uint8_t code, bool shift) {
     if (code == SC_ENTER) return len > 0 ? EDIT_DONE : EDIT_IGNORED;
-    if (code == ScBackspace) {
+    if (code == SC_BACKSPACE) {
         if (len == 0) return EDIT_IGNORED;
         buf[--len] = 0;
         return EDIT_GOING;
@@ -48,7 +47,7 @@ int nameEditKey(char* buf, int& len, int maxLen, uint8_t code, bool shift) {
 
 int numberEditKey(char* buf, int& len, uint8_t code) {
     if (code == SC_ENTER) return EDIT_DONE;
-    if (code == ScBackspace) {
+    if (code == SC_BACKSPACE) {
         if (len == 0) return EDIT_IGNORED;
         buf[--len] = 0;
         return EDIT_GOING;
@@ -63,7 +62,7 @@ int numberEditKey(char* buf, int& len, uint8_t code) {
 // The first key down other than the shifts, or 0.
 static uint8_t keyDown() {
     for (int code = 1; code < 128; code++)
-        if (KeyState[code] && code != ScLeftShift && code != ScRightShift) return uint8_t(code);
+        if (KeyState[code] && code != SC_LEFT_SHIFT && code != SC_RIGHT_SHIFT) return uint8_t(code);
     return 0;
 }
 
@@ -104,7 +103,7 @@ void editName(const MenuArea& field, char* buf, int maxLen) {
         if (frame % BlinkFrames == 0) showName(field, buf, (frame / BlinkFrames) % 2 == 0);
         uint8_t code = keyDown();
         if (!code) continue;
-        bool shift = KeyState[ScLeftShift] || KeyState[ScRightShift];
+        bool shift = KeyState[SC_LEFT_SHIFT] || KeyState[SC_RIGHT_SHIFT];
         int r = nameEditKey(buf, len, maxLen, code, shift);
         if (r == EDIT_IGNORED) {
             waitKeysUp();

@@ -13,6 +13,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/game_formats.h"
 #include "game/computer/computer_shot.h"
 #include "game/computer/scatter.h"
 #include "game/course/camera.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr int MaxStrokes = 15; // a golfer picks up after this many on a hole
-constexpr int FormatMedal = 1;
 
 struct HoleResult {
     int strokes, putts, lost, fairwayChance, fairwayHit, greenInRegulation, pickedUp;
@@ -75,7 +75,7 @@ int groundAt(const WorldPoint& p, int32_t* height) {
 HoleResult playHoleAlone(int player, int hole, uint32_t seed, Totals& t) {
     HoleResult r = {};
     insertDiscFor(hole);
-    loadHole(hole, FormatMedal);
+    loadHole(hole, GF_MEDAL);
     // The clock byte the game seeds wind and rand() from, drawn from the run's seed.
     const uint32_t byte = mix(seed, uint32_t(hole)) & 255;
     holeWind(uint8_t(byte), &Hole.windX, &Hole.windY);
@@ -125,7 +125,7 @@ HoleResult playHoleAlone(int player, int hole, uint32_t seed, Totals& t) {
         CurrentGolfer[PR_STROKES_ON_HOLE]++;
         const bool firstStroke = CurrentGolfer[PR_STROKES_ON_HOLE] == 1;
         ComputerTurn turn = {
-            tee, lostStreak, FormatMedal, putting ? 1 : 0, putting ? 4 : 0, putting ? 16 : 0};
+            tee, lostStreak, GF_MEDAL, putting ? 1 : 0, putting ? 4 : 0, putting ? 16 : 0};
         StrokeInputs shot = defaultStroke();
         const auto t0 = std::chrono::steady_clock::now();
         computerShot(shot, hole, lie, haveView ? &view : nullptr, turn);

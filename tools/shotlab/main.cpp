@@ -115,7 +115,7 @@ static bool parseOptions(int argc, char** argv, int i, Options& o) {
             return false;
         }
     }
-    if (o.stroke.swingType < 0 || o.stroke.swingType > 4) o.stroke.swingType = 0;
+    if (o.stroke.swingType < FullSwing || o.stroke.swingType > Putt) o.stroke.swingType = FullSwing;
     return true;
 }
 

@@ -108,7 +108,7 @@ TEST_F(Screens, SlotChecks) {
 
 TEST_F(Screens, LoadScreenWithoutGamesGoesToTheTitle) {
     clicks({}, 0);
-    EXPECT_EQ(runLoadScreen(), TitleMenu);
+    EXPECT_EQ(runLoadScreen(), MENU_TITLE);
 }
 
 TEST_F(Screens, ContinueSavedGameSetsUpTheFormat) {
@@ -132,7 +132,7 @@ TEST_F(Screens, BoardsGoOnOrStop) {
     clicks({centre(BoardManAreas[6])});
     EXPECT_EQ(showLeaderboard(LB_MEDAL), BoardGoOn);
     clicks({centre(BoardManAreas[0])});
-    EXPECT_EQ(showLeaderboard(LB_MEDAL), BoardStop);
+    EXPECT_EQ(showLeaderboard(LB_MEDAL), MENU_TITLE);
     *lineUpOf(GF_FOURBALL_MATCH) = {4, {0, 1, 20, 21}};
     clicks({centre(BoardMatAreas[3]), centre(BoardMatAreas[6])}); // a column does nothing
     EXPECT_EQ(showLeaderboard(LB_FOURBALL_MATCH), BoardGoOn);

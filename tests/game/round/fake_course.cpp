@@ -31,7 +31,7 @@ static int fakePlayHole(LineUp group, int format, int hole, int round) {
     if (k == FakeCourse.abandonAt) {
         CurrentSlot = AutoSaveSlot;
         saveGame(format);
-        return HoleAbandoned;
+        return MENU_TITLE;
     }
     for (int i = 0; i < n; i++) {
         PlayerRecord& r = golfer(group.members[i]);

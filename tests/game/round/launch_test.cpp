@@ -33,7 +33,7 @@ TEST_F(Launchers, MedalRoundCompletedAddsToCareers) {
     field(GF_MEDAL, {0, 20});
     golfer(0).setI32(PR_ROUND_STROKES_TOTAL, 500);
     golfer(0).setI16(PR_ROUNDS_PLAYED, 7);
-    EXPECT_EQ(startFormat(GF_MEDAL), AfterGameScreen);
+    EXPECT_EQ(startFormat(GF_MEDAL), MENU_TITLE);
     ASSERT_EQ(FakeCourse.plays.size(), 18u);
     for (int h = 0; h < 18; h++) {
         EXPECT_EQ(FakeCourse.plays[h].hole, h + 1);
@@ -209,7 +209,7 @@ TEST_F(Launchers, QuickPracticeRound) {
     golfer(0) = PlayerRoster[0];
     field(GF_MEDAL, {0});
     FormatState.quickPractice = 1;
-    LaunchCalls.playHole = [](LineUp, int, int, int) { return int(HoleAbandoned); };
+    LaunchCalls.playHole = [](LineUp, int, int, int) { return int(MENU_TITLE); };
     startFormat(GF_MEDAL);
     EXPECT_STREQ(golfer(0).name(), "Human");
 }
@@ -223,9 +223,9 @@ TEST_F(Launchers, StartFormatClearsTheEventUnlessContinuing) {
         golfer(50).hole() = 6;
         SideScores[9].score = 3;
         FormatState.continuingGame = continuing;
-        LaunchCalls.playHole = [](LineUp, int, int, int) { return int(HoleAbandoned); };
+        LaunchCalls.playHole = [](LineUp, int, int, int) { return int(MENU_TITLE); };
         field(GF_MEDAL, {0});
-        EXPECT_EQ(startFormat(GF_MEDAL), AfterGameScreen);
+        EXPECT_EQ(startFormat(GF_MEDAL), MENU_TITLE);
         EXPECT_EQ(golfer(50).roundStrokes(3), continuing ? 9 : 0);
         EXPECT_EQ(golfer(50).eventScore(), continuing ? 4 : 0);
         EXPECT_EQ(golfer(50).hole(), continuing ? 6 : 0);

@@ -108,7 +108,7 @@ TEST_F(PlayHole, ThePreviousSpotCostsTheTurnAndIsOfferedOnce) {
         if (turn == 3) return 0; // the drive again
         return 1;
     });
-    EXPECT_EQ(playHole(g, 3, 1, 1), HoleAbandoned);
+    EXPECT_EQ(playHole(g, 3, 1, 1), MENU_TITLE);
     ASSERT_EQ(armed.size(), 4u);
     EXPECT_EQ(armed, (std::vector<int>{1, 1, 0, 1}));
     EXPECT_EQ(strokes, (std::vector<int>{1, 2, 3, 4}));
@@ -174,7 +174,7 @@ TEST_P(OutOfPlay, PenaltyAndTheReplayFromTheSpot) {
         Shot.club = 0;
         return turn < 3 ? 0 : 1;
     });
-    EXPECT_EQ(playHole(g, c.format, c.hole, 1), HoleAbandoned);
+    EXPECT_EQ(playHole(g, c.format, c.hole, 1), MENU_TITLE);
     ASSERT_EQ(strokesAsked.size(), 3u);
     if (c.hole == 19) {
         // The range: no penalty, the ball back on the tee, the best drive kept.
@@ -232,7 +232,7 @@ TEST_F(PlayHole, GroupOfFourByDistanceAndTheSaveAtTheNextHole) {
     for (int p = 0; p < 4; p++) before[p] = golfer(p);
     FormatState.currentHole = 2;
     useScript([](int, int) { return 1; });
-    EXPECT_EQ(playHole(g, 3, 2, 1), HoleAbandoned);
+    EXPECT_EQ(playHole(g, 3, 2, 1), MENU_TITLE);
     std::ifstream f(disc.root / "PLAY10.GAM", std::ios::binary);
     std::vector<uint8_t> play((std::istreambuf_iterator<char>(f)), {});
     ASSERT_EQ(play.size(), size_t(PlayFileBytes));
@@ -256,7 +256,7 @@ TEST_F(PlayHole, PracticeFormatsNeitherSaveNorStartOnTheTee) {
         start = ballOf(golfer(p));
         return 1;
     });
-    EXPECT_EQ(playHole(g, 19, 4, 1), HoleAbandoned);
+    EXPECT_EQ(playHole(g, 19, 4, 1), MENU_TITLE);
     EXPECT_FALSE(std::filesystem::exists(disc.root / "PLAY10.GAM"));
     EXPECT_NE(start.y, straightValues().tees[0].y);
 }
@@ -275,7 +275,7 @@ TEST_F(PlayHole, DrivingRangeKeepsTheBestDriveAndReturnsToTheTee) {
         return turn < 3 ? 0 : 1;
     });
     Round.bestDriveYards = 251; // an earlier visit's
-    EXPECT_EQ(playHole(g, 25, 19, 1), HoleAbandoned);
+    EXPECT_EQ(playHole(g, 25, 19, 1), MENU_TITLE);
     ASSERT_EQ(balls.size(), 3u);
     EXPECT_EQ(best[0], 0); // a new visit starts without a best drive
     for (const WorldPoint& b : balls) EXPECT_EQ(b.y, balls[0].y); // always from the tee

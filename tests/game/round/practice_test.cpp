@@ -34,7 +34,7 @@ TEST_F(Practice, ThePracticeGolferPlaysAndLeavesNoTrace) {
     for (int format : {2, 17, 18, 21, 24, 25}) {
         SCOPED_TRACE(format);
         FakeCourse.plays.clear();
-        EXPECT_EQ(startFormat(format), AfterPracticeScreen);
+        EXPECT_EQ(startFormat(format), MENU_PRACTICE);
         ASSERT_EQ(FakeCourse.plays.size(), 1u);
         const PlayRecord& p = FakeCourse.plays[0];
         EXPECT_EQ(p.group.members[0], 0);
