@@ -24,7 +24,7 @@ static void explainDamage(std::FILE* out, const char* name, const uint8_t* data,
     }
     std::fprintf(out, "  %s is damaged: ", name);
     uint8_t* block = const_cast<uint8_t*>(data) + SG_BLOCK;
-    if (data[SG_FORMAT] == 1) {
+    if (data[SG_FORMAT] == GF_TEAM_CUP) {
         TeamTableRec table;
         syncTeamTable(SYNC_READ, block, table);
         if (table.cupRound < 1 || table.cupRound > 5)

@@ -60,7 +60,7 @@ int proposeLoadSlot() {
 // The round of the group now playing: its first golfer's in RoundSnapshot.
 static uint8_t savedRound(int format) {
     int first = -1;
-    if (format == 1)
+    if (format == GF_TEAM_CUP)
         first = TeamTable.groups[0].members[0];
     else if (const LineUp* group = lineUpOf(format); group && group->count > 0)
         first = group->members[0];
@@ -77,7 +77,7 @@ static SavedGame currentGame(int format) {
     g.cupWave = uint8_t(FormatState.cupWave);
     g.cupGroup = uint8_t(FormatState.cupGroup);
     g.roundsInTournament = FormatState.roundsInTournament;
-    if (format == 1)
+    if (format == GF_TEAM_CUP)
         g.teamTable = TeamTable;
     else if (hasFormatLineUp(format))
         g.lineUp = *lineUpOf(format);
@@ -93,7 +93,7 @@ void syncSaveImage(SyncDirection d, uint8_t* image, SavedGame& g) {
     syncU8(d, image + SG_CUP_WAVE, g.cupWave);
     syncU8(d, image + SG_CUP_GROUP, g.cupGroup);
     syncU8(d, image + SG_ROUNDS_IN_TOURNAMENT, g.roundsInTournament);
-    if (g.format == 1)
+    if (g.format == GF_TEAM_CUP)
         syncTeamTable(d, image + SG_BLOCK, g.teamTable);
     else if (hasFormatLineUp(g.format))
         syncLineUp(d, image + SG_BLOCK, g.lineUp);
@@ -115,7 +115,7 @@ int decodeSaveImage(const uint8_t* data, size_t size, SavedGame& out) {
     if (size < size_t(SaveFileBytes)) return SAVE_SHORT;
     SavedGame g = {};
     syncSaveImage(SYNC_READ, const_cast<uint8_t*>(data), g);
-    if (g.format == 1) {
+    if (g.format == GF_TEAM_CUP) {
         if (!teamTableValid(g.teamTable)) return SAVE_BAD_BLOCK;
     } else if (hasFormatLineUp(g.format)) {
         if (!lineUpValid(g.lineUp)) return SAVE_BAD_BLOCK;
@@ -210,7 +210,7 @@ void applySavedGame(const SavedGame& g, const PlayerRecord* snapshot, const Play
         rosterLoaded();
     }
     for (int k = 0; k < SideCount; k++) SideScores[k].score = g.sideScores[k];
-    if (g.format == 1)
+    if (g.format == GF_TEAM_CUP)
         TeamTable = g.teamTable;
     else if (hasFormatLineUp(g.format))
         *lineUpOf(g.format) = g.lineUp;
