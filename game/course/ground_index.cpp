@@ -23,7 +23,6 @@ constexpr int32_t MaxEntries = 262144;
 constexpr int32_t MaxUnits = 65536; // rows of the y span in map units
 
 struct IndexTables {
-    GroundFacet facets[MaxFacets];
     int32_t bandFirst[MaxFacets + 1]; // per band, its first facet (built bands only)
     uint16_t rowOfUnit[MaxUnits];
     int32_t rowBand[MaxUnits];
@@ -76,6 +75,7 @@ void planeCorners(const Corner* c, int* b, int* f, int* t) {
 } // namespace
 
 GroundIndexState GroundIndex = {};
+GroundFacet GroundFacets[MaxFacets];
 
 void resetGroundIndex() {
     GroundIndex = {};
@@ -165,16 +165,6 @@ bool facetHolds(const GroundFacet& f, int32_t xq, int32_t yq, GroundResult* r) {
     return true;
 }
 
-bool groundIndexMatches(const uint8_t* map, int32_t bytes) {
-    const GroundIndexState& g = GroundIndex;
-    return g.built && g.map == map && g.bytes == bytes && g.minX == Hole.mapMinX &&
-           g.maxX == Hole.mapMaxX && g.minY == Hole.mapMinY && g.maxY == Hole.mapMaxY;
-}
-
-const GroundFacet& groundFacet(int32_t i) {
-    return Tables.facets[i];
-}
-
 const uint16_t* groundCell(int32_t xq, int32_t yq, int32_t* count) {
     const int32_t row = Tables.rowOfUnit[(yq - Hole.mapMinY * QueryPerMapUnit) >> MapUnitShift];
     const int32_t col = (xq - Hole.mapMinX * QueryPerMapUnit) >> ColumnShift;
@@ -197,8 +187,8 @@ bool decodeBands(const uint8_t* map, int32_t size, int32_t bands) {
         for (int32_t i = 0; i < count; i++) {
             if (n >= MaxFacets) return false;
             const int32_t off = start + i * GroundTriangleBytes;
-            if (decodeFacet(map + off, off, &Tables.facets[n])) {
-                Tables.facets[n].unit = normalize(Tables.facets[n].normal);
+            if (decodeFacet(map + off, off, &GroundFacets[n])) {
+                GroundFacets[n].unit = normalize(GroundFacets[n].normal);
                 n++;
             }
         }
@@ -239,7 +229,7 @@ bool fillCells(int32_t units, int32_t minXq, int32_t minYq) {
             const int32_t y1 = minYq + bottom * QueryPerMapUnit - 1;
             const int32_t k = Tables.rowBand[row];
             for (int32_t i = Tables.bandFirst[k]; i < Tables.bandFirst[k + 1]; i++) {
-                const GroundFacet& f = Tables.facets[i];
+                const GroundFacet& f = GroundFacets[i];
                 if (f.maxY < y0 || f.minY > y1) continue;
                 const int64_t lo = (int64_t(f.minX) - minXq) >> ColumnShift;
                 const int64_t hi = (int64_t(f.maxX) - minXq) >> ColumnShift;

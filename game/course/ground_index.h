@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/course/ground.h"
+#include "game/course/hole.h"
 
 // One triangle of one band, ready for the point test; all terms in query units.
 struct GroundFacet {
@@ -36,11 +37,18 @@ void resetGroundIndex(); // nothing built
 void buildGroundIndex();
 
 // True when the index was built from the map queries read now.
-bool groundIndexMatches(const uint8_t* map, int32_t bytes);
+inline bool groundIndexMatches(const uint8_t* map, int32_t bytes) {
+    const GroundIndexState& g = GroundIndex;
+    return g.built && g.map == map && g.bytes == bytes && g.minX == Hole.mapMinX &&
+           g.maxX == Hole.mapMaxX && g.minY == Hole.mapMinY && g.maxY == Hole.mapMaxY;
+}
 
 // The facets whose box may hold (xq, yq), in stored order; xq, yq on the map.
 const uint16_t* groundCell(int32_t xq, int32_t yq, int32_t* count);
-const GroundFacet& groundFacet(int32_t i);
+extern GroundFacet GroundFacets[]; // the index's facets, band by band
+inline const GroundFacet& groundFacet(int32_t i) {
+    return GroundFacets[i];
+}
 
 // Decodes the triangle at tri (offset in GroundMap); false for one no point can hit.
 // Its unit normal is left as the normal (the index normalises its own).
