@@ -29,7 +29,8 @@ constexpr int GroundTriangleBytes = 19;
 struct GroundResult {
     int32_t groundType;
     int32_t height;  // DepthUnits
-    FixedVec normal; // components summing to about 65,536; normalise before use
+    FixedVec normal; // components summing to about 65,536
+    FixedVec unit;   // the normal normalised
 };
 
 // Query state kept between calls (per program).

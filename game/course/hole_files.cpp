@@ -6,6 +6,7 @@
 #include "game/base/buffers.h"
 #include "game/base/game_formats.h"
 #include "game/course/ground.h"
+#include "game/course/ground_index.h"
 #include "game/course/hole.h"
 
 HoleData Hole;
@@ -134,6 +135,7 @@ int loadMapBytes(const uint8_t* data, size_t size) {
     std::memcpy(GroundMap, data + 8, body);
     Hole.groundMapBytes = body;
     GroundQuery.lastTriangle = -1;
+    buildGroundIndex();
     return HOLE_OK;
 }
 

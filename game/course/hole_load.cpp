@@ -8,6 +8,7 @@
 #include "game/base/exit.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
+#include "game/course/ground_index.h"
 #include "game/course/hole.h"
 #include "game/course/hole_intro.h"
 #include "game/graphics/cmp.h"
@@ -67,6 +68,7 @@ static void loadMapFile(int hole) {
     Hole.mapMaxY = int16_t(readI16(header + 6));
     Hole.groundMapBytes = body;
     GroundQuery.lastTriangle = -1;
+    buildGroundIndex();
 }
 
 static void loadHoleDat(int hole) {

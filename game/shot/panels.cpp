@@ -389,7 +389,7 @@ void readoutTexts(const WorldPoint& p, char* values, int size, const char** surf
 }
 
 int slopeCode(const WorldPoint& p, const ViewCamera& cam) {
-    const FixedVec n = normalize(queryGround(p.x / 1024, p.y / 1024).normal);
+    const FixedVec n = queryGround(p.x / 1024, p.y / 1024).unit;
     const FixedVec up = {0, FixedOne, 0, 0};
     if (n.x == 0 && n.y == 0) return -1;
     FixedVec d = cross16(n, cross16(n, up));
