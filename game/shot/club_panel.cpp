@@ -4,6 +4,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/course/golfer_link.h"
 #include "game/flight/clubs.h"
 #include "game/graphics/display.h"
@@ -46,7 +47,7 @@ static uint8_t* clubPicture() {
     return WorkBuffer;
 }
 static uint8_t* subPicture() {
-    return WorkBuffer + 52000;
+    return workRegion(ClubSubPanelRegion);
 }
 
 static void clubButton(int k, int* x, int* y) {

@@ -4,6 +4,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/course/golfer_link.h"
 #include "game/flight/clubs.h"
 #include "game/graphics/display.h"
@@ -222,7 +223,7 @@ static uint8_t* puttPicture() {
     return WorkBuffer;
 }
 static uint8_t* scalePicture() {
-    return WorkBuffer + 20000;
+    return workRegion(PuttScaleRegion);
 }
 
 // The scale and its two buttons stand left of the meter.

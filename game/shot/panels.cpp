@@ -5,6 +5,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/course/composite.h"
 #include "game/course/course_table.h"
 #include "game/course/golfer_link.h"
@@ -413,10 +414,10 @@ static uint8_t* infoPicture() {
     return WorkBuffer;
 }
 static uint8_t* valueBox() {
-    return WorkBuffer + 69000;
+    return workRegion(InfoValueRegion);
 }
 static uint8_t* compassPicture() {
-    return WorkBuffer + 80000;
+    return workRegion(InfoCompassRegion);
 }
 static int LastSlope = -2;
 
@@ -538,7 +539,7 @@ void aimAtPointer(ShotSetup& shot) {
 
 static uint8_t* outlineSave() {
     ensureWorkBuffers();
-    return WorkBuffer + 54000;
+    return workRegion(ZoomOutlineRegion);
 }
 static int OutlineSaved = 0;
 

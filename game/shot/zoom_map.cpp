@@ -4,6 +4,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/course/camera.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
@@ -24,8 +25,9 @@
 
 ZoomMapState ZoomMap;
 
+constexpr size_t MapPixelBytes = size_t(ZoomMapRegion.size);
+
 constexpr int PanelW = 153, PanelH = 336, WinX = 16, WinY = 24;
-constexpr size_t MapBufferOffset = 100000, MapBufferBytes = 96000;
 
 int32_t zoomMapX(int32_t wx) {
     return Hole.zoomSpanX ? ((wx >> 16) + Hole.zoomOriginX) * Hole.zoomMapWidth / Hole.zoomSpanX
@@ -79,7 +81,7 @@ WorldPoint placeOnPinLine(const WorldPoint& ball, const WorldPoint& pin, int32_t
 }
 
 static uint8_t* mapPixels() {
-    return WorkBuffer + MapBufferOffset;
+    return workRegion(ZoomMapRegion);
 }
 static uint8_t* panelPicture() {
     return WorkBuffer;
@@ -87,8 +89,8 @@ static uint8_t* panelPicture() {
 
 static void decodeMap() {
     ensureWorkBuffers();
-    std::memset(mapPixels(), 0, MapBufferBytes);
-    decodeCmpMapped(mapPixels(), MapBufferBytes, ZoomMapData, Hole.zoomMapBytes,
+    std::memset(mapPixels(), 0, MapPixelBytes);
+    decodeCmpMapped(mapPixels(), MapPixelBytes, ZoomMapData, Hole.zoomMapBytes,
                     size_t(Hole.zoomMapWidth) * size_t(Hole.zoomMapHeight));
 }
 
