@@ -25,7 +25,7 @@ int outOfPlayNotice(int player) {
     if (golferFrameCount() > 0) drawSwingFrame(golferFrameCount() - 1);
     if (WorkBuffer &&
         decodeShotPicture("mul.cmp", workRegion(MessagePictureRegion), MessagePictureRegion.size))
-        drawPicture(WorkBuffer, 170, 170, 300, 64, 0);
+        drawPicture(workRegion(MessagePictureRegion), 170, 170, 300, 64, 0);
     if (SoundCard) {
         if (t == GT_WATER && EffectsOn) {
             spoolEffect("splash.u8");
