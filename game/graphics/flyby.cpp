@@ -5,6 +5,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/work_regions.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
@@ -127,7 +128,8 @@ void showFlyoverFrame(int k, const int32_t* trail) {
         const int len = FlybyRecordLength > 0 && FlybyRecordLength <= 32767 ? FlybyRecordLength : 0;
         const size_t got = len ? dosRead(rec, 1, size_t(len), FlybyFile) : 0;
         ensureWorkBuffers();
-        decodeFlyoverRecord(rec, got, FlybyFrame, FlybyFrameW * FlybyFrameH, WorkBuffer, 40000);
+        decodeFlyoverRecord(rec, got, FlybyFrame, FlybyFrameW * FlybyFrameH,
+                            workRegion(FlyoverDecodeRegion), size_t(FlyoverDecodeRegion.size));
         syncDisplay();
         for (int r = 0; r < FlybyFrameH; r++)
             writeRun(uint32_t((FlybyFrameY + r) * 640 + FlybyFrameX), FlybyFrame + r * FlybyFrameW,

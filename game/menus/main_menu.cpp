@@ -3,6 +3,7 @@
 #include "game/base/config.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
@@ -93,8 +94,7 @@ static void prepareQuickPractice() {
 int runMainMenu() {
     resetMenuStack(MENU_MAIN);
     blackPalette();
-    loadCmp(WorkBuffer + SmallFontOffset, SmallFontImageBytes,
-            "\\golf\\data\\graphics\\smfont.cmp");
+    loadCmp(workRegion(SmallFontRegion), SmallFontImageBytes, "\\golf\\data\\graphics\\smfont.cmp");
     const MenuScreen& s = MainMenuScreen;
     openMenuScreen(s);
     fadeInMenuScreen();

@@ -35,6 +35,13 @@ struct TurnView {
     bool flyoverCandidate; // cleared when the shot screen left another camera selected
 };
 TurnView prepareTurnView(int player, bool keepAim);
+// What prepareTurnView keeps from turn to turn: the camera last chosen, the next choice's
+// fallback.
+struct LastTurnState {
+    int camera;
+};
+extern LastTurnState LastTurn;
+void resetLastTurn();
 // Lie index of the swing interface and the lie class.
 int lieIndexFor(int32_t lie, int previous);
 int lieClassFor(int32_t lie, int previous);

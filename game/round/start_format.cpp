@@ -5,13 +5,13 @@
 #include "game/roster/roster.h"
 #include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
-#include "game/shot/panels.h"
+#include "game/round/new_game.h"
 
 #include <cstring>
 
 int startFormat(int format) {
     std::memcpy(GamePalette + 64 * 3, MenuPalette + 64 * 3, 192 * 3);
-    resetShotPanels(); // every golfer's icons and panels back where they are built in
+    resetForNewGame();
     if (!FormatState.continuingGame) {
         for (SideScore& s : SideScores) s.score = 0;
         for (int p = 0; p < GolferCount; p++) {

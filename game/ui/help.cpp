@@ -3,6 +3,7 @@
 #include "game/base/buffers.h"
 #include "game/base/config.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/display_span.h"
@@ -171,8 +172,10 @@ static void restoreScreen(bool inFile) {
     dosClose(f);
 }
 
+static_assert(HelpSlots * HelpSlotBytes <= HelpPageRegion.size);
+
 static char (*helpPage())[HelpSlotBytes] {
-    if (WorkBuffer) return reinterpret_cast<char(*)[HelpSlotBytes]>(WorkBuffer + HelpPageOffset);
+    if (WorkBuffer) return reinterpret_cast<char(*)[HelpSlotBytes]>(workRegion(HelpPageRegion));
     return LocalPage;
 }
 

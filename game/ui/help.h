@@ -9,7 +9,6 @@ constexpr int HelpSlotBytes = 72;
 constexpr int HelpShownColumns = 45;
 constexpr int HelpLineRead = 74; // a read takes up to 73 characters
 constexpr int HelpTitleColumns = 58;
-constexpr int HelpPageOffset = 140000; // HelpPage inside WorkBuffer
 constexpr int HelpSaveBytes = 257024;
 constexpr int HelpOnePageLines = 18;
 constexpr int HelpPageLines = 17;

@@ -47,7 +47,7 @@ TEST(ShotTexts, HoleAndGolfer) {
 TEST(ShotTexts, EveryLineOfTheHoleTextFitsItsBox) {
     for (const char* text : {"Driving\nRange\nBest 999 Yds", "Hole 18\nPar 5\n9999 Yds"}) {
         setHoleText(text);
-        EXPECT_EQ(Icons[ICON_HOLE_TEXT].height, 2 + 3 * 18) << text;
+        EXPECT_EQ(ShotPanels.icons[ICON_HOLE_TEXT].height, 2 + 3 * 18) << text;
     }
 }
 

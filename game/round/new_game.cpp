@@ -1,0 +1,8 @@
+#include "game/round/new_game.h"
+
+#include "game/shot/panel_layout.h"
+
+void resetForNewGame() {
+    resetShotPanels();
+    resetKeptForRun();
+}
