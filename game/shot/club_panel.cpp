@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/base/buffers.h"
+#include "game/base/disc_layout.h"
 #include "game/base/input.h"
 #include "game/course/golfer_link.h"
 #include "game/flight/clubs.h"
@@ -41,7 +42,7 @@ int32_t spinLimit(int32_t spin) {
     return spin;
 }
 
-constexpr int ClubW = 152, ClubH = 336, SubW = 152, SubH = 100, SubY = 120;
+constexpr int ClubW = ClubPanelW, ClubH = ClubPanelH, SubW = 152, SubH = 100, SubY = 120;
 static uint8_t* clubPicture() {
     return WorkBuffer;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/base/buffers.h"
+#include "game/base/disc_layout.h"
 #include "game/base/input.h"
 #include "game/course/composite.h"
 #include "game/course/course_table.h"
@@ -46,10 +47,17 @@ static const IconDefault IconDefaults[IconCount] = {
     {nullptr, 150, 300, 0, 0},          {nullptr, 400, 300, 0, 0},
     {"flag.cmp", 580, 300, 36, 88},     {"info.cmp", 20, 220, 38, 52},
     {"prf_icon.cmp", 20, 10, 36, 49}};
-static const Rect PanelDefaults[11] = {
-    {30, 50, 153, 336},   {0, 0, 0, 0},        {400, 40, 152, 336}, {0, 0, 0, 0},
-    {0, 0, 0, 0},         {0, 0, 0, 0},        {0, 0, 1, 1},        {250, 10, 177, 94},
-    {230, 100, 168, 200}, {270, 300, 232, 88}, {420, 250, 71, 142}};
+static const Rect PanelDefaults[11] = {{30, 50, ZoomPanelW, ZoomPanelH},
+                                       {0, 0, 0, 0},
+                                       {400, 40, ClubPanelW, ClubPanelH},
+                                       {0, 0, 0, 0},
+                                       {0, 0, 0, 0},
+                                       {0, 0, 0, 0},
+                                       {0, 0, 1, 1},
+                                       {250, 10, InfoPanelW, InfoPanelH},
+                                       {230, 100, OptionsPanelW, OptionsPanelH},
+                                       {270, 300, SwingMeterW, SwingMeterH},
+                                       {420, 250, PuttingMeterW, PuttingMeterH}};
 
 // Per golfer: 9 icon positions and the panels of icons 0, 2, 7, 8 and the two meters.
 static const int LayoutPanels[5] = {0, 2, 7, 8, PANEL_SWING};
@@ -408,7 +416,7 @@ int slopeCode(const WorldPoint& p, const ViewCamera& cam) {
 }
 
 // The information panel's pictures in the work buffer.
-constexpr int InfoW = 177, InfoH = 94, BoxW = 68, BoxH = 65, CompassSize = 73;
+constexpr int InfoW = InfoPanelW, InfoH = InfoPanelH, BoxW = InfoBoxW, BoxH = InfoBoxH;
 static uint8_t* infoPicture() {
     return WorkBuffer;
 }

@@ -5,6 +5,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/disc_layout.h"
 #include "game/base/input.h"
 #include "game/course/composite.h"
 #include "game/course/golfer_link.h"
@@ -140,7 +141,7 @@ void refreshShotScreen(int hole) {
 // ---- options panel -----------------------------------------------------------------------
 
 void optionsPanel() {
-    constexpr int W = 168, H = 200;
+    constexpr int W = OptionsPanelW, H = OptionsPanelH;
     ensureWorkBuffers();
     uint8_t* pic = WorkBuffer;
     decodeShotPicture("prf_expl.cmp", pic, W * H);

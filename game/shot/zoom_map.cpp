@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/base/buffers.h"
+#include "game/base/disc_layout.h"
 #include "game/base/input.h"
 #include "game/course/camera.h"
 #include "game/course/golfer_link.h"
@@ -24,7 +25,7 @@
 
 ZoomMapState ZoomMap;
 
-constexpr int PanelW = 153, PanelH = 336, WinX = 16, WinY = 24;
+constexpr int PanelW = ZoomPanelW, PanelH = ZoomPanelH, WinX = 16, WinY = 24;
 constexpr size_t MapBufferOffset = 100000, MapBufferBytes = 96000;
 
 int32_t zoomMapX(int32_t wx) {
