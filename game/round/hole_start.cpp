@@ -2,6 +2,7 @@
 #include "game/base/config.h"
 #include "game/computer/hole_score.h"
 #include "game/course/course_table.h"
+#include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/flight/shot_setup.h"
 #include "game/results/format_state.h"

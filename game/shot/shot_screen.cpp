@@ -8,6 +8,7 @@
 #include "game/base/disc_layout.h"
 #include "game/base/input.h"
 #include "game/course/composite.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"

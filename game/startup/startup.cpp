@@ -29,8 +29,6 @@
 #include <cstdlib>
 #include <cstring>
 
-const char* const NormalEndMessage = "\nThank you for playing Orvalle.\n";
-
 constexpr uint32_t DefaultCmpBytes = 65536;
 constexpr int MaxResources = 128;
 static uint8_t* ResidentBuffers[MaxResources];
@@ -163,7 +161,7 @@ void gameMain(int argc, char** argv, bool configReport) {
     initHardwareAndResources();
     initRoster();
     calibrateJoystick();
-    resetConditions(); // wind strength 100, ground firmness 0
+    resetConditions();                                     // wind strength 100, ground firmness 0
     if (CurrentDisc < 2 && !HoleEntryNumber) showSplash(); // --hole goes straight to its hole
     loadRosterAtStartUp();
     if (Demo.asked) playDemo();
