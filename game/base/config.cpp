@@ -84,7 +84,10 @@ static const char* valueAt(const char* line, size_t column) {
 static void chooseCard(int card) {
     SoundCard = card;
     EffectsOn = CommentaryOn = true;
-    readSoundEnvironment(card);
+    const SoundEnvironment e = readSoundEnvironment(card, {SbPort, SbIrq, SbDma});
+    SbPort = e.port;
+    SbIrq = e.irq;
+    SbDma = e.dma;
 }
 
 // Returns false when the line ends the reading.

@@ -10,6 +10,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+const char* const NormalEndMessage = "\nThank you for playing Orvalle.\n";
+
 static ExitSoundHook SoundRemoval = nullptr;
 
 void setExitSoundHook(ExitSoundHook hook) {

@@ -99,3 +99,11 @@ const char* groundPanelLabel(int32_t type) {
 const char* groundEvalLabel(int32_t type) {
     return type >= 0 && type < 15 ? EvalLabels[type] : "[Unknown Lie]";
 }
+
+int32_t groundTypeAt(const WorldPoint& p) {
+    return queryGround(p.x / 1024, p.y / 1024).groundType;
+}
+
+int32_t groundHeightAt(const WorldPoint& p) {
+    return queryGround(p.x / 1024, p.y / 1024).height * 1024;
+}

@@ -43,6 +43,11 @@ void resetGroundQuery(); // height 0, no cached triangle
 
 // xq, yq in query units (world / 1,024).
 GroundResult queryGround(int32_t xq, int32_t yq);
+// Ground type under a world point, and the ground's height there in world units. Both take
+// the query point as x / 1024 and y / 1024 (towards zero), not >> 10 (towards minus
+// infinity): they differ by one for negative coordinates.
+int32_t groundTypeAt(const WorldPoint& p);
+int32_t groundHeightAt(const WorldPoint& p);
 
 // Panel and evaluation labels of a ground type.
 const char* groundPanelLabel(int32_t type);

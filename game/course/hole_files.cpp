@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "game/base/bytes.h"
+#include "game/base/disc_layout.h"
 
 #include "game/base/buffers.h"
 #include "game/base/game_formats.h"
@@ -32,8 +33,8 @@ void holeWind(uint8_t b, int32_t* windX, int32_t* windY) {
 }
 
 int discNeededFor(int hole, int discInDrive) {
-    if (discInDrive == 1 && hole > 13 && hole != 19) return 2;
-    if (discInDrive == 2 && hole < 6) return 1;
+    if (discInDrive == 1 && !holeOnDisc(1, hole)) return 2;
+    if (discInDrive == 2 && !holeOnDisc(2, hole)) return 1;
     return 0;
 }
 

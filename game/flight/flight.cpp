@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-#include "game/course/composite.h"
+#include "game/course/camera.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"

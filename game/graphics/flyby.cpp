@@ -35,7 +35,7 @@ void openFlyover(int hole) {
         FlybyFile = nullptr;
     }
     char tail[64], path[80];
-    std::snprintf(tail, sizeof tail, "\\golf\\data\\flybys\\flyby%02d.bpp", hole);
+    std::snprintf(tail, sizeof tail, FlybyFramePath, hole);
     std::snprintf(path, sizeof path, "%s%s", DriveString, tail);
     if (dosFileSize(path) < 0) {
         FlybyAvailable = false;
@@ -43,7 +43,8 @@ void openFlyover(int hole) {
     }
     loadRawFile(tail, FlybyFrame, FlybyFrameBytes);
     loadCmp(FlybyBorder, sizeof FlybyBorder, "\\golf\\data\\graphics\\flybor.cmp");
-    std::snprintf(path, sizeof path, "%s\\golf\\data\\flybys\\flyby%02d.out", DriveString, hole);
+    std::snprintf(tail, sizeof tail, FlybyFilmPath, hole);
+    std::snprintf(path, sizeof path, "%s%s", DriveString, tail);
     FlybyFile = dosOpen(path, "rb");
     if (!FlybyFile) {
         FlybyAvailable = false;

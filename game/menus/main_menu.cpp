@@ -12,6 +12,7 @@
 #include "game/results/format_state.h"
 #include "game/roster/roster.h"
 #include "game/sound/cd_audio.h"
+#include "game/ui/help.h"
 #include "game/ui/menu_areas.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
@@ -20,8 +21,6 @@
 
 #include <cstdio>
 #include <cstring>
-
-static const char* const EndMessage = "\nThank you for playing Orvalle.\n";
 
 // The title picture in ScreenArray with its frame of colour 255; its colours in MenuPalette.
 static void buildTitlePicture() {
@@ -74,7 +73,7 @@ int runQuitScreen() {
             menuHidePointer();
             fadeOut(MenuPalette);
             showClosingScreens();
-            fatalExit(EndMessage);
+            fatalExit(NormalEndMessage);
         }
     }
 }

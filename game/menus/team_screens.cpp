@@ -8,6 +8,7 @@
 #include "game/roster/roster.h"
 #include "game/roster/team_table.h"
 #include "game/sound/cd_audio.h"
+#include "game/ui/help.h"
 #include "game/ui/menu_areas.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"

@@ -14,13 +14,6 @@
 
 #include <cstring>
 
-int32_t groundTypeAt(const WorldPoint& p) {
-    return queryGround(p.x / 1024, p.y / 1024).groundType;
-}
-int32_t groundHeightAt(const WorldPoint& p) {
-    return queryGround(p.x / 1024, p.y / 1024).height * 1024;
-}
-
 int lieIndexFor(int32_t lie, int previous) {
     switch (lie) {
     case GT_ROUGH:

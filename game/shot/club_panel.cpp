@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/base/buffers.h"
+#include "game/base/disc_layout.h"
 #include "game/base/input.h"
 #include "game/base/work_regions.h"
 #include "game/course/golfer_link.h"
@@ -35,7 +36,7 @@ int32_t spinLimit(int32_t spin) {
     return spin;
 }
 
-constexpr int ClubW = 152, ClubH = 336, SubW = 152, SubH = 100, SubY = 120;
+constexpr int ClubW = ClubPanelW, ClubH = ClubPanelH, SubW = 152, SubH = 100, SubY = 120;
 static_assert(ClubW * ClubH <= PanelPictureRegion.size && SubW * SubH <= ClubSubPanelRegion.size);
 static uint8_t* clubPicture() {
     return workRegion(PanelPictureRegion);

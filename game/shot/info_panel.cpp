@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/base/buffers.h"
+#include "game/base/disc_layout.h"
 #include "game/base/input.h"
 #include "game/base/work_regions.h"
 #include "game/course/composite.h"
@@ -90,7 +91,7 @@ int slopeCode(const WorldPoint& p, const ViewCamera& cam) {
     return table[v][u];
 }
 
-constexpr int InfoW = 177, InfoH = 94, BoxW = 68, BoxH = 65, CompassSize = 73;
+constexpr int InfoW = InfoPanelW, InfoH = InfoPanelH, BoxW = InfoBoxW, BoxH = InfoBoxH;
 static_assert(InfoW * InfoH <= PanelPictureRegion.size && BoxW * BoxH <= InfoValueRegion.size &&
               CompassSize * CompassSize <= InfoCompassRegion.size);
 static uint8_t* infoPicture() {

@@ -2,13 +2,14 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/disc_layout.h"
 #include "game/base/work_regions.h"
 #include "game/graphics/display.h"
 #include "game/shot/panel_layout.h"
 #include "game/shot/panel_loop.h"
 #include "game/shot/shot_resources.h"
 
-constexpr int OptionsW = 168, OptionsH = 200;
+constexpr int OptionsW = OptionsPanelW, OptionsH = OptionsPanelH;
 static_assert(OptionsW * OptionsH <= PanelPictureRegion.size);
 constexpr int OptionCount = 4, OptionRowStep = 40;
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/base/disc_layout.h"
 #include "game/shot/shot_resources.h"
 
 ShotPanelsState ShotPanels;
@@ -17,10 +18,17 @@ static const IconDefault IconDefaults[IconCount] = {
     {nullptr, 150, 300, 0, 0},          {nullptr, 400, 300, 0, 0},
     {"flag.cmp", 580, 300, 36, 88},     {"info.cmp", 20, 220, 38, 52},
     {"prf_icon.cmp", 20, 10, 36, 49}};
-static const Rect PanelDefaults[PanelRectCount] = {
-    {30, 50, 153, 336},   {0, 0, 0, 0},        {400, 40, 152, 336}, {0, 0, 0, 0},
-    {0, 0, 0, 0},         {0, 0, 0, 0},        {0, 0, 1, 1},        {250, 10, 177, 94},
-    {230, 100, 168, 200}, {270, 300, 232, 88}, {420, 250, 71, 142}};
+static const Rect PanelDefaults[PanelRectCount] = {{30, 50, ZoomPanelW, ZoomPanelH},
+                                                   {0, 0, 0, 0},
+                                                   {400, 40, ClubPanelW, ClubPanelH},
+                                                   {0, 0, 0, 0},
+                                                   {0, 0, 0, 0},
+                                                   {0, 0, 0, 0},
+                                                   {0, 0, 1, 1},
+                                                   {250, 10, InfoPanelW, InfoPanelH},
+                                                   {230, 100, OptionsPanelW, OptionsPanelH},
+                                                   {270, 300, SwingMeterW, SwingMeterH},
+                                                   {420, 250, PuttingMeterW, PuttingMeterH}};
 
 // The panels of a layout before the putting meter, which is kept last.
 constexpr int LayoutPutt = LayoutPanelCount - 1;

@@ -5,9 +5,11 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/disc_layout.h"
 #include "game/base/game_formats.h"
 #include "game/base/input.h"
 #include "game/course/composite.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"

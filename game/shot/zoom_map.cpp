@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/base/buffers.h"
+#include "game/base/disc_layout.h"
 #include "game/base/input.h"
 #include "game/base/work_regions.h"
 #include "game/course/camera.h"
@@ -27,7 +28,7 @@ ZoomMapState ZoomMap;
 
 constexpr size_t MapPixelBytes = size_t(ZoomMapRegion.size);
 
-constexpr int PanelW = 153, PanelH = 336, WinX = 16, WinY = 24;
+constexpr int PanelW = ZoomPanelW, PanelH = ZoomPanelH, WinX = 16, WinY = 24;
 
 int32_t zoomMapX(int32_t wx) {
     return Hole.zoomSpanX ? ((wx >> 16) + Hole.zoomOriginX) * Hole.zoomMapWidth / Hole.zoomSpanX

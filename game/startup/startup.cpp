@@ -30,8 +30,6 @@
 #include <cstdlib>
 #include <cstring>
 
-const char* const NormalEndMessage = "\nThank you for playing Orvalle.\n";
-
 constexpr uint32_t DefaultCmpBytes = 65536;
 constexpr int MaxResources = 128;
 static uint8_t* ResidentBuffers[MaxResources];

@@ -247,3 +247,26 @@ int showHelp(const char* title) {
     stopCdAudio();
     return result;
 }
+
+// The button's pixels come back as they were: a second pressed look would leave its border
+// in colour 46 (8-12 and 62 go to 46, and 46 stays).
+void menuHelpButton(const MenuArea& button, const char* title) {
+    static uint8_t saved[16384];
+    int w = button.width, h = button.height;
+    bool keep = w > 0 && h > 0 && w * h <= int(sizeof saved) && button.x >= 0 && button.y >= 0 &&
+                button.x + w <= ScreenWidth && button.y + h <= ScreenHeight;
+    menuHidePointer();
+    if (keep)
+        for (int r = 0; r < h; r++)
+            readRun(uint32_t((button.y + r) * ScreenWidth + button.x), saved + r * w, w);
+    pressButtonLook(button);
+    showHelp(title);
+    if (!keep) {
+        pressButtonLook(button);
+        return;
+    }
+    menuHidePointer();
+    for (int r = 0; r < h; r++)
+        writeRun(uint32_t((button.y + r) * ScreenWidth + button.x), saved + r * w, w);
+    menuShowPointer();
+}

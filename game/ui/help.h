@@ -48,6 +48,10 @@ int accentGlyph(uint8_t c, int* width);
 // -1 when the file or the topic is missing or the screen could not be saved.
 int showHelp(const char* title);
 
+// The help button of a screen that stays open: pressed look, the topic, pressed look again.
+struct MenuArea;
+void menuHelpButton(const MenuArea& button, const char* title);
+
 // Faults for tests: no memory for the save block, screen.swp not creatable.
 struct HelpFaultsRec {
     bool noSaveBlock;

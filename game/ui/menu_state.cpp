@@ -7,7 +7,6 @@
 #include "game/graphics/pointer.h"
 #include "game/sound/cd_audio.h"
 #include "game/ui/backdrop.h"
-#include "game/ui/help.h"
 #include "game/ui/menu_draw.h"
 #include "pc/ports.h"
 
@@ -139,29 +138,6 @@ int fadeOutMenuScreen(int next) {
 int leaveMenuScreen(const MenuArea& button, int next) {
     pressButtonLook(button);
     return fadeOutMenuScreen(next);
-}
-
-// The button's pixels come back as they were: a second pressed look would leave its border
-// in colour 46 (8-12 and 62 go to 46, and 46 stays).
-void menuHelpButton(const MenuArea& button, const char* title) {
-    static uint8_t saved[16384];
-    int w = button.width, h = button.height;
-    bool keep = w > 0 && h > 0 && w * h <= int(sizeof saved) && button.x >= 0 && button.y >= 0 &&
-                button.x + w <= ScreenWidth && button.y + h <= ScreenHeight;
-    menuHidePointer();
-    if (keep)
-        for (int r = 0; r < h; r++)
-            readRun(uint32_t((button.y + r) * ScreenWidth + button.x), saved + r * w, w);
-    pressButtonLook(button);
-    showHelp(title);
-    if (!keep) {
-        pressButtonLook(button);
-        return;
-    }
-    menuHidePointer();
-    for (int r = 0; r < h; r++)
-        writeRun(uint32_t((button.y + r) * ScreenWidth + button.x), saved + r * w, w);
-    menuShowPointer();
 }
 
 void resetMenuState() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/course/composite.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/flight/clubs.h"
 #include "game/results/round_state.h"
