@@ -2,7 +2,7 @@
 # from the build tree (discbuild BUILD/play, or the `discs` target) and must be there first.
 include(GNUInstallDirs)
 
-set(TARNEK_APP_ID org.tarnek.Tarnek)
+set(TARNEK_APP_ID org.tarnek.tarnek)
 set(TARNEK_PLAY_DIR ${CMAKE_BINARY_DIR}/play)
 set(TARNEK_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tarnek)
 
