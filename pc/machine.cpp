@@ -221,6 +221,14 @@ static void resetMachine() {
     CloseRequested = false;
 }
 
+const PcOption PcOptions[PcOptionCount] = {
+    {"--headless", "", "no window even where a display exists (virtual time)"},
+    {"--script", "FILE", "headless: timed input events (keys, clicks, marks, close)"},
+    {"--frames", "DIR", "headless: PNG pictures of the display at script marks and at exit"},
+    {"--max-ms", "N", "headless: end as if the window closed after N ms of machine time"},
+    {"--machine", "FILE", "the machine's set-up instead of machine.cfg of the game folder"},
+};
+
 int pcStart(int& argc, char** argv, const PcBackend* windowed) {
     resetMachine();
     bool headless = windowed == nullptr;

@@ -11,7 +11,8 @@ program=$PWD/build/default/tarnek
 script=$PWD/scripts/e2e/medal-round.script
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-data=$(XDG_DATA_HOME=$work scripts/setup-game-folder.sh build/default/play/game)
+data=$work/tarnek
+"$program" --game-folder "$data" --discs build/default/play/game --list-saves >/dev/null 2>&1
 cd "$data"
 size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 bad=0

@@ -11,7 +11,8 @@ out=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
 program=$PWD/build/default/tarnek
 here=$PWD/scripts/e2e
-data=$(XDG_DATA_HOME=$out/data scripts/setup-game-folder.sh build/default/play/game)
+data=$out/data/tarnek
+"$program" --game-folder "$data" --discs build/default/play/game --list-saves >/dev/null 2>&1
 cd "$data"
 for name in "$@"; do
   rm -rf "${out:?}/$name"
