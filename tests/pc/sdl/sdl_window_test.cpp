@@ -284,7 +284,7 @@ std::vector<uint8_t> typed(std::initializer_list<HostKey> keys) {
 }
 
 TEST_F(SdlWindow, HostKeysReachTheKeyboardHandler) {
-    START_OR_SKIP("scale = 1\n");
+    START_OR_SKIP("scale = 1\nunfocused = run\n");
     pcSetVector(0x09, recordKeyByte);
     using Bytes = std::vector<uint8_t>;
     // A held key repeats its make code, as a keyboard does.
