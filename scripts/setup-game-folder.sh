@@ -13,7 +13,7 @@ data=$base/tarnek
 mkdir -p "$data/golf/program" "$data/screenshots"
 
 # The builder's own files: a rebuild may bring new ones.
-for f in TARNEK.DAT gus0.bin sbl0.bin GOLF.BAT; do
+for f in TARNEK.DAT gus0.bin sbl0.bin GOLF.BAT ORVALLE.BMP; do
   if [ -e "$built/$f" ]; then cp -f "$built/$f" "$data/$f"; fi
 done
 # The player's settings: written once, then his.
@@ -35,11 +35,18 @@ if [ ! -e "$data/machine.cfg" ]; then
 drive C = .        # the game folder: golf.cfg, PLAYERS.DAT, the saved games
 $cdrom
 current = C:\\
+aspect = 4:3       # 640 x 400 as the monitors of its time showed it (square: aspect = 1:1)
+scaling = fit      # integer, fit (the largest in proportion) or stretch
+title = Orvalle
+icon = ORVALLE.BMP
 CFG
 else
   # Keep the player's own lines; only the discs follow the build.
   tmp=$(mktemp "$data/.machine.XXXXXX")
-  awk -v cd="$cdrom" 'tolower($1) == "cdrom" { print cd; next } { print }' \
+  # The window's title and icon are added to a folder set up before they existed.
+  awk -v cd="$cdrom" 'tolower($1) == "cdrom" { print cd; next }
+    tolower($1) == "title" { t = 1 } tolower($1) == "icon" { i = 1 } { print }
+    END { if (!t) print "title = Orvalle"; if (!i) print "icon = ORVALLE.BMP" }' \
     "$data/machine.cfg" > "$tmp"
   chmod 644 "$tmp"
   mv -f "$tmp" "$data/machine.cfg"
