@@ -12,24 +12,39 @@ struct PcRegs;
 
 // machine.cpp
 constexpr int PcMaxScale = 16;
+constexpr int PcMaxVolume = 100;
 struct PcMachineConfig {
     int scale = 0; // 0: largest integer scale that fits; at most PcMaxScale
     bool fullscreen = false;
     bool aspect43 = false;  // show 640x400 stretched to 4:3
-    int granularityKb = 64; // VESA window granularity
-    int audio = 0;          // PcAudioOutput
-    std::string audioFile;  // audio = wav FILE (host path)
-    int effectVolume = 100; // 0..100
+    int scaling = 0;        // PcScaling
+    int present = 0;        // PcPresent
+    std::string title;      // the window's title ("" = the program's name)
+    std::string icon;       // BMP file of the window's icon (host path, "" = none)
+    bool focusPause = true; // the window out of focus: the clock stops, the sound is muted
+    bool muted = false;
+    int masterVolume = PcMaxVolume; // the window's own volume over everything it plays
+    int granularityKb = 64;         // VESA window granularity
+    int audio = 0;                  // PcAudioOutput
+    std::string audioFile;          // audio = wav FILE (host path)
+    int effectVolume = 100;         // 0..100
     int musicVolume = 100;
     bool changerAuto = true;        // the changer turns to the next disc by itself
     std::string controller;         // controller mapping name, "" = first found
     std::string folder;             // folder machine.cfg was read from
+    std::string path;               // machine.cfg itself ("" = none was read)
     int cdDrive = -1;               // drive of the CD changer (0 = A:)
     std::vector<std::string> discs; // host folders of the discs in the changer
     std::vector<std::string> discLabels;
     int discInDrive = 0;
 };
 extern PcMachineConfig PcConfig;
+// machine_settings.cpp: master and mute written back into machine.cfg when it is a regular
+// file in the working folder. 0, or -1 (nothing written).
+int pcSaveWindowSettings();
+
+// clock.cpp: real time: `micros` of host time pass without the machine (a paused window).
+void pcSkipRealTime(uint64_t micros);
 extern const PcBackend* PcActive;
 void pcCallCloseHandler();
 bool pcMachineStarted();
@@ -83,6 +98,18 @@ void pcCdDriveRead(int drive); // a file on `drive` was opened or searched
 void pcResetCd();
 
 // audio.cpp: the mixer's output in machine time.
+// How the picture fills the window: integer steps, the largest in proportion, or all of it.
+enum PcScaling { PC_SCALE_INTEGER = 0, PC_SCALE_FIT = 1, PC_SCALE_STRETCH = 2 };
+
+// How frames reach the window: auto picks the window surface where rendering is done in
+// software (no GPU), else the accelerated renderer.
+enum PcPresent {
+    PC_PRESENT_AUTO = 0,
+    PC_PRESENT_RENDERER = 1,
+    PC_PRESENT_SOFTWARE = 2,
+    PC_PRESENT_SURFACE = 3
+};
+
 enum PcAudioOutput { PC_AUDIO_SDL = 0, PC_AUDIO_OFF = 1, PC_AUDIO_WAV = 2 };
 void pcAudioStart(); // after the backend opened
 void pcAudioStop();  // renders what is due, closes the WAV file and the device

@@ -13,7 +13,8 @@
 namespace fs = std::filesystem;
 
 // The built game folder's files that a rebuild may bring anew.
-constexpr const char* BuiltFiles[] = {"TARNEK.DAT", "gus0.bin", "sbl0.bin", "GOLF.BAT"};
+constexpr const char* BuiltFiles[] = {"TARNEK.DAT", "gus0.bin", "sbl0.bin", "GOLF.BAT",
+                                      "ORVALLE.BMP"};
 constexpr const char* GolfCfg = "golf.cfg";
 constexpr const char* MachineCfg = "machine.cfg";
 
@@ -124,6 +125,21 @@ static std::string withCdLine(const std::string& text, const std::string& cd) {
     return out;
 }
 
+// A folder set up before the window had a title and an icon gets the built lines for them.
+static std::string withWindowLines(const std::string& text) {
+    std::istringstream in(text);
+    bool title = false, icon = false;
+    for (std::string line; std::getline(in, line);) {
+        title = title || firstWord(line) == "title";
+        icon = icon || firstWord(line) == "icon";
+    }
+    std::string out = text;
+    if (!out.empty() && out.back() != '\n') out += "\n";
+    if (!title) out += "title = Orvalle\n";
+    if (!icon) out += "icon = ORVALLE.BMP\n";
+    return out;
+}
+
 static bool writeIfChanged(const fs::path& p, const std::string& text) {
     std::error_code ec;
     if (fs::exists(p, ec) && readText(p) == text) return true;
@@ -159,7 +175,8 @@ static int setUpFolder(const fs::path& data, const fs::path& built) {
     const std::string cd = absoluteCdLine(built);
     const bool hasMachine = fs::exists(data / MachineCfg, ec);
     const std::string machine = readText(hasMachine ? data / MachineCfg : built / MachineCfg);
-    if (!cd.empty()) ok = writeIfChanged(data / MachineCfg, withCdLine(machine, cd)) && ok;
+    if (!cd.empty())
+        ok = writeIfChanged(data / MachineCfg, withWindowLines(withCdLine(machine, cd))) && ok;
     if (!ok) {
         std::fprintf(stderr, "tarnek: cannot set up the game folder %s\n", data.c_str());
         return FOLDER_CANNOT_WRITE;

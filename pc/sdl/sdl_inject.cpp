@@ -24,7 +24,9 @@ bool pcSdlPushWindowEvent(PcSdlWindowEvent event) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = SDL_GetWindowID(w);
-    e.window.event = event == PC_SDL_CLOSE ? SDL_WINDOWEVENT_CLOSE : SDL_WINDOWEVENT_FOCUS_LOST;
+    e.window.event = event == PC_SDL_CLOSE        ? SDL_WINDOWEVENT_CLOSE
+                     : event == PC_SDL_FOCUS_LOST ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                  : SDL_WINDOWEVENT_FOCUS_GAINED;
     return SDL_PushEvent(&e) == 1;
 }
 

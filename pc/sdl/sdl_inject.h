@@ -2,7 +2,8 @@
 // window backend. They take the same path as real events at the next pump.
 #pragma once
 
-enum PcSdlWindowEvent { PC_SDL_FOCUS_LOST, PC_SDL_CLOSE };
+enum PcSdlWindowEvent { PC_SDL_FOCUS_LOST, PC_SDL_FOCUS_GAINED, PC_SDL_CLOSE };
+// Safe from another thread (SDL_PushEvent).
 
 // A key of SDL scancode `sdlScancode`; `alt` as if an Alt key were held. False without a
 // window.

@@ -10,13 +10,19 @@
 #include "pc/sdl/sdl_controller.h"
 #include "pc/sdl/sdl_inject.h"
 #include "pc/sdl/sdl_keys.h"
+#include "pc/sdl/sdl_window.h"
 #include "tests/support/machine_fixture.h"
 
+#include <SDL.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -284,7 +290,7 @@ std::vector<uint8_t> typed(std::initializer_list<HostKey> keys) {
 }
 
 TEST_F(SdlWindow, HostKeysReachTheKeyboardHandler) {
-    START_OR_SKIP("scale = 1\n");
+    START_OR_SKIP("scale = 1\nunfocused = run\n");
     pcSetVector(0x09, recordKeyByte);
     using Bytes = std::vector<uint8_t>;
     // A held key repeats its make code, as a keyboard does.
@@ -423,6 +429,161 @@ TEST_F(SdlWindow, TextModeShowsABlackWindow) {
     long lit = 0;
     for (uint8_t v : rb.rgb) lit += v != 0;
     EXPECT_EQ(lit, 0);
+}
+
+// Each drawing path shows the same pixels (integer steps are nearest neighbour on all).
+TEST_F(SdlWindow, EveryPresentPathShowsTheDisplay) {
+    for (const char* path : {"renderer", "software", "surface"}) {
+        SCOPED_TRACE(path);
+        std::string cfg = std::string("scale = 2\npresent = ") + path + "\n";
+        START_OR_SKIP(cfg.c_str());
+        showTestPicture(0x100, 400);
+        Readback rb = readWindow();
+        EXPECT_EQ(rb.w, 1280);
+        EXPECT_EQ(rb.h, 800);
+        EXPECT_EQ(compareWithDisplay(rb, pcSdlShownRect()), 0);
+        TearDown();
+    }
+}
+
+// Full screen in fit mode: the 4:3 picture fills the screen's height, black bars beside it.
+// The surface path is nearest neighbour throughout; the renderer's sharp scaling blends at
+// most the one output pixel where two display pixels meet.
+TEST_F(SdlWindow, FitFillsTheFullScreensHeight) {
+    for (const char* path : {"surface", "renderer"}) {
+        SCOPED_TRACE(path);
+        std::string cfg =
+            std::string("fullscreen = on\naspect = 4:3\nscaling = fit\npresent = ") + path + "\n";
+        START_OR_SKIP(cfg.c_str());
+        showTestPicture(0x100, 400);
+        pcDelayMs(200);
+        Readback rb = readWindow();
+        PcSdlRect shown = pcSdlShownRect();
+        EXPECT_EQ(shown.h, rb.h);
+        EXPECT_EQ(shown.w, rb.h * 4 / 3);
+        EXPECT_EQ(shown.x, (rb.w - shown.w) / 2);
+        if (std::string(path) == "surface") {
+            EXPECT_EQ(compareWithDisplay(rb, shown), 0);
+        } else {
+            long lit = 0;
+            for (int y = 0; y < rb.h; y++)
+                for (int x = 0; x < rb.w; x++)
+                    if (x < shown.x || x >= shown.x + shown.w)
+                        lit += rb.at(x, y)[0] | rb.at(x, y)[1] | rb.at(x, y)[2];
+            EXPECT_EQ(lit, 0);
+            // The middle of a display pixel is that pixel's colour.
+            PcDisplay d = pcDisplay();
+            int x = 101, y = 150; // in the checkerboard
+            int ox = shown.x + (2 * x + 1) * shown.w / 1280,
+                oy = shown.y + (2 * y + 1) * shown.h / 800;
+            const uint8_t* c = d.dac + d.pixels[y * 640 + x] * 3;
+            EXPECT_NEAR(rb.at(ox, oy)[0], up(c[0]), 2);
+            EXPECT_NEAR(rb.at(ox, oy)[2], up(c[2]), 2);
+        }
+        TearDown();
+    }
+}
+
+// The window is resized by its user: the picture follows.
+TEST_F(SdlWindow, AResizedWindowRescalesThePicture) {
+    START_OR_SKIP("scale = 1\nscaling = fit\npresent = surface\n");
+    showTestPicture(0x100, 400);
+    SDL_SetWindowSize(pcSdlWindow(), 1000, 900);
+    for (int i = 0; i < 20 && pcSdlShownRect().w != 1000; i++) pcDelayMs(30);
+    pcDelayMs(60);
+    Readback rb = readWindow();
+    EXPECT_EQ(rb.w, 1000);
+    PcSdlRect shown = pcSdlShownRect();
+    EXPECT_EQ(shown.w, 1000);
+    EXPECT_EQ(shown.h, 625);
+    EXPECT_EQ(compareWithDisplay(rb, shown), 0);
+}
+
+// The title and icon come from machine.cfg; the volume keys show in the title for a moment
+// and are written back into machine.cfg by a new file renamed into place.
+TEST_F(SdlWindow, TitleIconAndVolumeKeys) {
+    char dir[] = "/tmp/sdlvolXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir), 0);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(icon, nullptr, SDL_MapRGB(icon->format, 0, 160, 0));
+    SDL_SaveBMP(icon, "icon.bmp");
+    SDL_FreeSurface(icon);
+    FILE* f = std::fopen("machine.cfg", "w");
+    std::fprintf(f, "drive C = .\ntitle = Orvalle\nicon = icon.bmp\nscale = 1\nmaster = 50\n");
+    std::fclose(f);
+    int rc = startMachineWith("machine.cfg", pcSdlBackend());
+    if (rc != PC_OK || pcIsHeadless()) {
+        EXPECT_EQ(chdir(cwd), 0);
+        GTEST_SKIP() << "no X server for a window";
+    }
+    EXPECT_STREQ(SDL_GetWindowTitle(pcSdlWindow()), "Orvalle");
+    pcSetVector(0x09, recordKeyByte);
+    EXPECT_EQ(typed({{"F10", true, false, false},
+                     {"F10", false, false, false},
+                     {"F10", true, false, false},
+                     {"F10", false, false, false}}),
+              std::vector<uint8_t>{});
+    EXPECT_EQ(PcConfig.masterVolume, 70);
+    EXPECT_STREQ(SDL_GetWindowTitle(pcSdlWindow()), "Orvalle - volume 70 %");
+    KeyBytes.clear();
+    ASSERT_TRUE(pcSdlPushKey(pcSdlScancodeByName("M"), true, false, false));
+    ASSERT_TRUE(pcSdlPushKey(pcSdlScancodeByName("M"), false, false, false));
+    pcDelayMs(40);
+    EXPECT_EQ(KeyBytes, (std::vector<uint8_t>{0x32, 0xB2})); // plain M is typed
+    EXPECT_FALSE(PcConfig.muted);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_M;
+    e.key.keysym.mod = KMOD_LCTRL;
+    SDL_PushEvent(&e);
+    pcDelayMs(40);
+    EXPECT_TRUE(PcConfig.muted);
+    EXPECT_STREQ(SDL_GetWindowTitle(pcSdlWindow()), "Orvalle - muted");
+    pcSetVector(0x09, nullptr);
+    std::ifstream in("machine.cfg");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("title = Orvalle\n"), std::string::npos);
+    EXPECT_NE(text.find("master = 70"), std::string::npos);
+    EXPECT_NE(text.find("mute = on"), std::string::npos);
+    EXPECT_EQ(text.find("master = 50"), std::string::npos);
+    struct stat st;
+    EXPECT_NE(stat("machine.cfg.new", &st), 0);
+    TearDown();
+    for (const char* name : {"machine.cfg", "icon.bmp"}) unlink(name);
+    EXPECT_EQ(chdir(cwd), 0);
+    rmdir(dir);
+}
+
+// A machine.cfg that is no regular file of the working folder is never written (the
+// installer passes /dev/null).
+TEST_F(SdlWindow, VolumeKeysLeaveOtherMachineFilesAlone) {
+    ASSERT_EQ(startMachineWith("/dev/null", pcSdlBackend()), PC_OK);
+    if (pcIsHeadless()) GTEST_SKIP() << "no X server for a window";
+    EXPECT_EQ(pcSaveWindowSettings(), -1);
+    struct stat st;
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(stat("/dev/null.new", &st), -1);
+}
+
+// Out of focus the clock stops until the focus comes back.
+TEST_F(SdlWindow, LosingTheFocusPausesTheClock) {
+    START_OR_SKIP("scale = 1\n");
+    pcDelayMs(20);
+    uint64_t before = pcMicros();
+    std::thread refocus([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        pcSdlPushWindowEvent(PC_SDL_FOCUS_GAINED);
+    });
+    ASSERT_TRUE(pcSdlPushWindowEvent(PC_SDL_FOCUS_LOST));
+    pcDelayMs(10);
+    refocus.join();
+    EXPECT_LT(pcMicros() - before, uint64_t(200000));
+    EXPECT_STRNE(SDL_GetWindowTitle(pcSdlWindow()), "");
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(pcSdlWindow())).find("paused"), std::string::npos);
 }
 
 } // namespace
