@@ -3,6 +3,7 @@
 #include "tests/support/machine_fixture.h"
 
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +141,24 @@ TEST_F(MachineTest, DriveMappedToTheHostRoot) {
     EXPECT_EQ(dosChdir("C:\\"), 0);
     DosFind f;
     EXPECT_EQ(dosFindFirst("C:\\*.*", DOS_DIRECTORY, &f), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Links inside a drive's folder are followed, also to folders outside it: the play command's
+// discs are links. Only ".." in a DOS path is refused.
+TEST_F(DosFileTest, LinksInsideADriveAreFollowed) {
+    write("outside/DISC/LABEL.TXT", "disc one");
+    std::string drive = (root / "drive").string(), outside = (root / "outside").string();
+    write("drive/GOLF.CFG", "cfg");
+    ASSERT_EQ(symlink((outside + "/DISC").c_str(), (drive + "/CD").c_str()), 0);
+    ASSERT_EQ(symlink((outside + "/DISC/LABEL.TXT").c_str(), (drive + "/NOTE.TXT").c_str()), 0);
+    dosMapDrive(3, drive.c_str());
+    EXPECT_EQ(readAll("D:\\CD\\LABEL.TXT", "rb"), "disc one");
+    EXPECT_EQ(readAll("D:\\NOTE.TXT", "rb"), "disc one");
+    EXPECT_EQ(readAll("D:\\..\\outside\\DISC\\LABEL.TXT", "rb"), "<missing>");
 }
 
 } // namespace
