@@ -11,7 +11,7 @@ players=(
 developers=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
-  xvfb xauth tmux
+  xvfb xauth tmux xdotool imagemagick x11-utils
   appstream desktop-file-utils man-db dpkg-dev
 )
 packages=("${players[@]}")
