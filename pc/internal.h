@@ -79,6 +79,9 @@ void pcResetKeyboard();
 
 // mouse.cpp
 void pcMouseInt(PcRegs& regs);
+// The driver's position for a backend (function 3's CX and DX), leaving the program's
+// latched presses for the program's own status read.
+void pcMousePosition(int* x, int* y);
 bool pcMouseShown();
 void pcResetMouse();
 

@@ -97,10 +97,6 @@ void placeGolfer(TeamView& v, int g) {
     drawMatch(v);
 }
 
-int clampFirst(int first, int last) {
-    return first < 0 ? 0 : first > last ? last : first;
-}
-
 int leaveTeam(const MenuArea& button, int next) {
     FormatState.startHole = 1;
     TeamTable.cupRound = 1;
@@ -258,6 +254,8 @@ int runCountryScreen() {
                 drawStrip(first);
             }
         } else if ((hit == 19 && match > 0) || (hit == 20 && match < CupGroupCount - 1)) {
+            if (selected >= 0) frameArea(CS.areas[12 + selected], 38); // a side of this match
+            selected = -1;
             match += hit == 19 ? -1 : 1;
             drawSides(match);
         } else if (hit == 21) {

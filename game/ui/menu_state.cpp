@@ -120,6 +120,7 @@ void openMenuScreen(const MenuScreen& screen) {
     std::snprintf(cmp, sizeof cmp, "\\golf\\data\\menus\\%s", screen.backdrop);
     std::snprintf(pal, sizeof pal, "\\golf\\data\\menus\\%s", screen.palette);
     menuForgetPointer();
+    ButtonsReleased = 0; // a press held from the screen before is none of this screen's
     showMenuBackdrop(cmp, pal);
     setMenuPointerLimits(10, 10, 626, 390);
 }

@@ -456,11 +456,7 @@ void mouseSpace(int* w, int* h) {
 }
 
 void driverPosition(int* x, int* y) {
-    PcRegs r;
-    r.ax = 0x0003;
-    pcMouseInt(r);
-    *x = int16_t(r.cx);
-    *y = int16_t(r.dx);
+    pcMousePosition(x, y);
 }
 
 bool windowToSpace(int windowX, int windowY, int* x, int* y) {

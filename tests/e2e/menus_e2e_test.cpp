@@ -218,6 +218,11 @@ TEST_F(MenusE2E, ANewPlayerIsInPlayersDatAfterARestartThenEditedAndDeleted) {
     d.click(DeletePlayerAreas[2], 400);
     d.mark("delete_selected");
     d.click(DeletePlayerAreas[11], 600);
+    d.mark("asked");
+    d.click(372, 236, 600); // the question's "Nein": Anna stays
+    d.mark("kept");
+    d.click(DeletePlayerAreas[11], 600);
+    d.click(268, 236, 600); // "Ja"
     d.mark("deleted");
     d.back();
     d.back();
@@ -228,6 +233,8 @@ TEST_F(MenusE2E, ANewPlayerIsInPlayersDatAfterARestartThenEditedAndDeleted) {
     list = tarnek("--list-players");
     EXPECT_EQ(list.output.find("Anna"), std::string::npos) << list.output;
     EXPECT_NE(list.output.find("4 human players"), std::string::npos);
+    EXPECT_TRUE(same("delete_selected", "kept"));
+    EXPECT_FALSE(same("delete_selected", "asked"));
 }
 
 TEST_F(MenusE2E, NamesStopAtTheirLengthAndTheBackButtonKeepsThePlayerInMemoryOnly) {
@@ -436,6 +443,28 @@ TEST_F(MenusE2E, StatisticsAndTheWarningsOfThePlayerMenu) {
         EXPECT_FALSE(same("players", "warning")) << humans;
         EXPECT_TRUE(same("players", "players_after")) << humans;
     }
+}
+
+TEST_F(MenusE2E, APressHeldFromHelpDeletesNobody) {
+    writeRoster(game / "PLAYERS.DAT", 4);
+    std::string before = tarnek("--list-players").output;
+    Script s;
+    toPlayerMenu(s);
+    s.click(PlayerMenuAreas[2]);
+    s.click(DeletePlayerAreas[2], 400);
+    s.click(DeletePlayerAreas[12], 2500); // help
+    // held on help's end button, which lies over the delete button
+    s.at("move 320 364", 100);
+    s.at("press left", 3000);
+    s.at("release left", 1500);
+    s.mark("after_help");
+    s.back();
+    s.back();
+    s.back();
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_EQ(tarnek("--list-players").output, before);
 }
 
 } // namespace

@@ -285,7 +285,7 @@ std::vector<uint8_t> typed(std::initializer_list<HostKey> keys) {
     KeyBytes.clear();
     for (const HostKey& k : keys)
         EXPECT_TRUE(pcSdlPushKey(pcSdlScancodeByName(k.name), k.down, k.repeat, k.alt));
-    pcDelayMs(40);
+    pcDelayMs(200); // taps: each release waits until its key has been down long enough
     return KeyBytes;
 }
 
@@ -531,7 +531,7 @@ TEST_F(SdlWindow, TitleIconAndVolumeKeys) {
     KeyBytes.clear();
     ASSERT_TRUE(pcSdlPushKey(pcSdlScancodeByName("M"), true, false, false));
     ASSERT_TRUE(pcSdlPushKey(pcSdlScancodeByName("M"), false, false, false));
-    pcDelayMs(40);
+    pcDelayMs(100); // the tap's release waits until the key has been down long enough
     EXPECT_EQ(KeyBytes, (std::vector<uint8_t>{0x32, 0xB2})); // plain M is typed
     EXPECT_FALSE(PcConfig.muted);
     SDL_Event e{};
