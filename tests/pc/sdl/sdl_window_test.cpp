@@ -392,34 +392,150 @@ PortReading readGamePort() {
     return p;
 }
 
-// A device plugged in is found and drives the game port; unplugged, the port times out again.
-TEST_F(SdlWindow, ControllerOrJoystickDrivesTheGamePort) {
+// A plain joystick plugged in is found and drives the game port; unplugged, the port times
+// out again.
+TEST_F(SdlWindow, JoystickDrivesTheGamePort) {
     START_OR_SKIP("scale = 1\n");
-    for (bool gameController : {true, false}) {
-        SCOPED_TRACE(gameController ? "game controller" : "joystick");
-        ASSERT_TRUE(pcSdlAttachVirtualPad(gameController));
-        ASSERT_TRUE(pcSdlSetVirtualPad(32767, -32768, 1));
+    ASSERT_TRUE(pcSdlAttachVirtualPad(false));
+    ASSERT_TRUE(pcSdlSetVirtualAxis(0, 32767));
+    ASSERT_TRUE(pcSdlSetVirtualAxis(1, -32768));
+    ASSERT_TRUE(pcSdlSetVirtualButton(0, true));
+    pcDelayMs(40);
+    EXPECT_STRNE(pcSdlControllerName(), "");
+    PortReading p = readGamePort();
+    EXPECT_GT(p.readsA, 900); // right: the longest count
+    EXPECT_GT(p.readsB, 0);
+    EXPECT_LT(p.readsB, 100);      // up: the shortest
+    EXPECT_EQ(p.buttonBits, 0x20); // first button down, second up
+    ASSERT_TRUE(pcSdlSetVirtualAxis(0, 0));
+    ASSERT_TRUE(pcSdlSetVirtualAxis(1, 0));
+    ASSERT_TRUE(pcSdlSetVirtualButton(0, false));
+    ASSERT_TRUE(pcSdlSetVirtualButton(1, true));
+    pcDelayMs(40);
+    PortReading centred = readGamePort();
+    EXPECT_GT(centred.readsA, p.readsB);
+    EXPECT_LT(centred.readsA, p.readsA);
+    EXPECT_EQ(centred.readsA, centred.readsB);
+    EXPECT_EQ(centred.buttonBits, 0x10);
+    pcSdlDetachVirtualPad();
+    pcDelayMs(40);
+    EXPECT_STREQ(pcSdlControllerName(), "");
+    PortReading none = readGamePort();
+    EXPECT_EQ(none.readsA, -1);
+    EXPECT_EQ(none.buttonBits, 0x30);
+}
+
+struct DriverMouse {
+    int x, y, buttons;
+};
+DriverMouse driverMouse() {
+    PcRegs r;
+    mouseCall(0x0003, 0, 0, &r);
+    return {int16_t(r.cx), int16_t(r.dx), r.bx & 3};
+}
+
+// The left stick held for `ms` at (x, y): how far the mouse driver's pointer went in x.
+int stickTravel(int x, int y, int ms) {
+    mouseCall(0x0004, 100, 100);
+    pcDelayMs(20);
+    EXPECT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTX, x));
+    EXPECT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTY, y));
+    pcDelayMs(ms);
+    EXPECT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTX, 0));
+    EXPECT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    pcDelayMs(20);
+    return driverMouse().x - 100;
+}
+
+// A game controller moves the mouse pointer rather than the game port: slowly near the
+// centre and not at all at rest, faster the further the stick goes and the longer it is held.
+TEST_F(SdlWindow, ControllerStickMovesThePointerWithAcceleration) {
+    START_OR_SKIP("scale = 1\nunfocused = run\npad speed = 400\n");
+    setMode(0x100);
+    mouseCall(0x0000);
+    ASSERT_TRUE(pcSdlAttachVirtualPad(true));
+    pcDelayMs(40);
+    EXPECT_STRNE(pcSdlControllerName(), "");
+    EXPECT_EQ(readGamePort().readsA, -1);    // no joystick on the port
+    EXPECT_EQ(stickTravel(6000, 0, 300), 0); // inside the dead zone
+    int full = stickTravel(32767, 0, 300);
+    int half = stickTravel(20000, 0, 300);
+    EXPECT_GT(full, 40);  // 400 px/s, starting at a third of it
+    EXPECT_LT(full, 160); // and never more than the top speed
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half * 3, full); // the speed grows faster than the tilt
+    int quick = stickTravel(32767, 0, 150), longer = stickTravel(32767, 0, 600);
+    EXPECT_GT(longer, quick * 5); // four times as long, and faster by then
+    EXPECT_LT(stickTravel(-32768, 0, 200), 0);
+    mouseCall(0x0004, 100, 100);
+    ASSERT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTY, 32767));
+    pcDelayMs(300);
+    ASSERT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    pcDelayMs(20);
+    DriverMouse m = driverMouse();
+    EXPECT_EQ(m.x, 100);
+    EXPECT_GT(m.y, 100 + 10); // down (the driver counts every other line)
+    pcSdlDetachVirtualPad();
+}
+
+struct PadPress {
+    int button;
+    int mouseButtons;          // the driver's buttons while it is held
+    std::vector<uint8_t> keys; // INT 9 bytes of the press and the release
+};
+
+void expectPresses(const std::vector<PadPress>& presses) {
+    for (const PadPress& p : presses) {
+        SCOPED_TRACE(p.button);
+        KeyBytes.clear();
+        ASSERT_TRUE(pcSdlSetVirtualButton(p.button, true));
         pcDelayMs(40);
-        EXPECT_STRNE(pcSdlControllerName(), "");
-        PortReading p = readGamePort();
-        EXPECT_GT(p.readsA, 900); // right: the longest count
-        EXPECT_GT(p.readsB, 0);
-        EXPECT_LT(p.readsB, 100);      // up: the shortest
-        EXPECT_EQ(p.buttonBits, 0x20); // first button down, second up
-        ASSERT_TRUE(pcSdlSetVirtualPad(0, 0, 2));
+        EXPECT_EQ(driverMouse().buttons, p.mouseButtons);
+        ASSERT_TRUE(pcSdlSetVirtualButton(p.button, false));
         pcDelayMs(40);
-        PortReading centred = readGamePort();
-        EXPECT_GT(centred.readsA, p.readsB);
-        EXPECT_LT(centred.readsA, p.readsA);
-        EXPECT_EQ(centred.readsA, centred.readsB);
-        EXPECT_EQ(centred.buttonBits, 0x10);
-        pcSdlDetachVirtualPad();
-        pcDelayMs(40);
-        EXPECT_STREQ(pcSdlControllerName(), "");
-        PortReading none = readGamePort();
-        EXPECT_EQ(none.readsA, -1);
-        EXPECT_EQ(none.buttonBits, 0x30);
+        EXPECT_EQ(driverMouse().buttons, 0);
+        EXPECT_EQ(KeyBytes, p.keys);
     }
+}
+
+// A and B are the mouse buttons, Start is Enter, the shoulders page up and down; machine.cfg
+// maps any button to a mouse button, a key or nothing.
+TEST_F(SdlWindow, ControllerButtonsAreMouseButtonsAndKeys) {
+    using Bytes = std::vector<uint8_t>;
+    START_OR_SKIP("scale = 1\nunfocused = run\n");
+    setMode(0x100);
+    mouseCall(0x0000);
+    pcSetVector(0x09, recordKeyByte);
+    ASSERT_TRUE(pcSdlAttachVirtualPad(true));
+    pcDelayMs(40);
+    expectPresses({{SDL_CONTROLLER_BUTTON_A, 1, {}},
+                   {SDL_CONTROLLER_BUTTON_B, 2, {}},
+                   {SDL_CONTROLLER_BUTTON_START, 0, Bytes{0x1C, 0x9C}},
+                   {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0, Bytes{0xE0, 0x49, 0xE0, 0xC9}},
+                   {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0, Bytes{0xE0, 0x51, 0xE0, 0xD1}},
+                   {SDL_CONTROLLER_BUTTON_X, 0, {}}});
+    // Held while unplugged: released.
+    ASSERT_TRUE(pcSdlSetVirtualButton(SDL_CONTROLLER_BUTTON_A, true));
+    pcDelayMs(40);
+    EXPECT_EQ(driverMouse().buttons, 1);
+    pcSdlDetachVirtualPad();
+    pcDelayMs(40);
+    EXPECT_EQ(driverMouse().buttons, 0);
+    TearDown();
+
+    START_OR_SKIP("scale = 1\nunfocused = run\npad a = right\npad START = none\n"
+                  "pad x = space\npad leftshoulder = left\n");
+    setMode(0x100);
+    mouseCall(0x0000);
+    pcSetVector(0x09, recordKeyByte);
+    ASSERT_TRUE(pcSdlAttachVirtualPad(true));
+    pcDelayMs(40);
+    expectPresses({{SDL_CONTROLLER_BUTTON_A, 2, {}},
+                   {SDL_CONTROLLER_BUTTON_START, 0, {}},
+                   {SDL_CONTROLLER_BUTTON_X, 0, Bytes{0x39, 0xB9}},
+                   {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, {}}});
+    pcSetVector(0x09, nullptr);
+    pcSdlDetachVirtualPad();
 }
 
 TEST_F(SdlWindow, TextModeShowsABlackWindow) {
