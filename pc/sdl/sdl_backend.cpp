@@ -124,11 +124,7 @@ void uploadFrame() {
     void* dest;
     int pitch;
     if (SDL_LockTexture(Sdl.texture, &area, &dest, &pitch) != 0) return;
-    for (int y = 0; y < d.height; y++) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dest) + y * pitch);
-        const uint8_t* src = d.pixels + y * d.width;
-        for (int x = 0; x < d.width; x++) row[x] = colour[src[x]];
-    }
+    pcSdlExpandFrame(d.pixels, d.width, d.height, colour, static_cast<uint32_t*>(dest), pitch / 4);
     SDL_UnlockTexture(Sdl.texture);
 }
 
