@@ -10,6 +10,7 @@
 #include "pc/sdl/sdl_keys.h"
 #include "pc/sdl/sdl_scaler.h"
 #include "pc/sdl/sdl_window.h"
+#include "pc/sdl/sdl_x11.h"
 
 #include <SDL.h>
 #include <cerrno>
@@ -278,6 +279,7 @@ bool createWindow(int x, int y, bool fullscreen) {
     }
     updateTitle(nullptr);
     setIcon();
+    if (fullscreen) pcSdlCoverDisplayWithoutManager(Sdl.window);
     Shown.mode = -1;
     Sdl.frameW = Sdl.frameH = 0;
     Sdl.redraw = RedrawFrames;
@@ -401,6 +403,7 @@ void keyEvent(const SDL_KeyboardEvent& k, bool down) {
             if (!k.repeat) {
                 bool full = SDL_GetWindowFlags(Sdl.window) & SDL_WINDOW_FULLSCREEN;
                 SDL_SetWindowFullscreen(Sdl.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                if (!full) pcSdlCoverDisplayWithoutManager(Sdl.window);
                 Sdl.redraw = RedrawFrames;
             }
             Sdl.swallowed[sc] = true;

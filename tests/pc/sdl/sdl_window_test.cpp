@@ -14,6 +14,7 @@
 #include "tests/support/machine_fixture.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -700,6 +701,103 @@ TEST_F(SdlWindow, LosingTheFocusPausesTheClock) {
     EXPECT_LT(pcMicros() - before, uint64_t(200000));
     EXPECT_STRNE(SDL_GetWindowTitle(pcSdlWindow()), "");
     EXPECT_EQ(std::string(SDL_GetWindowTitle(pcSdlWindow())).find("paused"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// What a shell command printed; "" when it failed.
+std::string commandOutput(const std::string& command) {
+    std::string out;
+    FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    return pclose(p) == 0 ? out : std::string();
+}
+
+bool haveXTools() {
+    return !commandOutput("command -v xprop xdotool import convert xwininfo").empty();
+}
+
+unsigned long x11Window() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(pcSdlWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
+std::string xprop(unsigned long window, const char* property) {
+    return commandOutput("xprop -id " + std::to_string(window) + " " + property);
+}
+
+// The picture as the X server shows it: full screen in fit mode, the 4:3 picture's box in a
+// screenshot of the whole screen is the screen's height, centred; the title and icon are the
+// window's properties; F10 changes the title; focus given to another window stops the clock
+// until it comes back.
+TEST_F(SdlWindow, WindowAsTheXServerShowsIt) {
+    if (!haveXTools()) GTEST_SKIP() << "no xprop, xdotool, xwininfo or imagemagick";
+    char dir[] = "/tmp/sdlxsrvXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string folder = dir;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(icon, nullptr, SDL_MapRGB(icon->format, 0, 160, 0));
+    SDL_SaveBMP(icon, (folder + "/icon.bmp").c_str());
+    SDL_FreeSurface(icon);
+    std::string cfg = "title = Orvalle\nicon = " + folder +
+                      "/icon.bmp\nfullscreen = on\naspect = 4:3\nscaling = fit\n";
+    bool started = startWindowed(cfg.c_str());
+    unlink((folder + "/icon.bmp").c_str());
+    rmdir(dir);
+    if (!started) GTEST_SKIP() << "no X server for a window";
+    unsigned long window = x11Window();
+    ASSERT_NE(window, 0u);
+    showTestPicture(0x100, 400); // no black pixel in it
+    pcDelayMs(300);
+
+    std::string shot = folder + ".png";
+    std::string box = commandOutput("import -window root " + shot + " && convert " + shot +
+                                    " -format '%w %h %@' info:");
+    unlink(shot.c_str());
+    int sw = 0, sh = 0, bw = 0, bh = 0, bx = -1, by = -1;
+    ASSERT_EQ(std::sscanf(box.c_str(), "%d %d %dx%d+%d+%d", &sw, &sh, &bw, &bh, &bx, &by), 6)
+        << box;
+    EXPECT_EQ(bh, sh);
+    EXPECT_EQ(by, 0);
+    EXPECT_NEAR(bw, sh * 4 / 3, 1);
+    EXPECT_NEAR(bx, (sw - bw) / 2, 1);
+
+    EXPECT_NE(xprop(window, "WM_NAME").find("\"Orvalle\""), std::string::npos);
+    EXPECT_NE(xprop(window, "_NET_WM_ICON").find("32 x 32"), std::string::npos);
+
+    std::string id = std::to_string(window);
+    ASSERT_NE(commandOutput("xdotool windowfocus --sync " + id + " key F10 && echo ok"), "");
+    pcDelayMs(100);
+    EXPECT_NE(xprop(window, "WM_NAME").find("Orvalle - volume"), std::string::npos);
+
+    // The root window takes the focus for 400 ms: the clock stands meanwhile.
+    std::string root =
+        commandOutput("xwininfo -root | sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
+    ASSERT_FALSE(root.empty());
+    root.pop_back();
+    std::thread away([&] {
+        std::system(("xdotool windowfocus " + root).c_str());
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::system(("xdotool windowfocus " + id).c_str());
+    });
+    uint64_t before = pcMicros();
+    auto wallBefore = std::chrono::steady_clock::now();
+    pcDelayMs(100);
+    while (std::chrono::steady_clock::now() - wallBefore < std::chrono::milliseconds(700))
+        pcDelayMs(10);
+    away.join();
+    uint64_t machine = pcMicros() - before;
+    auto wall = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::steady_clock::now() - wallBefore)
+                    .count();
+    EXPECT_LT(machine + 250000, uint64_t(wall)) << "the clock ran on out of focus";
 }
 
 } // namespace
