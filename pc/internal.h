@@ -13,6 +13,64 @@ struct PcRegs;
 // machine.cpp
 constexpr int PcMaxScale = 16;
 constexpr int PcMaxVolume = 100;
+
+// A game controller's buttons, in SDL's order, and what each does: a mouse button, a key, or
+// nothing (machine.cfg "pad BUTTON = ACTION", pad_settings.cpp).
+enum PcPadButton {
+    PC_PAD_A,
+    PC_PAD_B,
+    PC_PAD_X,
+    PC_PAD_Y,
+    PC_PAD_BACK,
+    PC_PAD_GUIDE,
+    PC_PAD_START,
+    PC_PAD_LEFT_STICK,
+    PC_PAD_RIGHT_STICK,
+    PC_PAD_LEFT_SHOULDER,
+    PC_PAD_RIGHT_SHOULDER,
+    PC_PAD_DPAD_UP,
+    PC_PAD_DPAD_DOWN,
+    PC_PAD_DPAD_LEFT,
+    PC_PAD_DPAD_RIGHT,
+    PC_PAD_BUTTONS
+};
+enum PcPadKind : uint8_t { PC_PAD_NOTHING, PC_PAD_MOUSE, PC_PAD_KEY };
+struct PcPadAction {
+    uint8_t kind;  // PcPadKind
+    uint8_t value; // mouse: button mask (bit 0 left); key: set-1 make code
+    bool extended; // key: sent after E0h
+};
+constexpr PcPadAction PadMouse(uint8_t mask) {
+    return {PC_PAD_MOUSE, mask, false};
+}
+constexpr PcPadAction PadKey(uint8_t code, bool extended) {
+    return {PC_PAD_KEY, code, extended};
+}
+struct PcPadMap {
+    PcPadAction buttons[PC_PAD_BUTTONS];
+};
+// A and B are the mouse buttons, Start is Enter, the shoulders page up and down, the pad's
+// cross is the arrow keys.
+constexpr PcPadMap pcPadDefaults() {
+    PcPadMap m{};
+    m.buttons[PC_PAD_A] = PadMouse(1);
+    m.buttons[PC_PAD_B] = PadMouse(2);
+    m.buttons[PC_PAD_START] = PadKey(0x1C, false);
+    m.buttons[PC_PAD_LEFT_SHOULDER] = PadKey(0x49, true);
+    m.buttons[PC_PAD_RIGHT_SHOULDER] = PadKey(0x51, true);
+    m.buttons[PC_PAD_DPAD_UP] = PadKey(0x48, true);
+    m.buttons[PC_PAD_DPAD_DOWN] = PadKey(0x50, true);
+    m.buttons[PC_PAD_DPAD_LEFT] = PadKey(0x4B, true);
+    m.buttons[PC_PAD_DPAD_RIGHT] = PadKey(0x4D, true);
+    return m;
+}
+// The pointer's speed at full tilt of the left stick, display pixels a second.
+constexpr int PcPadDefaultSpeed = 640;
+constexpr int PcPadMinSpeed = 50, PcPadMaxSpeed = 5000;
+// "pad NAME = left | right | none | KEY" (a key name of the scripts) or "pad speed = N";
+// false when the name or the value is unknown.
+bool pcSetPadKey(const std::string& name, const std::string& value);
+
 struct PcMachineConfig {
     int scale = 0; // 0: largest integer scale that fits; at most PcMaxScale
     bool fullscreen = false;
@@ -29,12 +87,14 @@ struct PcMachineConfig {
     std::string audioFile;          // audio = wav FILE (host path)
     int effectVolume = 100;         // 0..100
     int musicVolume = 100;
-    bool changerAuto = true;        // the changer turns to the next disc by itself
-    std::string controller;         // controller mapping name, "" = first found
-    std::string folder;             // folder machine.cfg was read from
-    std::string path;               // machine.cfg itself ("" = none was read)
-    int cdDrive = -1;               // drive of the CD changer (0 = A:)
-    std::vector<std::string> discs; // host folders of the discs in the changer
+    bool changerAuto = true;          // the changer turns to the next disc by itself
+    std::string controller;           // controller mapping name, "" = first found
+    PcPadMap pad = pcPadDefaults();   // a game controller's buttons
+    int padSpeed = PcPadDefaultSpeed; // the pointer at full tilt, pixels a second
+    std::string folder;               // folder machine.cfg was read from
+    std::string path;                 // machine.cfg itself ("" = none was read)
+    int cdDrive = -1;                 // drive of the CD changer (0 = A:)
+    std::vector<std::string> discs;   // host folders of the discs in the changer
     std::vector<std::string> discLabels;
     int discInDrive = 0;
 };

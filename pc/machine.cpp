@@ -92,6 +92,8 @@ static std::string baseName(const std::string& folder) {
 //                                  or everything mixed into a WAV file (relative to machine.cfg)
 //   volume = N [M]                 0..100: effects and music (one value: both)
 //   changer = auto | manual        auto: the CD changer turns to the next disc by itself
+//   pad BUTTON = left | right | none | KEY   a game controller's button (a, b, start, ...)
+//   pad speed = N                  the pointer's speed at full tilt of the left stick
 static int readMachineConfig(const std::string& path, bool required) {
     std::ifstream in(path);
     if (!in) {
@@ -245,6 +247,14 @@ static int readMachineConfig(const std::string& path, bool required) {
             PcConfig.changerAuto = v == "auto";
         } else if (word == "controller") {
             PcConfig.controller = value;
+        } else if (word == "pad") {
+            if (!pcSetPadKey(letter, value)) {
+                std::fprintf(stderr,
+                             "machine: %s:%d: pad BUTTON = left, right, none or a key; "
+                             "pad speed = %d..%d\n",
+                             path.c_str(), lineNo, PcPadMinSpeed, PcPadMaxSpeed);
+                return PC_BAD_MACHINE_CFG;
+            }
         } else {
             std::fprintf(stderr, "machine: %s:%d: unknown key %s\n", path.c_str(), lineNo,
                          key.c_str());

@@ -10,6 +10,7 @@
 #include "pc/sdl/sdl_keys.h"
 #include "pc/sdl/sdl_scaler.h"
 #include "pc/sdl/sdl_window.h"
+#include "pc/sdl/sdl_x11.h"
 
 #include <SDL.h>
 #include <cerrno>
@@ -42,7 +43,8 @@ struct SdlState {
     int scale = 1;
     int frameW = 0, frameH = 0;     // what the texture holds (0: text mode, black)
     int presentW = 0, presentH = 0; // what the window was last sized for
-    int buttons = 0;
+    int buttons = 0;                // mouse buttons held on the host
+    int padButtons = 0;             // mouse buttons held on the controller, as last sent
     bool held[256] = {};            // keys down, by code | 80h for E0 keys
     bool swallowed[512] = {};       // presses kept from the program (Alt+Enter, F12)
     int redraw = RedrawFrames;      // frames to draw even if the display is unchanged
@@ -123,11 +125,7 @@ void uploadFrame() {
     void* dest;
     int pitch;
     if (SDL_LockTexture(Sdl.texture, &area, &dest, &pitch) != 0) return;
-    for (int y = 0; y < d.height; y++) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dest) + y * pitch);
-        const uint8_t* src = d.pixels + y * d.width;
-        for (int x = 0; x < d.width; x++) row[x] = colour[src[x]];
-    }
+    pcSdlExpandFrame(d.pixels, d.width, d.height, colour, static_cast<uint32_t*>(dest), pitch / 4);
     SDL_UnlockTexture(Sdl.texture);
 }
 
@@ -281,6 +279,7 @@ bool createWindow(int x, int y, bool fullscreen) {
     }
     updateTitle(nullptr);
     setIcon();
+    if (fullscreen) pcSdlCoverDisplayWithoutManager(Sdl.window);
     Shown.mode = -1;
     Sdl.frameW = Sdl.frameH = 0;
     Sdl.redraw = RedrawFrames;
@@ -404,6 +403,7 @@ void keyEvent(const SDL_KeyboardEvent& k, bool down) {
             if (!k.repeat) {
                 bool full = SDL_GetWindowFlags(Sdl.window) & SDL_WINDOW_FULLSCREEN;
                 SDL_SetWindowFullscreen(Sdl.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                if (!full) pcSdlCoverDisplayWithoutManager(Sdl.window);
                 Sdl.redraw = RedrawFrames;
             }
             Sdl.swallowed[sc] = true;
@@ -513,11 +513,34 @@ void syncHostPointer() {
     SDL_WarpMouseInWindow(Sdl.window, int(int64_t(ox) * ww / ow), int(int64_t(oy) * wh / oh));
 }
 
+void sendButtons() {
+    Sdl.padButtons = pcSdlControllerMouseButtons();
+    pcMouseButtons(Sdl.buttons | Sdl.padButtons);
+}
+
 void mouseButton(uint8_t button, bool down) {
     int bit = button == SDL_BUTTON_LEFT ? 1 : button == SDL_BUTTON_RIGHT ? 2 : 0;
     if (!bit) return;
     Sdl.buttons = down ? Sdl.buttons | bit : Sdl.buttons & ~bit;
-    pcMouseButtons(Sdl.buttons);
+    sendButtons();
+}
+
+// The controller's stick moves the mouse from where the driver has it.
+void padMoved(int dx, int dy) {
+    int x, y, w, h;
+    driverPosition(&x, &y);
+    if (pcDisplay().pixels) y *= 2; // the driver counts every other display line
+    mouseSpace(&w, &h);
+    x += dx;
+    y += dy;
+    pcMouseMoveTo(x < 0 ? 0 : x >= w ? w - 1 : x, y < 0 ? 0 : y >= h ? h - 1 : y);
+}
+
+void pollController() {
+    int dx, dy;
+    pcSdlControllerPoll(&dx, &dy);
+    if (dx || dy) padMoved(dx, dy);
+    if (pcSdlControllerMouseButtons() != Sdl.padButtons) sendButtons(); // unplugged
 }
 
 void sdlPump() {
@@ -553,11 +576,17 @@ void sdlPump() {
         case SDL_JOYDEVICEREMOVED:
             pcSdlControllerPick(PcConfig.controller);
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (pcSdlControllerButton(e.cbutton.which, e.cbutton.button,
+                                      e.type == SDL_CONTROLLERBUTTONDOWN))
+                sendButtons();
+            break;
         default:
             break;
         }
     }
-    pcSdlControllerPoll();
+    pollController();
     if (Sdl.noticeUntil && int32_t(SDL_GetTicks() - Sdl.noticeUntil) >= 0) {
         Sdl.noticeUntil = 0;
         updateTitle(nullptr);

@@ -16,6 +16,15 @@ int sourceOf(int v, int extent, int frame) {
 
 } // namespace
 
+void pcSdlExpandFrame(const uint8_t* frame, int frameW, int frameH, const uint32_t* colours,
+                      uint32_t* dest, int destPitch) {
+    for (int y = 0; y < frameH; y++) {
+        uint32_t* row = dest + int64_t(y) * destPitch;
+        const uint8_t* src = frame + y * frameW;
+        for (int x = 0; x < frameW; x++) row[x] = colours[src[x]];
+    }
+}
+
 void pcSdlScaleFrame(const uint8_t* frame, int frameW, int frameH, const uint32_t* colours,
                      uint32_t* dest, int destPitch, PcSdlRect shown) {
     if (shown.w <= 0 || shown.h <= 0 || shown.w > PcSdlMaxOutputW) return;

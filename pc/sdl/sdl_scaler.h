@@ -1,5 +1,5 @@
-// The project's own scaler: palette indexes expanded to 32-bit pixels and scaled by nearest
-// neighbour in one pass, for presenting on a window surface without a renderer.
+// Palette indexes to 32-bit pixels: expanded as they are into a renderer's texture, or
+// expanded and scaled by nearest neighbour in one pass onto a window surface.
 // No SDL here, so it is benchmarked and tested without a window.
 #pragma once
 
@@ -8,6 +8,10 @@
 #include <cstdint>
 
 constexpr int PcSdlMaxOutputW = 8192;
+
+// A frame of frameW x frameH indexes through `colours` into `dest` (pitch in pixels) as it is.
+void pcSdlExpandFrame(const uint8_t* frame, int frameW, int frameH, const uint32_t* colours,
+                      uint32_t* dest, int destPitch);
 
 // A frame of frameW x frameH indexes through `colours` into `dest` (pitch in pixels) at
 // `shown`: each output pixel is the frame pixel under its centre, as pcSdlToSpace maps it.
