@@ -10,6 +10,9 @@
 struct PcBackend;
 struct PcRegs;
 
+// dosfile.cpp: host folders listed since the files were reset (each once until it changes).
+int pcFolderListings();
+
 // machine.cpp
 constexpr int PcMaxScale = 16;
 constexpr int PcMaxVolume = 100;

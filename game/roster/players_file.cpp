@@ -76,10 +76,14 @@ void loadRosterAtStartUp() {
 }
 
 int savePlayers() {
+    return writeRosterFile(PlayerRoster + 1);
+}
+
+int writeRosterFile(PlayerRecord* records) {
     ReplaceFile out;
     const char* target = playersTarget();
     if (beginReplace(out, target) != 0) return reportSaveFailure(target, out.error);
-    syncRosterImage(SYNC_WRITE, FileImage, PlayerRoster + 1);
+    syncRosterImage(SYNC_WRITE, FileImage, records);
     if (!replaceWrite(out, FileImage, PlayersFileBytes)) {
         abandonReplace(out);
         return reportSaveFailure(target, out.error);

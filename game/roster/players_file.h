@@ -46,6 +46,8 @@ int loadPlayers();
 void loadRosterAtStartUp();
 // Writes entries 1-74. -1 when the file cannot be written (told once, and play goes on).
 int savePlayers();
+// Writes 74 records as the roster file (the same way).
+int writeRosterFile(PlayerRecord* records);
 // Rewrites the record of PlayerIndex p; without a file, savePlayers. -1 when the file cannot
 // be rewritten (told once).
 int updatePlayer(int player);

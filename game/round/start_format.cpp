@@ -2,6 +2,7 @@
 #include "game/graphics/palette.h"
 #include "game/results/format_state.h"
 #include "game/results/side_scores.h"
+#include "game/roster/career_write.h"
 #include "game/roster/roster.h"
 #include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
@@ -21,6 +22,8 @@ int startFormat(int format) {
             r.setEventScore(0);
             r.hole() = 0;
         }
+        // the quick practice round keeps the roster aside in SavedRoster and adds no careers
+        if (!FormatState.quickPractice) markCareersWritten();
     }
     const int start = FormatState.startHole;
     switch (formatRow(format).launcher) {

@@ -89,6 +89,7 @@ TEST_F(Launchers, CareersByFormat) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         SetUp();
+        dosRemove(PlayersFileName); // a fresh folder for each format
         field(c.format, {0, 20, 21, 22});
         putRosterAside();
         startFormat(c.format);
@@ -233,4 +234,46 @@ TEST_F(Launchers, StartFormatClearsTheEventUnlessContinuing) {
     }
     EXPECT_EQ(startFormat(0), 0);
     EXPECT_EQ(startFormat(27), 0);
+}
+
+// A game saved in slot 4, then a new player and another round, then slot 4 loaded and
+// finished: PLAYERS.DAT keeps the new player, the other golfer now in slot 1 and the round
+// in between, and gains the finished round; nothing on disk is removed or rolled back.
+TEST_F(Launchers, ALoadedGameMergesItsRoundIntoTheRosterOnDisk) {
+    int gross0 = 0, gross20 = 0;
+    for (int h = 1; h <= 18; h++) {
+        gross0 += scriptedStrokes(0, h, 1);
+        gross20 += scriptedStrokes(20, h, 1);
+    }
+    golfer(0).setName("Anna");
+    golfer(1).setName("Bert");
+    savePlayers();
+    field(GF_MEDAL, {0, 1, 20});
+    FakeCourse.stopAt = 9;
+    FakeCourse.stopSlot = 4;
+    startFormat(GF_MEDAL);
+    ASSERT_EQ(FakeCourse.plays.size(), 10u);
+    EXPECT_FALSE(golfer(0).roundsPlayed());
+
+    golfer(5).setName("Neu");
+    updatePlayer(5);
+    golfer(1).setName("Andere"); // slot 1 given to another player
+    clearStatistics(golfer(1));
+    updatePlayer(1);
+    installFakeCourse();
+    field(GF_MEDAL, {0, 20});
+    startFormat(GF_MEDAL);
+    ASSERT_EQ(FakeCourse.plays.size(), 18u);
+
+    EXPECT_EQ(resumeFromSlot(4), MENU_TITLE); // the program started again, slot 4 loaded
+    PlayerRecord file[GolferCount];
+    ASSERT_EQ(readPlayersFile(PlayersFileName, file, nullptr), PLAYERS_OK);
+    EXPECT_STREQ(file[5].name(), "Neu");
+    EXPECT_STREQ(file[1].name(), "Andere");
+    EXPECT_EQ(file[1].roundsPlayed(), 0);
+    EXPECT_EQ(file[0].roundsPlayed(), 2);
+    EXPECT_EQ(file[0].roundStrokesTotal(), 2 * gross0);
+    EXPECT_EQ(file[20].roundsPlayed(), 2);
+    EXPECT_EQ(file[20].roundStrokesTotal(), 2 * gross20);
+    EXPECT_EQ(golfer(0).roundsPlayed(), 2); // the roster in memory agrees with the file
 }
