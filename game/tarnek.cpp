@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         else
             argv[out++] = argv[i];
     }
-    [[maybe_unused]] bool report = configReport || players || saves;
+    const bool report = configReport || players || saves;
     argc = out;
     argv[argc] = nullptr;
     const bool demoOk = takeDemoArguments(&argc, argv);
@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
 #else
     const PcBackend* windowed = nullptr;
 #endif
-    if (pcStart(argc, argv, windowed) != PC_OK) {
+    // A report plays nothing: the audio output (a WAV file among them) stays closed.
+    if (pcStart(argc, argv, windowed, report ? PC_AUDIO_UNUSED : PC_AUDIO_OPENED) != PC_OK) {
         printUsage(stderr);
         return CommandLineExitCode;
     }

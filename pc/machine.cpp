@@ -291,7 +291,7 @@ const PcOption PcOptions[PcOptionCount] = {
     {"--machine", "FILE", "the machine's set-up instead of machine.cfg of the game folder"},
 };
 
-int pcStart(int& argc, char** argv, const PcBackend* windowed) {
+int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio) {
     resetMachine();
     bool headless = windowed == nullptr;
     std::string machinePath, script, frames;
@@ -350,7 +350,7 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed) {
         if (maxMs >= 0) pcHeadlessSetMaxMs(uint64_t(maxMs));
     }
     pcUpdateBiosClock();
-    pcAudioStart();
+    if (audio == PC_AUDIO_OPENED) pcAudioStart();
     Started = true;
     return PC_OK;
 }

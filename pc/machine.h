@@ -19,9 +19,11 @@ struct PcOption {
 constexpr int PcOptionCount = 5;
 extern const PcOption PcOptions[PcOptionCount];
 
+// Whether the run opens the audio output (a device, or machine.cfg's WAV file, written anew).
+enum PcAudioUse { PC_AUDIO_OPENED, PC_AUDIO_UNUSED };
 // Reads machine.cfg (or --machine FILE) and takes the machine's own options (PcOptions) out
 // of argv. `windowed` is the backend used when a display is there (null: always headless).
-int pcStart(int& argc, char** argv, const PcBackend* windowed);
+int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio = PC_AUDIO_OPENED);
 
 // Ends the process: writes the last frame, closes the window, restores the terminal.
 [[noreturn]] void pcExit(int code);

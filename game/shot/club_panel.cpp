@@ -231,6 +231,7 @@ void selectClub(ShotSetup& shot) {
     }
     if (Round.currentPlayer >= 0 && Round.currentPlayer < RoundGolfers)
         Round.currentClub[Round.currentPlayer] = shot.club;
+    removeAimMarker();
     restoreIcon(ICON_GOLFER_TEXT);
     restoreIcon(ICON_HOLE_TEXT);
     writeShotTexts(ShotScreen.hole);

@@ -12,7 +12,7 @@ void flagPointer() {
     if (ShotPanels.flagShown || Round.puttingMode) return;
     Rect& box = ShotPanels.panelRects[ICON_FLAG];
     pointerHide();
-    zoomPanelOpen(7, {}, box);
+    zoomPanelOpen(ICON_FLAG, ICON_INFO, {}, box);
     for (int y = box.y; y <= box.y + box.h; y++)
         for (int x = box.x; x <= box.x + box.w; x++)
             if ((y == box.y || y == box.y + box.h || x == box.x || x == box.x + box.w) && x >= 0 &&
@@ -22,6 +22,6 @@ void flagPointer() {
     waitMs(600);
     restoreRect(box.x, box.y, box.w + 1, box.h + 1);
     ShotPanels.flagShown = 0;
-    zoomPanelClose(7, {}, box);
+    zoomPanelClose(ICON_FLAG, ICON_INFO, {}, box);
     pointerShow();
 }

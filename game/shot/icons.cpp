@@ -38,7 +38,7 @@ void redrawIcons() {
     if (ShotScreen.panelsHidden) return;
     for (int k = IconCount - 1; k >= 0; k--) {
         const int i = KeptForRun.iconOrder[k];
-        if (iconVisible(i)) drawSpriteBehind(ShotPanels.icons[i]);
+        if (iconVisible(i) && i != ShotPanels.liftedIcon) drawSpriteBehind(ShotPanels.icons[i]);
     }
 }
 

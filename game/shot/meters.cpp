@@ -219,12 +219,15 @@ static uint8_t* scalePicture() {
 }
 
 // The scale and its two buttons stand left of the meter.
+constexpr int ScaleX = -44, ScaleY = 40, ScaleW = 40, ScaleH = 24;
+constexpr int ArrowX = -32, ArrowUpY = 20, ArrowDownY = 68, ArrowSize = 16;
+constexpr Rect PuttBeside = {ScaleX, ArrowUpY, ScaleW, ArrowDownY + ArrowSize - ArrowUpY};
 static void drawPuttPanel(int scale) {
     const Rect& r = ShotPanels.panelRects[PANEL_PUTT];
     drawPicture(puttPicture(), r.x, r.y, PuttW, PuttH, 0);
-    drawPicture(scalePicture(), r.x - 44, r.y + 40, 40, 24, scale);
-    drawPicture(shotPicture("arrow.cmp"), r.x - 32, r.y + 20, 16, 16, 0);
-    drawPicture(shotPicture("arrow.cmp"), r.x - 32, r.y + 68, 16, 16, 1);
+    drawPicture(scalePicture(), r.x + ScaleX, r.y + ScaleY, ScaleW, ScaleH, scale);
+    drawPicture(shotPicture("arrow.cmp"), r.x + ArrowX, r.y + ArrowUpY, ArrowSize, ArrowSize, 0);
+    drawPicture(shotPicture("arrow.cmp"), r.x + ArrowX, r.y + ArrowDownY, ArrowSize, ArrowSize, 1);
 }
 
 int puttingMeter(ShotSetup& shot) {
@@ -270,6 +273,7 @@ int puttingMeter(ShotSetup& shot) {
     frame.rect = &r;
     frame.zoomFrom = frame.owner = PANEL_PUTT;
     frame.from = {Golfer.anchor.x, Golfer.anchor.y, 1, 1};
+    frame.beside = PuttBeside;
     frame.movable = true;
     runPanel(frame, draw, click);
     return result;

@@ -38,11 +38,9 @@ void optionsPanel() {
         draw();
         return PANEL_STAY;
     };
-    // It opens from the zoom map's icon and closes back to its own.
     PanelFrame frame = {};
     frame.rect = &r;
-    frame.zoomFrom = ICON_MAP;
-    frame.owner = ICON_OPTIONS;
+    frame.zoomFrom = frame.owner = ICON_OPTIONS;
     frame.movable = true;
     runPanel(frame, draw, click);
 }

@@ -48,6 +48,7 @@ void resetShotPanels() {
     ShotPanels.icons[ICON_GOLFER_TEXT].frames = ShotPanels.golferTextPixels;
     std::memcpy(ShotPanels.panelRects, PanelDefaults, sizeof ShotPanels.panelRects);
     ShotPanels.flagShown = 0;
+    ShotPanels.liftedIcon = -1;
     std::memset(ShotPanels.layouts, 0, sizeof ShotPanels.layouts);
 }
 

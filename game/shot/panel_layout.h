@@ -46,6 +46,7 @@ struct ShotPanelsState {
     // PANEL_SWING / PANEL_PUTT.
     Rect panelRects[PanelRectCount];
     int flagShown;
+    int liftedIcon; // the icon being dragged, left out of the redraws; -1 none
     Layout layouts[LayoutGolfers];
     // The pixels of the two text boxes (icons 4 and 5), written whenever their text changes.
     uint8_t holeTextPixels[TextBoxBytes];

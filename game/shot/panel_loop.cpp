@@ -14,8 +14,7 @@ void runPanelLoop(PanelFrame& f, const PanelCalls& calls) {
     Rect& r = *f.rect;
     pointerHide();
     if (f.zoomFrom != PanelNoZoom) {
-        zoomPanelOpen(f.zoomFrom, f.from, r);
-        if (f.owner != f.zoomFrom) iconToFront(f.owner);
+        zoomPanelOpen(f.zoomFrom, f.owner, f.from, r);
     }
     if (f.afterZoom) f.afterZoom();
     calls.draw(calls.panel);
@@ -33,7 +32,7 @@ void runPanelLoop(PanelFrame& f, const PanelCalls& calls) {
         if (hit == HIT_CLOSE) break;
         pointerHide();
         if (hit == HIT_TITLE && f.movable) {
-            movePanel(r);
+            movePanel(r, f.beside);
             if (f.pointerKept) keepPointerIn(r);
             calls.draw(calls.panel);
         } else if (calls.click(calls.panel, x, y, hit) == PANEL_DONE) {
@@ -42,7 +41,7 @@ void runPanelLoop(PanelFrame& f, const PanelCalls& calls) {
         pointerShow();
     }
     pointerHide();
-    if (f.zoomFrom != PanelNoZoom) zoomPanelClose(f.owner, f.from, r);
+    if (f.zoomFrom != PanelNoZoom) zoomPanelClose(f.zoomFrom, f.owner, f.from, r, f.beside);
     if (f.pointerKept)
         setPointerRange(ScreenRangeLeft, ScreenRangeTop, ScreenRangeRight, ScreenRangeBottom);
     if (!f.leavePointerHidden) pointerShow();

@@ -10,9 +10,11 @@ constexpr int PanelNoZoom = -1; // a panel drawn over another one, without the z
 
 struct PanelFrame {
     Rect* rect;
-    int zoomFrom; // the icon the zoom starts at (IconCount and above: the rectangle `from`)
-    int owner;    // the icon brought to the front, and the one the close zooms back to
+    int zoomFrom; // the icon the zoom starts at and closes back to (IconCount and above: the
+                  // rectangle `from`)
+    int owner;    // the icon brought to the front
     Rect from;
+    Rect beside;             // what it draws outside its rectangle, relative to it (none: width 0)
     bool movable;            // its title bar drags it
     bool outsideIgnored;     // a click outside it is nobody's
     bool pointerKept;        // the pointer stays inside it while it is open

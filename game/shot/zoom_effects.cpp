@@ -94,20 +94,23 @@ void zoomEffect(const Rect& from, const Rect& to) {
     }
 }
 
-static Rect iconRect(int frontIcon, const Rect& from) {
-    if (frontIcon < 9) {
-        const SpriteDesc& d = ShotPanels.icons[frontIcon];
+static Rect iconRect(int icon, const Rect& from) {
+    if (icon < IconCount) {
+        const SpriteDesc& d = ShotPanels.icons[icon];
         return {d.originX, d.originY, d.width - 4, d.height - 4};
     }
     return from;
 }
 
-void zoomPanelOpen(int frontIcon, const Rect& from, const Rect& panel) {
-    if (frontIcon < 9) iconToFront(frontIcon);
-    zoomEffect(iconRect(frontIcon, from), panel);
+void zoomPanelOpen(int icon, int frontIcon, const Rect& from, const Rect& panel) {
+    if (frontIcon < IconCount) iconToFront(frontIcon);
+    zoomEffect(iconRect(icon, from), panel);
 }
 
 void redrawOverlays() {
+    // The marker's saved pixels are those before anything covered it: put them back first,
+    // or the marker drawn anew would save the old one and leave it behind when it moves.
+    removeAimMarker();
     drawStandingGolfer();
     redrawIcons();
     if (!ShotScreen.panelsHidden) {
@@ -116,11 +119,12 @@ void redrawOverlays() {
     }
 }
 
-void zoomPanelClose(int frontIcon, const Rect& from, const Rect& panel) {
-    if (frontIcon < 9) iconToFront(frontIcon);
-    restoreRect(panel.x, panel.y, panel.w, panel.h);
+void zoomPanelClose(int icon, int frontIcon, const Rect& from, const Rect& panel,
+                    const Rect& beside) {
+    if (frontIcon < IconCount) iconToFront(frontIcon);
+    restorePanel(panel, beside);
     redrawOverlays();
-    zoomEffect(panel, iconRect(frontIcon, from));
+    zoomEffect(panel, iconRect(icon, from));
 }
 
 static void dragOutline(int w, int h, int minX, int minY, int maxX, int maxY, int* outX,
@@ -149,13 +153,15 @@ void moveIcon(int icon) {
     pointerHide();
     iconToFront(icon);
     SpriteDesc& d = ShotPanels.icons[icon];
-    restoreIcon(icon);
     removeAimMarker();
+    restoreIcon(icon);
+    ShotPanels.liftedIcon = icon;
     redrawOverlays();
     PointerX = d.originX, PointerY = d.originY;
     setPointerPos(PointerX, PointerY);
     int x, y;
     dragOutline(d.width, d.height, 15, 10, 626, 390, &x, &y);
+    ShotPanels.liftedIcon = -1;
     d.originX = int16_t(x);
     d.originY = int16_t(y);
     shotLogf("icon %d moved %d,%d", icon, x, y);
@@ -172,9 +178,14 @@ int panelHit(const Rect& panel, int x, int y) {
     return x < 16 ? HIT_CLOSE : HIT_TITLE;
 }
 
-int movePanel(Rect& panel) {
-    restoreRect(panel.x, panel.y, panel.w, panel.h);
+void restorePanel(const Rect& panel, const Rect& beside) {
     removeAimMarker();
+    restoreRect(panel.x, panel.y, panel.w, panel.h);
+    if (beside.w > 0) restoreRect(panel.x + beside.x, panel.y + beside.y, beside.w, beside.h);
+}
+
+int movePanel(Rect& panel, const Rect& beside) {
+    restorePanel(panel, beside);
     redrawOverlays();
     PointerX = panel.x, PointerY = panel.y;
     setPointerPos(PointerX, PointerY);

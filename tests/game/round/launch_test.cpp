@@ -3,12 +3,15 @@
 #include "game/results/side_scores.h"
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
+#include "game/round/driver_parts.h"
 #include "game/round/hole_outcome.h"
 #include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
+#include "game/shot/panel_layout.h"
 #include "tests/game/roster/test_drive.h"
 #include "tests/game/round/fake_course.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 class Launchers : public ::testing::Test {
@@ -213,6 +216,25 @@ TEST_F(Launchers, QuickPracticeRound) {
     LaunchCalls.playHole = [](LineUp, int, int, int) { return int(MENU_TITLE); };
     startFormat(GF_MEDAL);
     EXPECT_STREQ(golfer(0).name(), "Human");
+}
+
+// A new game forgets every golfer's arrangement and the last turn's camera; what the player
+// set for the run (the information panel's switch, the icon order) stays.
+TEST_F(Launchers, ANewGameKeepsOnlyWhatIsKeptForTheRun) {
+    resetKeptForRun();
+    KeptForRun.showWhileAiming = 0;
+    const uint8_t order[IconCount] = {7, 0, 1, 2, 3, 4, 5, 6, 8};
+    std::memcpy(KeptForRun.iconOrder, order, sizeof order);
+    ShotPanels.layouts[3].valid = 1;
+    LastTurn.camera = 5;
+    LaunchCalls.playHole = [](LineUp, int, int, int) { return int(MENU_TITLE); };
+    field(GF_MEDAL, {0});
+    EXPECT_EQ(startFormat(GF_MEDAL), MENU_TITLE);
+    EXPECT_EQ(KeptForRun.showWhileAiming, 0);
+    EXPECT_EQ(std::memcmp(KeptForRun.iconOrder, order, sizeof order), 0);
+    EXPECT_EQ(ShotPanels.layouts[3].valid, 0);
+    EXPECT_EQ(LastTurn.camera, 0);
+    resetKeptForRun();
 }
 
 TEST_F(Launchers, StartFormatClearsTheEventUnlessContinuing) {
