@@ -118,12 +118,23 @@ int playSample(uint16_t segment) {
     return regLo(r.ax);
 }
 
+// Function 13h once: 1 the buffer ended, 0 still playing, 255 no driver answers.
+static int sampleState(uint32_t length) {
+    PcRegs r = driverCall(0x1300, 0, 6650);
+    if (r.carry) return 255; // no driver answers: nothing will end
+    return (SoundCard == 1 ? r.bx == 0xFFFF : r.bx >= length) ? 1 : 0;
+}
+
+bool sampleEnded(uint32_t length) {
+    return SoundCard == 0 || sampleState(length) != 0;
+}
+
 int waitSampleEnd(uint32_t length) {
     if (SoundCard == 0) return 255;
     for (;;) {
-        PcRegs r = driverCall(0x1300, 0, 6650);
-        if (r.carry) return 255; // no driver answers: nothing will end
-        if (SoundCard == 1 ? r.bx == 0xFFFF : r.bx >= length) return 0;
+        const int state = sampleState(length);
+        if (state == 255) return 255;
+        if (state == 1) return 0;
     }
 }
 

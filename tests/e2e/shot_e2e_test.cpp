@@ -194,7 +194,8 @@ TEST_F(ShotE2E, ClubPowerSwingTypeSpinAndStanceReachTheLaunch) {
 }
 
 TEST_F(ShotE2E, AimingReadsTheGroundAndTheFlag) {
-    // The marker starts on the pin's foot: taking it there reads "FLAG"; dragged, the ground.
+    // The pin stands behind the golfer here: the marker starts out along the line to it, clear
+    // of him, and taking it there reads the ground; dragged, the ground where it is put.
     const GameRun start = play(3, "500 close\n");
     const auto screen = linesStarting(start.log, "screen");
     ASSERT_EQ(screen.size(), 1u);
@@ -207,8 +208,8 @@ TEST_F(ShotE2E, AimingReadsTheGroundAndTheFlag) {
                     "1400 release left\n1800 close\n");
     const auto aims = linesStarting(r.log, "aim");
     ASSERT_EQ(aims.size(), 2u) << r.log;
-    EXPECT_NE(aims[0].find("FLAG"), std::string::npos) << aims[0];
-    EXPECT_NE(aims[0].find("Yds"), std::string::npos);
+    EXPECT_EQ(aims[0].find("FLAG"), std::string::npos) << aims[0];
+    EXPECT_NE(aims[0].find("Yds|"), std::string::npos) << aims[0];
     EXPECT_EQ(aims[1].find("FLAG"), std::string::npos) << aims[1];
     EXPECT_EQ(field(aims[1], "aim"), 330);
     EXPECT_EQ(field(aims[1], "aim", 1), 150);
