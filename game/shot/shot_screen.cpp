@@ -246,9 +246,12 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
         for (int i = 0; i < IconCount; i++)
             n += std::snprintf(icons + n, sizeof icons - size_t(n), " %d,%d",
                                ShotPanels.icons[i].originX, ShotPanels.icons[i].originY);
-        shotLogf("screen hole %d camera %d club %d putting %d marker %d,%d icons%s at %llu", hole,
-                 ShotScreen.currentCamera, shot.club, Round.puttingMode, ShotScreen.aimX + 10,
-                 ShotScreen.aimY + 10, icons, static_cast<unsigned long long>(pcMicros() / 1000));
+        const Rect g = standingGolferBox();
+        shotLogf("screen hole %d camera %d club %d putting %d marker %d,%d golfer %d,%d,%d,%d "
+                 "icons%s at %llu",
+                 hole, ShotScreen.currentCamera, shot.club, Round.puttingMode, ShotScreen.aimX + 10,
+                 ShotScreen.aimY + 10, g.x, g.y, g.w, g.h, icons,
+                 static_cast<unsigned long long>(pcMicros() / 1000));
     }
     int ambient = crtRand() % 2 ? 2000 : 0;
     setPointerRange(10, 10, 626, 390);
