@@ -25,6 +25,13 @@ uint32_t cp437ToUnicode(uint8_t c, bool symbols) {
     return c;
 }
 
+int unicodeToCp437(uint32_t cp) {
+    if (cp >= 0x20 && cp < 0x7F) return int(cp);
+    for (int i = 0; i < 128; i++)
+        if (High[i] == cp) return 0x80 + i;
+    return -1;
+}
+
 int utf8Encode(uint32_t cp, char* out) {
     if (cp < 0x80) {
         out[0] = char(cp);

@@ -7,6 +7,7 @@
 #include "game/base/input.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/palette.h"
+#include "game/sound/skip_watch.h"
 #include "game/sound/sound.h"
 #include "game/ui/backdrop.h"
 #include "pc/crand.h"
@@ -17,6 +18,7 @@
 constexpr int BackdropPaletteOffset = 256000; // the view layout's palette tail
 constexpr int BackdropPaletteBytes = 576;     // colours 64..255
 constexpr int IntroductionPolls = 600;        // of 5 ms: three seconds at the most
+constexpr int IntroductionPollMs = 5;
 
 void holeIntroduction(int hole) {
     char path[64];
@@ -27,14 +29,14 @@ void holeIntroduction(int hole) {
     std::snprintf(path, sizeof path, "\\golf\\data\\menus\\hole%02d.cmp", hole);
     showMenuBackdrop(path, "\\golf\\data\\menus\\menu11.pal");
     fadeInMenu(MenuPalette);
+    startSkipWatch();
     if (SoundCard != 0 && CommentaryOn) {
         char sample[16];
         std::snprintf(sample, sizeof sample, "hole%d.u8", hole);
-        spoolSampleInterruptible(sample);
+        if (spoolSampleInterruptible(sample) == SpoolStopped) return;
     }
-    for (int i = 0; i < IntroductionPolls; i++) {
-        if (pollInput(5) != 0 || KeyState[SC_SPACE] || KeyState[SC_ENTER]) break;
-    }
+    for (int i = 0; i < IntroductionPolls; i++)
+        if (pollSkip(IntroductionPollMs)) break;
 }
 
 void holeIntroductionEnd() {

@@ -1,4 +1,5 @@
 #include "game/results/leaderboard_screen.h"
+#include "game/sound/skip_watch.h"
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
@@ -120,12 +121,6 @@ static bool holePictureShown(int board) {
 
 int BoardShowMs = 0;
 
-static bool anyKeyDown() {
-    for (uint8_t k : KeyState)
-        if (k) return true;
-    return false;
-}
-
 static uint8_t Entries[64];
 
 static void cell(const MenuArea& column, uint8_t background, int x, int row, const char* text) {
@@ -160,10 +155,11 @@ static int runBoard(int board) {
     MenuClick.clickResult = 0; // the click that led here is not this screen's
     const MenuArea* areas = look.screen->areas;
     const uint64_t shownAt = pcMicros();
+    startSkipWatch();
     for (;;) {
         menuIdleStep();
         if (BoardShowMs > 0) {
-            if (ButtonState || HeldButtons || anyKeyDown()) return fadeOutMenuScreen(MENU_TITLE);
+            if (skipPressed()) return fadeOutMenuScreen(MENU_TITLE);
             if (pcMicros() - shownAt >= uint64_t(BoardShowMs) * 1000)
                 return fadeOutMenuScreen(BoardGoOn);
             continue;

@@ -14,6 +14,7 @@
 #include "game/shot/panel_layout.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
+#include "game/shot/stroke_area.h"
 
 static SpriteDesc markerDesc() {
     SpriteDesc d{};
@@ -40,6 +41,29 @@ void removeAimMarker() {
     ShotScreen.markerShown = 0;
 }
 
+constexpr int MarkerClearStep = 2; // pixels along the aim line per try
+constexpr int MarkerClearTries = 400;
+
+// The marker slides out along the line from the ball through it until it leaves the golfer's
+// box (the direction, and so the pose, stay); it stays where it was when the screen ends first.
+static void moveMarkerOffGolfer() {
+    if (Golfer.loaded && !Golfer.shown && golferPoseChanged()) placeGolfer();
+    const int cx = ShotScreen.aimX + 10, cy = ShotScreen.aimY + 10;
+    const int dx = cx - Golfer.anchor.x, dy = cy - Golfer.anchor.y;
+    const int length = int(aimLength(dx, dy));
+    if (length == 0 || !markerCoversGolfer(ShotScreen.aimX, ShotScreen.aimY)) return;
+    for (int k = 1; k <= MarkerClearTries; k++) {
+        const int x = cx + dx * k * MarkerClearStep / length;
+        const int y = cy + dy * k * MarkerClearStep / length;
+        if (x < 10 || x > 630 || y < 10 || y > 390) return;
+        if (!markerCoversGolfer(x - 10, y - 10)) {
+            ShotScreen.aimX = x - 10;
+            ShotScreen.aimY = y - 10;
+            return;
+        }
+    }
+}
+
 void aimAtPin(ShotSetup& shot) {
     const WorldPoint ball = golferBall();
     const ScreenPoint pin = projectPoint(Round.pinPosition, shot.camera);
@@ -54,6 +78,7 @@ void aimAtPin(ShotSetup& shot) {
     ShotScreen.aimY = at.y - 10;
     shot.aimX = (target.x - ball.x) / 1024;
     shot.aimY = (target.y - ball.y) / 1024;
+    moveMarkerOffGolfer();
 }
 
 static int64_t isqrt64(uint64_t n) {

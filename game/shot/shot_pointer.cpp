@@ -29,8 +29,9 @@ void pointerHide() {
 void pointerShow() {
     if (ShotPointer.shown) return;
     ShotPointer.x = PointerX, ShotPointer.y = PointerY;
-    ShotPointer.image =
-        shotPicture(overPicture(ShotPointer.x, ShotPointer.y) ? "mouse2.cmp" : "mouse.cmp");
+    ShotPointer.image = shotPicture(
+        overPicture(ShotPointer.x, ShotPointer.y) && !ShotPointer.overStroke ? "mouse2.cmp"
+                                                                             : "mouse.cmp");
     if (!ShotPointer.image) return;
     showPointer(ShotPointer.image, ShotPointer.x, ShotPointer.y);
     ShotPointer.shown = 1;
@@ -40,6 +41,14 @@ void pointerUpdate() {
     if (ShotPointer.shown && ShotPointer.x == PointerX && ShotPointer.y == PointerY) return;
     const bool inside = overPicture(PointerX, PointerY);
     if (!inside) waitRetrace();
+    pointerHide();
+    pointerShow();
+}
+
+void showStrokePointer(bool over) {
+    if (over == (ShotPointer.overStroke != 0)) return;
+    ShotPointer.overStroke = over;
+    if (!ShotPointer.shown) return;
     pointerHide();
     pointerShow();
 }

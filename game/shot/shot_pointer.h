@@ -7,6 +7,7 @@ struct Rect;
 
 struct ShotPointerState {
     int shown, x, y;
+    int overStroke; // the shot screen's pointer is over the stroke area: the icons' shape
     const uint8_t* image;
 };
 extern ShotPointerState ShotPointer;
@@ -15,6 +16,8 @@ void resetShotPointer();
 void pointerHide();
 void pointerShow();
 void pointerUpdate();
+// The icons' shape over the stroke area while the shot screen waits (off for its panels).
+void showStrokePointer(bool over);
 // The buttons of the next press after a release, the pointer following the mouse meanwhile.
 int waitPanelClick();
 // The same with the release carried in `released` (set on a release, cleared by the press

@@ -27,6 +27,7 @@
 #include "game/shot/shot_log.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
+#include "game/shot/stroke_area.h"
 #include "game/shot/zoom_map.h"
 #include "game/sound/effects.h"
 #include "pc/clock.h"
@@ -148,15 +149,6 @@ static bool onMarker(int x, int y) {
            y >= ShotScreen.aimY && y < ShotScreen.aimY + 20;
 }
 
-// The stroke area: the golfer and the ground round his ball.
-static bool onStrokeArea(int x, int y) {
-    const Rect& s = ShotPanels.panelRects[PANEL_SWING];
-    if (x >= s.x && x < s.x + s.w && y >= s.y && y < s.y + s.h) return true;
-    const int gx = Golfer.anchor.x, gy = Golfer.anchor.y;
-    const int top = Golfer.pos.y < gy - 40 ? Golfer.pos.y : gy - 40;
-    return x >= gx - 60 && x <= gx + 60 && y >= top && y <= gy + 30;
-}
-
 static void aimWithPointer(ShotSetup& shot) {
     pointerHide();
     if (KeptForRun.showWhileAiming) openInfoForAiming();
@@ -254,9 +246,12 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
         for (int i = 0; i < IconCount; i++)
             n += std::snprintf(icons + n, sizeof icons - size_t(n), " %d,%d",
                                ShotPanels.icons[i].originX, ShotPanels.icons[i].originY);
-        shotLogf("screen hole %d camera %d club %d putting %d marker %d,%d icons%s at %llu", hole,
-                 ShotScreen.currentCamera, shot.club, Round.puttingMode, ShotScreen.aimX + 10,
-                 ShotScreen.aimY + 10, icons, static_cast<unsigned long long>(pcMicros() / 1000));
+        const Rect g = standingGolferBox();
+        shotLogf("screen hole %d camera %d club %d putting %d marker %d,%d golfer %d,%d,%d,%d "
+                 "icons%s at %llu",
+                 hole, ShotScreen.currentCamera, shot.club, Round.puttingMode, ShotScreen.aimX + 10,
+                 ShotScreen.aimY + 10, g.x, g.y, g.w, g.h, icons,
+                 static_cast<unsigned long long>(pcMicros() / 1000));
     }
     int ambient = crtRand() % 2 ? 2000 : 0;
     setPointerRange(10, 10, 626, 390);
@@ -272,6 +267,8 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
             playEffect(birds[crtRand() % 4]);
         }
         pointerUpdate();
+        showStrokePointer(!ShotScreen.previewMode && iconUnderPointer(PointerX, PointerY) < 0 &&
+                          onStrokeArea(PointerX, PointerY));
         if (KeyState[SC_H] && KeyState[SC_A] && KeyState[SC_L]) {
             result = SHOT_COMPUTER;
             break;
@@ -282,8 +279,10 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
         }
         if (!released) continue;
         released = false;
+        showStrokePointer(false);
         const int x = PointerX, y = PointerY;
-        if (b == 1 && onMarker(x, y) && !ShotScreen.previewMode) {
+        // The golfer's figure wins over a marker lying on it.
+        if (b == 1 && onMarker(x, y) && !onGolferFigure(x, y) && !ShotScreen.previewMode) {
             aimWithPointer(shot);
             continue;
         }
@@ -303,6 +302,7 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
             togglePanels();
         }
     }
+    showStrokePointer(false);
     pointerHide();
     if (result == SHOT_PREVIOUS_SPOT || result == SHOT_BALL_PLACED) fadeOut(GamePalette);
     return result;

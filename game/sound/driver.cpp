@@ -120,15 +120,29 @@ int playSample(uint16_t segment) {
     return regLo(r.ax);
 }
 
+// Function 13h once: 1 the buffer ended, 0 still playing, 255 no driver answers.
+static int sampleState(uint32_t length) {
+    PcRegs r = driverCall(0x1300, 0, 6650);
+    if (r.carry) return 255; // no driver answers: nothing will end
+    return (SoundCard == 1 ? r.bx == 0xFFFF : r.bx >= length) ? 1 : 0;
+}
+
+bool sampleEnded(uint32_t length) {
+    return SoundCard == 0 || sampleState(length) != 0;
+}
+
+uint64_t sampleWaitLimit(uint32_t length, uint32_t rate) {
+    if (rate < PcSampleMinRate) rate = PcSampleMinRate; // a damaged header: the longest time
+    return pcMicros() + (uint64_t(length) * 1000 / rate + SampleWaitMarginMs) * 1000;
+}
+
 int waitSampleEnd(uint32_t length, uint32_t rate) {
     if (SoundCard == 0) return 255;
-    if (rate < PcSampleMinRate) rate = PcSampleMinRate; // a damaged header: the longest time
-    const uint64_t limit =
-        pcMicros() + (uint64_t(length) * 1000 / rate + SampleWaitMarginMs) * 1000;
+    const uint64_t limit = sampleWaitLimit(length, rate);
     for (;;) {
-        PcRegs r = driverCall(0x1300, 0, 6650);
-        if (r.carry) return 255; // no driver answers: nothing will end
-        if (SoundCard == 1 ? r.bx == 0xFFFF : r.bx >= length) return 0;
+        const int state = sampleState(length);
+        if (state == 255) return 255;
+        if (state == 1) return 0;
         if (pcMicros() >= limit) return 1;
     }
 }

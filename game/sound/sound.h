@@ -35,12 +35,19 @@ int playSample(uint16_t segment);
 // it gives up once the sample's playing time and SampleWaitMarginMs have passed: 1 then.
 int waitSampleEnd(uint32_t length, uint32_t rate);
 constexpr uint32_t SampleWaitMarginMs = 500;
+// The clock's time (pcMicros) after which a wait for a sample of `length` bytes at `rate` Hz
+// gives up.
+uint64_t sampleWaitLimit(uint32_t length, uint32_t rate);
+// One look with function 13h: the buffer ended (or no card, or no driver answers).
+bool sampleEnded(uint32_t length);
 int stopPlaying();
 
 // Plays `name` from "\golf\data\sounds\" on the disc in blocks of 30,000 bytes, returning
 // when it has finished; a file that cannot be opened is skipped.
 int spoolSample(const char* name);
-// The same, but a button, Space or Enter (polled after each block starts) stops it.
+// The same, but the input is polled while it plays and a key or button pressed (after it
+// began, skip_watch.h) stops it: SpoolStopped then.
+constexpr int SpoolStopped = 1;
 int spoolSampleInterruptible(const char* name);
 constexpr uint32_t SpoolBlockBytes = 30000;
 

@@ -3,7 +3,9 @@
 #include "game/base/config.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
+#include "game/sound/skip_watch.h"
 #include "game/sound/sound.h"
+#include "pc/clock.h"
 #include "pc/dosfile.h"
 #include "pc/memory.h"
 
@@ -37,10 +39,19 @@ uint32_t fillBlock(DosFile* f, uint8_t* header, const ConventionalBlock& buffer,
     return block;
 }
 
-// A button, Space or Enter after a poll.
-bool interrupted() {
-    pollInput(5);
-    return ButtonState != 0 || KeyState[SC_SPACE] || KeyState[SC_ENTER];
+constexpr int SkipPollMs = 5;
+
+// Waits for the end of the block playing; when interruptible, the input is polled meanwhile
+// and a key or button pressed ends the wait at once (true).
+bool waitBlockOrSkip(uint32_t length, uint32_t rate, bool interruptible) {
+    if (!interruptible) {
+        waitSampleEnd(length, rate);
+        return false;
+    }
+    const uint64_t limit = sampleWaitLimit(length, rate);
+    while (!sampleEnded(length) && pcMicros() < limit)
+        if (pollSkip(SkipPollMs)) return true;
+    return false;
 }
 
 int spool(const char* name, bool interruptible) {
@@ -56,24 +67,22 @@ int spool(const char* name, bool interruptible) {
     if (dosRead(header, 1, SpoolHeaderBytes, f) != size_t(SpoolHeaderBytes)) spoolFailed();
     const uint32_t rate = readU16(header + HeaderRateOffset);
     auto stopHere = [&]() {
-        if (!interruptible || !interrupted()) return false;
         stopPlaying();
         dosClose(f);
-        return true;
+        return SpoolStopped;
     };
+    if (interruptible) startSkipWatch();
     uint32_t playing = fillBlock(f, header, SampleBuffer1, remaining);
     playSample(SampleBuffer1.segment);
-    if (stopHere()) return 0;
     // Buffer 2 and buffer 1 by turns: one fills while the other plays.
     const ConventionalBlock* buffers[2] = {&SampleBuffer1, &SampleBuffer2};
     for (int next = 1; remaining > 0; next ^= 1) {
         uint32_t block = fillBlock(f, header, *buffers[next], remaining);
-        waitSampleEnd(playing, rate);
+        if (waitBlockOrSkip(playing, rate, interruptible)) return stopHere();
         playSample(buffers[next]->segment);
         playing = block;
-        if (stopHere()) return 0;
     }
-    waitSampleEnd(playing, rate);
+    if (waitBlockOrSkip(playing, rate, interruptible)) return stopHere();
     dosClose(f);
     return 0;
 }

@@ -4,25 +4,21 @@
 #include "game/graphics/font_tables.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
+#include "pc/text_input.h"
 
 constexpr int BlinkFrames = 15;
 constexpr uint8_t EditBackground = 46; // a field of colour 63 in its toggled look
 
-char nameKeyChar(uint8_t code, bool shift) {
-    static const char Row1[] = "qwertyuiop"; // 10h..19h
-    static const char Row2[] = "asdfghjkl";  // 1Eh..26h
-    static const char Row3[] = "zxcvbnm";    // 2Ch..32h
-    char c = 0;
-    if (code >= SC_Q && code <= SC_P)
-        c = Row1[code - SC_Q];
-    else if (code >= SC_A && code <= SC_L)
-        c = Row2[code - SC_A];
-    else if (code >= SC_Z && code <= SC_M)
-        c = Row3[code - SC_Z];
-    else if (code == SC_SPACE)
-        return ' ';
-    if (c && shift) c = char(c - 'a' + 'A');
-    return c;
+constexpr uint8_t Cp437AccentedFirst = 0x80; // Ç .. Ü
+constexpr uint8_t Cp437AccentedLast = 0x9A;
+constexpr uint8_t Cp437AcuteFirst = 0xA0; // á .. Ñ
+constexpr uint8_t Cp437AcuteLast = 0xA5;
+constexpr uint8_t Cp437SharpS = 0xE1;
+
+bool nameChar(uint8_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ' ||
+           (c >= Cp437AccentedFirst && c <= Cp437AccentedLast) ||
+           (c >= Cp437AcuteFirst && c <= Cp437AcuteLast) || c == Cp437SharpS;
 }
 
 char digitKeyChar(uint8_t code) {
@@ -31,16 +27,19 @@ char digitKeyChar(uint8_t code) {
     return 0;
 }
 
-int nameEditKey(char* buf, int& len, int maxLen, uint8_t code, bool shift) {
+int nameEditKey(char* buf, int& len, int, uint8_t code) {
     if (code == SC_ENTER) return len > 0 ? EDIT_DONE : EDIT_IGNORED;
     if (code == SC_BACKSPACE) {
         if (len == 0) return EDIT_IGNORED;
         buf[--len] = 0;
         return EDIT_GOING;
     }
-    char c = nameKeyChar(code, shift);
-    if (!c || len >= maxLen) return EDIT_IGNORED;
-    buf[len++] = c;
+    return EDIT_IGNORED;
+}
+
+int nameEditChar(char* buf, int& len, int maxLen, uint8_t typed) {
+    if (!nameChar(typed) || len >= maxLen) return EDIT_IGNORED;
+    buf[len++] = char(typed);
     buf[len] = 0;
     return len >= maxLen ? EDIT_DONE : EDIT_GOING;
 }
@@ -98,13 +97,19 @@ void editName(const MenuArea& field, char* buf, int maxLen) {
     buf[0] = 0;
     showName(field, buf, true);
     waitKeysUp();
+    pcClearTextInput(); // what was typed before the field opened
     for (int frame = 0;; frame++) {
         waitRetraceStart();
         if (frame % BlinkFrames == 0) showName(field, buf, (frame / BlinkFrames) % 2 == 0);
+        if (const uint8_t typed = pcTextChar()) {
+            const int r = nameEditChar(buf, len, maxLen, typed);
+            if (r != EDIT_IGNORED) showName(field, buf, r != EDIT_DONE);
+            if (r == EDIT_DONE) break;
+            continue;
+        }
         uint8_t code = keyDown();
         if (!code) continue;
-        bool shift = KeyState[SC_LEFT_SHIFT] || KeyState[SC_RIGHT_SHIFT];
-        int r = nameEditKey(buf, len, maxLen, code, shift);
+        int r = nameEditKey(buf, len, maxLen, code);
         if (r == EDIT_IGNORED) {
             waitKeysUp();
             continue;

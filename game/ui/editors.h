@@ -5,21 +5,22 @@
 
 #include <cstdint>
 
-// What a key adds to a name: the letter of its scan code on the US layout (upper case with
-// shift), ' ' for Space, 0 for any other key.
-char nameKeyChar(uint8_t scanCode, bool shift);
+// Whether a typed character (code page 437, as the keyboard layout gives it) goes into a name:
+// letters, accented letters, umlauts and ß, and the blank.
+bool nameChar(uint8_t c);
 // The digit of a scan code of the top row, or 0.
 char digitKeyChar(uint8_t scanCode);
 
-// One key applied to the text being typed (len characters, at most maxLen; buf holds
-// maxLen + 1). Returns EDIT_GOING, EDIT_DONE (Enter after a character, or the last place
-// filled) or EDIT_IGNORED.
+// Enter or Backspace (by scan code), or a typed character, applied to the name being typed
+// (len characters, at most maxLen; buf holds maxLen + 1). Returns EDIT_GOING, EDIT_DONE
+// (Enter after a character, or the last place filled) or EDIT_IGNORED.
 enum EditResult { EDIT_IGNORED = 0, EDIT_GOING = 1, EDIT_DONE = 2 };
-int nameEditKey(char* buf, int& len, int maxLen, uint8_t scanCode, bool shift);
+int nameEditKey(char* buf, int& len, int maxLen, uint8_t scanCode);
+int nameEditChar(char* buf, int& len, int maxLen, uint8_t typed);
 int numberEditKey(char* buf, int& len, uint8_t scanCode);
 
 // In-place entry of a name of at most maxLen letters (buf holds maxLen + 1 bytes) in the
-// field: toggled look, letters, Space, Backspace, Enter; ends NUL-terminated.
+// field: toggled look, the characters typed, Backspace, Enter; ends NUL-terminated.
 void editName(const MenuArea& field, char* buf, int maxLen);
 // Up to two digits with Backspace and Enter, centred round x = 15; empty gives "0"
 // (buf holds 3 bytes).

@@ -5,7 +5,11 @@
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
+#include "game/sound/skip_watch.h"
 #include "game/sound/sound.h"
+
+constexpr int CreditPolls = 600; // of 5 ms: three seconds at the most
+constexpr int CreditPollMs = 5;
 
 static uint8_t ScreenPalette[PaletteBytes]; // the screen's own: Game and MenuPalette stay
 
@@ -23,10 +27,9 @@ void fadeOutPicture() {
 
 void showCreditScreen(const char* picture, const char* palette) {
     showPicture(picture, palette);
-    for (int i = 0; i < 600; i++) {
-        pollInput(5);
-        if (ButtonState != 0 || KeyState[SC_SPACE] || KeyState[SC_ENTER]) break;
-    }
+    startSkipWatch();
+    for (int i = 0; i < CreditPolls; i++)
+        if (pollSkip(CreditPollMs)) break;
     fadeOutPicture();
 }
 

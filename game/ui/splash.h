@@ -6,9 +6,9 @@
 void showPicture(const char* picture, const char* palette);
 void fadeOutPicture();
 // One full-screen picture with a palette of its own, faded in, held about three seconds (a
-// button, Space or Enter shortens it) and faded out.
+// key or button pressed shortens it) and faded out.
 void showCreditScreen(const char* picture, const char* palette);
 // The developer, publisher and music credits, in this order.
 void showClosingScreens();
-// The splash picture, held by "intro.u8" (to its end, or cut by a button, Space or Enter).
+// The splash picture, held by "intro.u8" (to its end, or cut by a key or button).
 void showSplash();

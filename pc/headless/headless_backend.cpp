@@ -19,6 +19,8 @@
 #include "pc/internal.h"
 #include "pc/keynames.h"
 #include "pc/machine.h"
+#include "pc/text_input.h"
+#include "pc/text_keys.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -54,6 +56,7 @@ struct HeadlessState {
     std::string frames;
     uint64_t endMicros = 0; // 0: none
     int buttons = 0;
+    bool shiftHeld = false;
     bool closed = false;
 };
 HeadlessState Headless;
@@ -124,6 +127,17 @@ bool parseLine(const std::string& raw, uint64_t& last, int lineNo, const char* p
     return true;
 }
 
+// A scripted key types what it gives on the US layout, as the window's text input would.
+void typeOnUsLayout(uint8_t code, bool down, bool extended) {
+    constexpr uint8_t LeftShift = 0x2A, RightShift = 0x36;
+    if (!extended && (code == LeftShift || code == RightShift)) Headless.shiftHeld = down;
+    if (!down) return;
+    const uint8_t c = uint8_t(pcBiosKeyCode(code, Headless.shiftHeld ? PC_MOD_SHIFT : 0, extended));
+    if (c < 0x20 || c >= 0x7F) return;
+    const char text[2] = {char(c), 0};
+    pcTextInput(text);
+}
+
 void runEvent(const ScriptEvent& e) {
     switch (e.kind) {
     case EV_KEY:
@@ -132,6 +146,7 @@ void runEvent(const ScriptEvent& e) {
             break;
         }
         pcKeyboardScancode(uint8_t(e.a), e.flag, e.b != 0);
+        typeOnUsLayout(uint8_t(e.a), e.flag, e.b != 0);
         break;
     case EV_MOVE:
         pcMouseMoveTo(e.a, e.b);

@@ -11,6 +11,7 @@
 #include "pc/sdl/sdl_scaler.h"
 #include "pc/sdl/sdl_window.h"
 #include "pc/sdl/sdl_x11.h"
+#include "pc/text_input.h"
 
 #include <SDL.h>
 #include <cerrno>
@@ -394,8 +395,12 @@ void pauseUntilFocus() {
     Sdl.redraw = RedrawFrames;
 }
 
+// The text of a held key's repeats is not typed (the game takes one character a press).
+bool LastKeyRepeated = false;
+
 void keyEvent(const SDL_KeyboardEvent& k, bool down) {
     int sc = k.keysym.scancode;
+    if (down) LastKeyRepeated = k.repeat != 0;
     if (sc < 0 || sc >= 512) return;
     if (down) {
         bool enter = sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER;
@@ -563,6 +568,9 @@ void sdlPump() {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             keyEvent(e.key, e.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT:
+            if (!LastKeyRepeated) pcTextInput(e.text.text);
             break;
         case SDL_MOUSEMOTION:
             mouseMoved(e.motion.x, e.motion.y);

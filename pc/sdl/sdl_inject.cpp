@@ -18,6 +18,16 @@ bool pcSdlPushKey(int sdlScancode, bool down, bool repeat, bool alt) {
     return SDL_PushEvent(&e) == 1;
 }
 
+bool pcSdlPushText(const char* utf8) {
+    SDL_Window* w = pcSdlWindow();
+    if (!w) return false;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(w);
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    return SDL_PushEvent(&e) == 1;
+}
+
 bool pcSdlPushWindowEvent(PcSdlWindowEvent event) {
     SDL_Window* w = pcSdlWindow();
     if (!w) return false;

@@ -8,6 +8,8 @@ enum PcSdlWindowEvent { PC_SDL_FOCUS_LOST, PC_SDL_FOCUS_GAINED, PC_SDL_CLOSE };
 // A key of SDL scancode `sdlScancode`; `alt` as if an Alt key were held. False without a
 // window.
 bool pcSdlPushKey(int sdlScancode, bool down, bool repeat, bool alt);
+// A text event of the window's text input (UTF-8, at most 31 bytes).
+bool pcSdlPushText(const char* utf8);
 bool pcSdlPushWindowEvent(PcSdlWindowEvent event);
 
 // A virtual device, found the way a plugged-in one is: a game controller (axes and buttons

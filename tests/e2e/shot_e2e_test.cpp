@@ -193,8 +193,32 @@ TEST_F(ShotE2E, ClubPowerSwingTypeSpinAndStanceReachTheLaunch) {
     EXPECT_TRUE(fs::exists(r.frames / "stance.png"));
 }
 
+TEST_F(ShotE2E, TheMarkerStartsClearOfTheGolferAndAClickOnHisTorsoOpensTheMeter) {
+    for (int hole : {3}) {
+        SCOPED_TRACE(hole);
+        const GameRun start = play(hole, "500 close\n");
+        const auto screen = linesStarting(start.log, "screen");
+        ASSERT_EQ(screen.size(), 1u) << start.log;
+        int gx = 0, gy = 0, gw = 0, gh = 0;
+        const size_t at = screen[0].find(" golfer ");
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(std::sscanf(screen[0].c_str() + at, " golfer %d,%d,%d,%d", &gx, &gy, &gw, &gh),
+                  4);
+        ASSERT_GT(gw * gh, 0);
+        const long mx = field(screen[0], "marker"), my = field(screen[0], "marker", 1);
+        const bool overlaps =
+            mx + 10 > gx && mx - 10 < gx + gw && my + 10 > gy && my - 10 < gy + gh;
+        EXPECT_FALSE(overlaps) << screen[0];
+        // The torso: the middle of his box, a third of the way down; then SCHLAG.
+        const std::string torso = std::to_string(gx + gw / 2) + " " + std::to_string(gy + gh / 3);
+        const GameRun r = play(hole, "500 click " + torso + "\n2000 click 458 368\n6000 close\n");
+        EXPECT_FALSE(linesStarting(r.log, "swing start").empty()) << r.log;
+    }
+}
+
 TEST_F(ShotE2E, AimingReadsTheGroundAndTheFlag) {
-    // The marker starts on the pin's foot: taking it there reads "FLAG"; dragged, the ground.
+    // The pin stands behind the golfer here: the marker starts out along the line to it, clear
+    // of him, and taking it there reads the ground; dragged, the ground where it is put.
     const GameRun start = play(3, "500 close\n");
     const auto screen = linesStarting(start.log, "screen");
     ASSERT_EQ(screen.size(), 1u);
@@ -207,8 +231,8 @@ TEST_F(ShotE2E, AimingReadsTheGroundAndTheFlag) {
                     "1400 release left\n1800 close\n");
     const auto aims = linesStarting(r.log, "aim");
     ASSERT_EQ(aims.size(), 2u) << r.log;
-    EXPECT_NE(aims[0].find("FLAG"), std::string::npos) << aims[0];
-    EXPECT_NE(aims[0].find("Yds"), std::string::npos);
+    EXPECT_EQ(aims[0].find("FLAG"), std::string::npos) << aims[0];
+    EXPECT_NE(aims[0].find("Yds|"), std::string::npos) << aims[0];
     EXPECT_EQ(aims[1].find("FLAG"), std::string::npos) << aims[1];
     EXPECT_EQ(field(aims[1], "aim"), 330);
     EXPECT_EQ(field(aims[1], "aim", 1), 150);

@@ -53,36 +53,54 @@ TEST_F(Spool, ShortFilesAreFatalAndMissingOnesSkipped) {
     EXPECT_EQ(callsOf(0x11)[0].headerLength, 0u);
 }
 
-TEST_F(Spool, AButtonSpaceOrEnterStopsTheInterruptibleOne) {
+// A key or button that goes down `PressAtMicros` into the next sample.
+uint64_t PressAtMicros = 0;
+uint8_t PressKey = 0;
+int PressButton = 0;
+
+void pressWhilePlaying(PcRegs& r) {
+    recordSound(r);
+    if (PressAtMicros == 0 || pcMicros() < PressAtMicros) return;
+    PressAtMicros = 0;
+    if (PressKey) KeyState[PressKey] = 1;
+    if (PressButton) pcMouseButtons(PressButton);
+}
+
+TEST_F(Spool, AKeyOrButtonPressedWhileItPlaysStopsTheInterruptibleOneAtOnce) {
     started(2);
     detectInput();
-    sampleFile("intro.u8", 60033);
+    sampleFile("intro.u8", 60033); // about 5.4 s
     EXPECT_EQ(spoolSampleInterruptible("intro.u8"), 0);
     EXPECT_EQ(callsOf(0x11).size(), 6u); // left alone, it plays to its end
     EXPECT_TRUE(callsOf(0x12).empty());
+    pcSetVector(0x66, pressWhilePlaying);
     const struct {
         uint8_t key;
         int button;
-    } cases[] = {{SC_SPACE, 0}, {SC_ENTER, 0}, {0, 1}, {0, 2}};
+        uint64_t after; // into the sample
+    } cases[] = {{SC_SPACE, 0, 1000000}, {SC_ENTER, 0, 300000}, {SC_A, 0, 1000000},
+                 {SC_Z, 0, 4000000},     {0, 1, 1000000},       {0, 2, 50000}};
     for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.key) << " " << c.button << " " << c.after);
         SoundCalls.clear();
-        if (c.key) KeyState[c.key] = 1;
-        if (c.button) pcMouseButtons(c.button);
-        uint64_t t0 = pcMicros();
-        EXPECT_EQ(spoolSampleInterruptible("intro.u8"), 0);
-        EXPECT_LT(pcMicros() - t0, 20000u);
-        EXPECT_EQ(callsOf(0x11).size(), 2u); // the first block started, then stopped
+        PressKey = c.key, PressButton = c.button;
+        const uint64_t t0 = pcMicros();
+        PressAtMicros = t0 + c.after;
+        EXPECT_EQ(spoolSampleInterruptible("intro.u8"), SpoolStopped);
+        EXPECT_LT(pcMicros() - t0, c.after + 20000u); // within a few polls of the press
         ASSERT_EQ(callsOf(0x12).size(), 1u);
         EXPECT_EQ(callsOf(0x12)[0].ax, 0x1201);
         KeyState[c.key] = 0;
         pcMouseButtons(0);
         pollInput(0);
     }
-    // any other key does not
-    KeyState[0x1E] = 1;
+    // a key other than Space or Enter already held when it began does not stop it
+    PressAtMicros = 0;
+    KeyState[SC_A] = 1;
     SoundCalls.clear();
     spoolSampleInterruptible("intro.u8");
     EXPECT_TRUE(callsOf(0x12).empty());
+    KeyState[SC_A] = 0;
 }
 
 TEST_F(Spool, ResidentSamplesAreTheStartUpFilesPlayedFromAGivenBuffer) {

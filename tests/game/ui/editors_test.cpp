@@ -5,55 +5,59 @@
 
 namespace {
 
-constexpr uint8_t Enter = 0x1C, Backspace = 0x0E, Space = 0x39, Q = 0x10, M = 0x32, A = 0x1E,
-                  One = 0x02, Zero = 0x0B, F1 = 0x3B;
+constexpr uint8_t Enter = 0x1C, Backspace = 0x0E, Q = 0x10, One = 0x02, Zero = 0x0B, F1 = 0x3B;
 
-TEST(Editors, KeysAreReadByTheirPlaceOnTheUsLayout) {
-    struct Case {
-        uint8_t code;
-        bool shift;
-        char want;
-    } cases[] = {{Q, false, 'q'}, {Q, true, 'Q'},  {0x15, false, 'y'}, {0x2C, false, 'z'},
-                 {M, true, 'M'},  {A, false, 'a'}, {0x26, false, 'l'}, {Space, true, ' '},
-                 {One, false, 0}, {F1, false, 0},  {0x1A, false, 0},   {0x27, false, 0}};
-    for (const Case& c : cases) EXPECT_EQ(nameKeyChar(c.code, c.shift), c.want) << int(c.code);
+TEST(Editors, NameCharactersAreLettersUmlautsSharpSAndTheBlank) {
+    for (uint8_t c : std::initializer_list<uint8_t>{'a', 'z', 'Y', ' ', 0x81 /* ü */, 0x8E /* Ä */,
+                                                    0x99 /* Ö */, 0xE1 /* ß */, 0xA4 /* ñ */})
+        EXPECT_TRUE(nameChar(c)) << int(c);
+    for (uint8_t c : std::initializer_list<uint8_t>{'1', '-', '.', 0x9B /* ¢ */, 0xB0, 0xE0 /* α */,
+                                                    0x7F, 0x08})
+        EXPECT_FALSE(nameChar(c)) << int(c);
     EXPECT_EQ(digitKeyChar(One), '1');
     EXPECT_EQ(digitKeyChar(0x0A), '9');
     EXPECT_EQ(digitKeyChar(Zero), '0');
     EXPECT_EQ(digitKeyChar(Q), 0);
 }
 
-// Types the keys into a name of at most maxLen letters; the text and the last result.
-std::string typeName(std::initializer_list<uint8_t> keys, int maxLen, int* last) {
+// Types into a name of at most maxLen letters: characters as typed, '\r' Enter and '\b'
+// Backspace by scan code, any other key below 8 a key without a character (F1). The text and
+// the last result.
+std::string typeName(const char* input, int maxLen, int* last) {
     char buf[16] = {};
     int len = 0;
     *last = EDIT_IGNORED;
-    for (uint8_t k : keys) {
-        *last = nameEditKey(buf, len, maxLen, k, false);
+    for (const char* p = input; *p; p++) {
+        const uint8_t c = uint8_t(*p);
+        *last = c == '\r'   ? nameEditKey(buf, len, maxLen, Enter)
+                : c == '\b' ? nameEditKey(buf, len, maxLen, Backspace)
+                : c < 8     ? nameEditKey(buf, len, maxLen, F1)
+                            : nameEditChar(buf, len, maxLen, c);
         if (*last == EDIT_DONE) break;
     }
     EXPECT_EQ(int(std::string(buf).size()), len);
     return buf;
 }
 
-TEST(Editors, NameLettersBackspaceEnterAndTheLengthLimit) {
+TEST(Editors, NameCharactersBackspaceEnterAndTheLengthLimit) {
     struct Case {
-        std::initializer_list<uint8_t> keys;
+        const char* input;
         int maxLen;
         const char* text;
         int last;
     } cases[] = {
-        {{Enter}, 10, "", EDIT_IGNORED},                     // Enter on an empty name
-        {{Q, A, Enter}, 10, "qa", EDIT_DONE},                // Enter ends
-        {{Q, Backspace, Backspace, A}, 10, "a", EDIT_GOING}, // Backspace on empty is ignored
-        {{Q, Space, A}, 10, "q a", EDIT_GOING},              // blanks are kept
-        {{Q, One, F1, A}, 10, "qa", EDIT_GOING},             // keys without a letter
-        {{Q, Q, Q, Q, Q, Q, Q, Q, Q, A}, 9, "qqqqqqqqq", EDIT_DONE}, // the ninth ends at once
-        {{Q, Q, Q, Q, Q, Q, Q, Q, Q, Q, A}, 10, "qqqqqqqqqq", EDIT_DONE},
+        {"\r", 10, "", EDIT_IGNORED},       // Enter on an empty name
+        {"Zoey\r", 10, "Zoey", EDIT_DONE},  // as typed, Enter ends
+        {"q\b\ba", 10, "a", EDIT_GOING},    // Backspace on empty is ignored
+        {"q a", 10, "q a", EDIT_GOING},     // blanks are kept
+        {"q1\001-a", 10, "qa", EDIT_GOING}, // no digits, keys without a letter
+        {"J\x81rgen Stra\xE1", 15, "J\x81rgen Stra\xE1", EDIT_GOING}, // umlaut and sharp s
+        {"qqqqqqqqqa", 9, "qqqqqqqqq", EDIT_DONE},                    // the ninth ends at once
+        {"qqqqqqqqqqa", 10, "qqqqqqqqqq", EDIT_DONE},
     };
     for (const Case& c : cases) {
         int last;
-        EXPECT_EQ(typeName(c.keys, c.maxLen, &last), c.text);
+        EXPECT_EQ(typeName(c.input, c.maxLen, &last), c.text);
         EXPECT_EQ(last, c.last) << c.text;
     }
 }

@@ -11,6 +11,7 @@
 #include "pc/sdl/sdl_inject.h"
 #include "pc/sdl/sdl_keys.h"
 #include "pc/sdl/sdl_window.h"
+#include "pc/text_input.h"
 #include "tests/support/machine_fixture.h"
 
 #include <SDL.h>
@@ -320,6 +321,23 @@ TEST_F(SdlWindow, HostKeysReachTheKeyboardHandler) {
     typed({{"Return", true, false, true}, {"Return", false, false, true}});
     EXPECT_FALSE(pcSdlFullscreen());
     pcSetVector(0x09, nullptr);
+}
+
+TEST_F(SdlWindow, TextEventsGiveTheLayoutsCharactersInCodePage437) {
+    START_OR_SKIP("scale = 1\nunfocused = run\n");
+    pcClearTextInput();
+    // A German layout: the key at the US "Y" gives "z"; umlauts and sharp s come through.
+    ASSERT_TRUE(pcSdlPushKey(pcSdlScancodeByName("Y"), true, false, false));
+    ASSERT_TRUE(pcSdlPushText("z"));
+    ASSERT_TRUE(pcSdlPushText("\xC3\xBC\xC3\x9F\xE2\x82\xAC")); // ü ß and the euro sign
+    // A held key's repeated text is not typed.
+    ASSERT_TRUE(pcSdlPushKey(pcSdlScancodeByName("Y"), true, true, false));
+    ASSERT_TRUE(pcSdlPushText("z"));
+    ASSERT_TRUE(pcSdlPushKey(pcSdlScancodeByName("Y"), false, false, false));
+    pcDelayMs(40);
+    std::string got;
+    while (uint8_t c = pcTextChar()) got += char(c);
+    EXPECT_EQ(got, "z\x81\xE1"); // the euro sign has no place in code page 437
 }
 
 TEST_F(SdlWindow, F12WritesAScreenshotAndIsNotTyped) {
