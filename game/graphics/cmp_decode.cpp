@@ -21,28 +21,41 @@ constexpr unsigned TableSize = 4096;
 constexpr unsigned MaxWidth = 12;
 constexpr unsigned MapZeroColour = 33;
 
+// The wide copy moves whole blocks of WideBlock bytes, at least WideMin, so it may write up to
+// WideSpill bytes past the string. Each block is read before it is written, so the string's
+// own bytes arrive intact even where the blocks run into d.
+constexpr size_t WideBlock = 16;
+constexpr size_t WideMin = 32;
+constexpr size_t WideSpill = WideMin;
+
 // One decode runs at a time, so one table serves every decoder. A code's string is len bytes
 // at str: a byte of the literal row for codes 0..255, earlier output for entries. Codes with
 // no string (clear, end, entries not yet defined) have len 0.
 struct StringTable {
     const uint8_t* str[TableSize];
     uint16_t len[TableSize];
-    uint8_t literals[256]; // byte values, or their colours
+    uint8_t literals[256 + WideMin]; // byte values, or their colours; wide copies read on
 };
 StringTable CmpStrings;
 
-// Least significant bit first. The register holds `count` valid bits; bytes past the end of
-// the source are never read and count as missing.
+// Least significant bit first. The register holds `count` valid bits; the bits above them
+// are zero or the next bits of the source. Bytes past the end of the source are never read and
+// count as missing.
 struct BitReader {
     const uint8_t* src;
     size_t size;
     size_t next;
     uint64_t bits;
     unsigned count;
+    size_t wideStop; // while next is below this, a whole word can be read at next
 };
 
+constexpr size_t WordBytes = 8;
+
+// Tops the register up to at least 56 bits, without a test of how many it holds: a word is
+// read at every code while the source has 8 bytes left.
 inline void refill(BitReader& r) {
-    if (r.size - r.next >= 8) {
+    if (r.next < r.wideStop) [[likely]] {
         uint64_t v;
         std::memcpy(&v, r.src + r.next, 8);
         if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
@@ -57,10 +70,9 @@ inline void refill(BitReader& r) {
     }
 }
 
-// Copies n >= 1 bytes from s to d; [s, s + n) lies wholly before d. Writes exactly n bytes.
-// Busy pictures are mostly strings of 1 to 3 bytes, which take three byte moves and no branch.
+// Copies n >= 1 bytes from s to d exactly; [s, s + n) lies wholly before d.
 inline void copyString(uint8_t* d, const uint8_t* s, size_t n) {
-    if (n < 4) [[likely]] {
+    if (n < 4) {
         d[0] = s[0];
         d[n >> 1] = s[n >> 1];
         d[n - 1] = s[n - 1];
@@ -77,6 +89,56 @@ inline void copyString(uint8_t* d, const uint8_t* s, size_t n) {
     }
 }
 
+inline void copyWide(uint8_t* d, const uint8_t* s, size_t n) {
+    std::memcpy(d, s, WideBlock);
+    std::memcpy(d + WideBlock, s + WideBlock, WideBlock);
+    if (n > WideMin) [[unlikely]]
+        for (size_t i = WideMin; i < n; i += WideBlock) std::memcpy(d + i, s + i, WideBlock);
+}
+
+// The wide copy's spill lands on bytes the decode has not written yet, which must read as
+// before once it stops. They are kept here, a chunk at a time, ahead of the spill: the ring
+// holds the original bytes of the two chunks below `saved` (no string is longer than a chunk).
+constexpr size_t SaveChunk = 8192;
+constexpr size_t SaveRing = 2 * SaveChunk;
+
+struct SpillGuard {
+    uint8_t ring[SaveRing];
+    size_t saved;   // bytes of dest below this are written, kept in the ring, or both
+    size_t wideEnd; // a wide copy may write below this: min(saved, destSize)
+};
+SpillGuard CmpSpill;
+
+// Keeps the next chunk of dest; false once the whole destination is kept.
+inline bool keepNextChunk(SpillGuard& g, uint8_t* dest, size_t destSize) {
+    if (g.saved >= destSize) return false;
+    const size_t n = destSize - g.saved < SaveChunk ? destSize - g.saved : SaveChunk;
+    std::memcpy(g.ring + (g.saved & (SaveRing - 1)), dest + g.saved, n);
+    g.saved += SaveChunk;
+    g.wideEnd = g.saved < destSize ? g.saved : destSize;
+    return true;
+}
+
+// Puts back what the spill covered past the decoded bytes.
+inline void undoSpill(const SpillGuard& g, uint8_t* dest, size_t destSize, size_t out) {
+    const size_t end = out + WideSpill + WideBlock;
+    for (size_t p = out; p < end && p < g.saved && p < destSize; p++)
+        dest[p] = g.ring[p & (SaveRing - 1)];
+}
+
+// Copies the string of len bytes at s to dest + out: wide where the spill is kept, else exact.
+// The caller has checked that len fits.
+inline void copyAt(SpillGuard& g, uint8_t* dest, size_t destSize, size_t out, const uint8_t* s,
+                   size_t len) {
+    while (out + len + WideSpill > g.wideEnd) [[unlikely]] {
+            if (!keepNextChunk(g, dest, destSize)) {
+                copyString(dest + out, s, len);
+                return;
+            }
+        }
+    copyWide(dest + out, s, len);
+}
+
 template <bool Mapped>
 CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize, size_t maxOut,
                  const uint8_t* map) {
@@ -90,7 +152,10 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
     }
     std::memset(t.len + 256, 0, (TableSize - 256) * sizeof t.len[0]);
 
-    BitReader r{src, srcSize, 0, 0, 0};
+    BitReader r{src, srcSize, 0, 0, 0, srcSize >= WordBytes ? srcSize - WordBytes + 1 : 0};
+    SpillGuard& g = CmpSpill;
+    g.saved = 0;
+    g.wideEnd = 0;
     size_t out = 0;
     unsigned nextCode = FirstEntry;
     unsigned width = 9;
@@ -105,7 +170,7 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
             status = CMP_OK;
             break;
         }
-        if (r.count < MaxWidth) refill(r);
+        refill(r);
         if (r.count < width) {
             status = CMP_TRUNCATED;
             break;
@@ -117,11 +182,13 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
         size_t len = t.len[code];
         if (len != 0 && prevLen != 0) [[likely]] {
             const uint8_t* s = t.str[code];
-            if (len <= destSize - out) [[likely]] {
-                copyString(dest + out, s, len);
+            if (out + len + WideSpill <= g.wideEnd) [[likely]] {
+                copyWide(dest + out, s, len);
+            } else if (len <= destSize - out) {
+                copyAt(g, dest, destSize, out, s, len);
             } else {
                 size_t room = destSize - out;
-                if (room) copyString(dest + out, s, room);
+                if (room) copyAt(g, dest, destSize, out, s, room);
                 out = destSize;
                 status = CMP_FULL;
                 break;
@@ -158,12 +225,12 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
             size_t room = destSize - out;
             if (len > room) {
                 size_t n = room < prevLen ? room : prevLen;
-                if (n) copyString(dest + out, dest + prevPos, n);
+                if (n) copyAt(g, dest, destSize, out, dest + prevPos, n);
                 out = destSize;
                 status = CMP_FULL;
                 break;
             }
-            copyString(dest + out, dest + prevPos, prevLen);
+            copyAt(g, dest, destSize, out, dest + prevPos, prevLen);
             dest[out + prevLen] = dest[prevPos];
         } else {
             status = CMP_BAD_CODE;
@@ -181,6 +248,7 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
         prevLen = len;
         out += len;
     }
+    undoSpill(g, dest, destSize, out);
 
     size_t bitsUsed = r.next * 8 - r.count;
     return CmpResult{status, out, (bitsUsed + 7) / 8};
