@@ -30,10 +30,11 @@ constexpr size_t WideSpill = WideMin;
 
 // One decode runs at a time, so one table serves every decoder. A code's string is len bytes
 // at str: a byte of the literal row for codes 0..255, earlier output for entries. Codes with
-// no string (clear, end, entries not yet defined) have len 0.
+// no string (clear, end, entries not yet defined) have len 0. Once the table is full, new
+// entries go to the spare slot past it, which no code reaches.
 struct StringTable {
-    const uint8_t* str[TableSize];
-    uint16_t len[TableSize];
+    const uint8_t* str[TableSize + 1];
+    uint16_t len[TableSize + 1];
     uint8_t literals[256 + WideMin]; // byte values, or their colours; wide copies read on
 };
 StringTable CmpStrings;
@@ -159,95 +160,113 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
     size_t out = 0;
     unsigned nextCode = FirstEntry;
     unsigned width = 9;
-    unsigned limit = 512;
+    unsigned mask = (1u << width) - 1;
+    unsigned limit = 1u << width; // the code width grows when nextCode reaches this
     bool cleared = false;
-    size_t prevPos = 0; // where the previous code's string was written
-    size_t prevLen = 0; // its length; 0 right after a clear
+    const uint8_t* prevStr = dest; // where the previous code's string was written
+    size_t prevLen = 0;            // its length
     int status;
 
-    for (;;) {
-        if (out >= maxOut) {
-            status = CMP_OK;
-            break;
-        }
-        refill(r);
-        if (r.count < width) {
-            status = CMP_TRUNCATED;
-            break;
-        }
-        unsigned code = unsigned(r.bits) & ((1u << width) - 1);
-        r.bits >>= width;
-        r.count -= width;
+    // Reads the next code into `code`, or sets status and leaves the loop.
+#define CMP_NEXT_CODE(code)                                                                        \
+    if (out >= maxOut) {                                                                           \
+        status = CMP_OK;                                                                           \
+        break;                                                                                     \
+    }                                                                                              \
+    refill(r);                                                                                     \
+    if (r.count < width) {                                                                         \
+        status = CMP_TRUNCATED;                                                                    \
+        break;                                                                                     \
+    }                                                                                              \
+    code = unsigned(r.bits) & mask;                                                                \
+    r.bits >>= width;                                                                              \
+    r.count -= width
 
-        size_t len = t.len[code];
-        if (len != 0 && prevLen != 0) [[likely]] {
-            const uint8_t* s = t.str[code];
-            if (out + len + WideSpill <= g.wideEnd) [[likely]] {
-                copyWide(dest + out, s, len);
-            } else if (len <= destSize - out) {
-                copyAt(g, dest, destSize, out, s, len);
-            } else {
-                size_t room = destSize - out;
-                if (room) copyAt(g, dest, destSize, out, s, room);
-                out = destSize;
-                status = CMP_FULL;
-                break;
-            }
-        } else if (len != 0) {
-            // The first code after a clear is a byte; before any clear nothing is defined.
-            if (!cleared) {
-                status = CMP_BAD_CODE;
-                break;
-            }
-            if (out >= destSize) {
-                status = CMP_FULL;
-                break;
-            }
-            dest[out] = t.literals[code];
-            prevPos = out;
-            prevLen = 1;
-            out++;
+    auto clearTable = [&] {
+        std::memset(t.len + FirstEntry, 0, (nextCode - FirstEntry) * sizeof t.len[0]);
+        nextCode = FirstEntry;
+        width = 9;
+        mask = (1u << width) - 1;
+        limit = 1u << width;
+        cleared = true;
+    };
+
+    for (;;) {
+        // At the start and after a clear: a clear, the end, or a byte that starts the strings.
+        unsigned code;
+        CMP_NEXT_CODE(code);
+        if (code == ClearCode) {
+            clearTable();
             continue;
-        } else if (code == EndCode) {
+        }
+        if (code == EndCode) {
             status = CMP_OK;
             break;
-        } else if (code == ClearCode) {
-            std::memset(t.len + FirstEntry, 0, (nextCode - FirstEntry) * sizeof t.len[0]);
-            nextCode = FirstEntry;
-            width = 9;
-            limit = 512;
-            prevLen = 0;
-            cleared = true;
-            continue;
-        } else if (code == nextCode && prevLen != 0) {
-            // Not yet defined: the previous string followed by its own first byte.
-            len = prevLen + 1;
-            size_t room = destSize - out;
-            if (len > room) {
-                size_t n = room < prevLen ? room : prevLen;
-                if (n) copyAt(g, dest, destSize, out, dest + prevPos, n);
-                out = destSize;
-                status = CMP_FULL;
-                break;
-            }
-            copyAt(g, dest, destSize, out, dest + prevPos, prevLen);
-            dest[out + prevLen] = dest[prevPos];
-        } else {
+        }
+        // Before any clear nothing is defined.
+        if (code > 255 || !cleared) {
             status = CMP_BAD_CODE;
             break;
         }
-        if (nextCode < TableSize) {
-            t.str[nextCode] = dest + prevPos;
-            t.len[nextCode] = uint16_t(prevLen + 1);
-            if (++nextCode >= limit && width < MaxWidth) {
-                width++;
-                limit <<= 1;
-            }
+        if (out >= destSize) {
+            status = CMP_FULL;
+            break;
         }
-        prevPos = out;
-        prevLen = len;
-        out += len;
+        dest[out] = t.literals[code];
+        prevStr = dest + out;
+        prevLen = 1;
+        out++;
+
+        // Every code now adds an entry: the previous string and this string's first byte.
+        for (;;) {
+            CMP_NEXT_CODE(code);
+            size_t len = t.len[code];
+            if (len != 0) [[likely]] {
+                const uint8_t* s = t.str[code];
+                if (out + len + WideSpill <= g.wideEnd) [[likely]] {
+                    copyWide(dest + out, s, len);
+                } else if (len <= destSize - out) {
+                    copyAt(g, dest, destSize, out, s, len);
+                } else {
+                    size_t room = destSize - out;
+                    if (room) copyAt(g, dest, destSize, out, s, room);
+                    out = destSize;
+                    status = CMP_FULL;
+                    break;
+                }
+            } else if (code == nextCode) {
+                // Not yet defined: the previous string followed by its own first byte.
+                len = prevLen + 1;
+                size_t room = destSize - out;
+                if (len > room) {
+                    size_t n = room < prevLen ? room : prevLen;
+                    if (n) copyAt(g, dest, destSize, out, prevStr, n);
+                    out = destSize;
+                    status = CMP_FULL;
+                    break;
+                }
+                copyAt(g, dest, destSize, out, prevStr, prevLen);
+                dest[out + prevLen] = prevStr[0];
+            } else {
+                if (code == ClearCode) clearTable();
+                status = code == EndCode ? CMP_OK : CMP_BAD_CODE;
+                break;
+            }
+            t.str[nextCode] = prevStr;
+            t.len[nextCode] = uint16_t(prevLen + 1);
+            nextCode += nextCode < TableSize;
+            if (nextCode >= limit) [[unlikely]] {
+                width++;
+                mask = (1u << width) - 1;
+                limit = width < MaxWidth ? 1u << width : TableSize + 1;
+            }
+            prevStr = dest + out;
+            prevLen = len;
+            out += len;
+        }
+        if (code != ClearCode) break; // stopped; a clear goes on in the outer loop
     }
+#undef CMP_NEXT_CODE
     undoSpill(g, dest, destSize, out);
 
     size_t bitsUsed = r.next * 8 - r.count;
