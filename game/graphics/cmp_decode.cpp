@@ -128,16 +128,17 @@ inline void undoSpill(const SpillGuard& g, uint8_t* dest, size_t destSize, size_
 }
 
 // Copies the string of len bytes at s to dest + out: wide where the spill is kept, else exact.
-// The caller has checked that len fits.
-inline void copyAt(SpillGuard& g, uint8_t* dest, size_t destSize, size_t out, const uint8_t* s,
-                   size_t len) {
-    while (out + len + WideSpill > g.wideEnd) [[unlikely]] {
-            if (!keepNextChunk(g, dest, destSize)) {
-                copyString(dest + out, s, len);
-                return;
-            }
+// The caller has checked that len fits. Returns the guard's wideEnd.
+size_t copyAt(SpillGuard& g, uint8_t* dest, size_t destSize, size_t out, const uint8_t* s,
+              size_t len) {
+    while (out + len + WideSpill > g.wideEnd) {
+        if (!keepNextChunk(g, dest, destSize)) {
+            copyString(dest + out, s, len);
+            return g.wideEnd;
         }
+    }
     copyWide(dest + out, s, len);
+    return g.wideEnd;
 }
 
 template <bool Mapped>
@@ -157,6 +158,7 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
     SpillGuard& g = CmpSpill;
     g.saved = 0;
     g.wideEnd = 0;
+    size_t wideEnd = 0; // g.wideEnd, kept in a register
     size_t out = 0;
     unsigned nextCode = FirstEntry;
     unsigned width = 9;
@@ -165,7 +167,7 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
     bool cleared = false;
     const uint8_t* prevStr = dest; // where the previous code's string was written
     size_t prevLen = 0;            // its length
-    int status;
+    int status = CMP_OK;
 
     // Reads the next code into `code`, or sets status and leaves the loop.
 #define CMP_NEXT_CODE(code)                                                                        \
@@ -191,12 +193,14 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
         cleared = true;
     };
 
-    for (;;) {
+    for (bool again = true; again;) {
         // At the start and after a clear: a clear, the end, or a byte that starts the strings.
+        again = false;
         unsigned code;
         CMP_NEXT_CODE(code);
         if (code == ClearCode) {
             clearTable();
+            again = true;
             continue;
         }
         if (code == EndCode) {
@@ -223,13 +227,13 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
             size_t len = t.len[code];
             if (len != 0) [[likely]] {
                 const uint8_t* s = t.str[code];
-                if (out + len + WideSpill <= g.wideEnd) [[likely]] {
+                if (out + len + WideSpill <= wideEnd) [[likely]] {
                     copyWide(dest + out, s, len);
                 } else if (len <= destSize - out) {
-                    copyAt(g, dest, destSize, out, s, len);
+                    wideEnd = copyAt(g, dest, destSize, out, s, len);
                 } else {
                     size_t room = destSize - out;
-                    if (room) copyAt(g, dest, destSize, out, s, room);
+                    if (room) wideEnd = copyAt(g, dest, destSize, out, s, room);
                     out = destSize;
                     status = CMP_FULL;
                     break;
@@ -240,16 +244,16 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
                 size_t room = destSize - out;
                 if (len > room) {
                     size_t n = room < prevLen ? room : prevLen;
-                    if (n) copyAt(g, dest, destSize, out, prevStr, n);
+                    if (n) wideEnd = copyAt(g, dest, destSize, out, prevStr, n);
                     out = destSize;
                     status = CMP_FULL;
                     break;
                 }
-                copyAt(g, dest, destSize, out, prevStr, prevLen);
+                wideEnd = copyAt(g, dest, destSize, out, prevStr, prevLen);
                 dest[out + prevLen] = prevStr[0];
             } else {
-                if (code == ClearCode) clearTable();
                 status = code == EndCode ? CMP_OK : CMP_BAD_CODE;
+                if (code == ClearCode) clearTable(), again = true;
                 break;
             }
             t.str[nextCode] = prevStr;
@@ -264,7 +268,6 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
             prevLen = len;
             out += len;
         }
-        if (code != ClearCode) break; // stopped; a clear goes on in the outer loop
     }
 #undef CMP_NEXT_CODE
     undoSpill(g, dest, destSize, out);
