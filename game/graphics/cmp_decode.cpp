@@ -101,6 +101,8 @@ inline void copyWide(uint8_t* d, const uint8_t* s, size_t n) {
 // before once it stops. They are kept here, a chunk at a time, ahead of the spill: the ring
 // holds the original bytes of the two chunks below `saved` (no string is longer than a chunk).
 constexpr size_t SaveChunk = 8192;
+constexpr size_t MaxString = TableSize - 257;            // no string is longer
+constexpr size_t FastMargin = MaxString + WideSpill + 1; // room the fast loop keeps ahead
 constexpr size_t SaveRing = 2 * SaveChunk;
 
 struct SpillGuard {
@@ -223,6 +225,57 @@ CmpResult decode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcS
 
         // Every code now adds an entry: the previous string and this string's first byte.
         for (;;) {
+            // Far from every limit, runs of codes take the fast loop: no string can reach
+            // maxOut, the end of the kept spill or the end of the source.
+            if (out < maxOut) {
+                while (out + FastMargin > g.wideEnd && keepNextChunk(g, dest, destSize)) {
+                }
+                wideEnd = g.wideEnd;
+                size_t fastStop = wideEnd > FastMargin ? wideEnd - FastMargin : 0;
+                if (fastStop > maxOut) fastStop = maxOut;
+                uint8_t* o = dest + out;
+                uint8_t* const oStop = dest + fastStop;
+                const uint8_t* in = r.src + r.next;
+                const uint8_t* const inStop = r.src + r.wideStop;
+                uint64_t bits = r.bits;
+                unsigned count = r.count;
+                while (o < oStop && in < inStop) {
+                    uint64_t v;
+                    std::memcpy(&v, in, WordBytes);
+                    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+                    bits |= v << count;
+                    in += (63 - count) >> 3;
+                    count |= 56;
+                    code = unsigned(bits) & mask;
+                    size_t len = t.len[code];
+                    if (len != 0) [[likely]] {
+                        copyWide(o, t.str[code], len);
+                    } else if (code == nextCode) {
+                        len = prevLen + 1; // the previous string and its own first byte
+                        copyWide(o, prevStr, prevLen);
+                        o[prevLen] = prevStr[0];
+                    } else {
+                        break; // not read: left for the careful path below
+                    }
+                    bits >>= width;
+                    count -= width;
+                    t.str[nextCode] = prevStr;
+                    t.len[nextCode] = uint16_t(prevLen + 1);
+                    nextCode += nextCode < TableSize;
+                    if (nextCode >= limit) [[unlikely]] {
+                        width++;
+                        mask = (1u << width) - 1;
+                        limit = width < MaxWidth ? 1u << width : TableSize + 1;
+                    }
+                    prevStr = o;
+                    prevLen = len;
+                    o += len;
+                }
+                out = size_t(o - dest);
+                r.next = size_t(in - r.src);
+                r.bits = bits;
+                r.count = count;
+            }
             CMP_NEXT_CODE(code);
             size_t len = t.len[code];
             if (len != 0) [[likely]] {
