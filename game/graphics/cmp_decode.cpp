@@ -90,11 +90,18 @@ inline void copyString(uint8_t* d, const uint8_t* s, size_t n) {
     }
 }
 
+// One block: loaded whole, then stored (the two may overlap).
+inline void copyBlock(uint8_t* d, const uint8_t* s) {
+    uint8_t b[WideBlock];
+    std::memcpy(b, s, WideBlock);
+    std::memcpy(d, b, WideBlock);
+}
+
 inline void copyWide(uint8_t* d, const uint8_t* s, size_t n) {
-    std::memcpy(d, s, WideBlock);
-    std::memcpy(d + WideBlock, s + WideBlock, WideBlock);
+    copyBlock(d, s);
+    copyBlock(d + WideBlock, s + WideBlock);
     if (n > WideMin) [[unlikely]]
-        for (size_t i = WideMin; i < n; i += WideBlock) std::memcpy(d + i, s + i, WideBlock);
+        for (size_t i = WideMin; i < n; i += WideBlock) copyBlock(d + i, s + i);
 }
 
 // The wide copy's spill lands on bytes the decode has not written yet, which must read as
