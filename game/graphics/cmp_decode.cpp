@@ -25,7 +25,7 @@ constexpr unsigned MapZeroColour = 33;
 // WideSpill bytes past the string. Each block is read before it is written, so the string's
 // own bytes arrive intact even where the blocks run into d.
 constexpr size_t WideBlock = 16;
-constexpr size_t WideMin = 32;
+constexpr size_t WideMin = 16;
 constexpr size_t WideSpill = WideMin;
 
 // One decode runs at a time, so one table serves every decoder. A code's string is len bytes
@@ -99,7 +99,6 @@ inline void copyBlock(uint8_t* d, const uint8_t* s) {
 
 inline void copyWide(uint8_t* d, const uint8_t* s, size_t n) {
     copyBlock(d, s);
-    copyBlock(d + WideBlock, s + WideBlock);
     if (n > WideMin) [[unlikely]]
         for (size_t i = WideMin; i < n; i += WideBlock) copyBlock(d + i, s + i);
 }
