@@ -7,6 +7,11 @@
 // colour map applies per byte, so the mapped variant copies mapped bytes the same way.
 // An entry is at most one byte longer than the entry before it, so no string can exceed
 // 4,096 - 257 bytes and CMP_OVERFLOW never arises here.
+//
+// Strings are copied in whole 16-byte blocks, so the copy does not branch on their length;
+// the bytes a block spills past the output are kept beforehand and put back at the end. A fast
+// loop runs while no limit (maxOut, the destination, the source) is near; the careful loop
+// handles the rest.
 #include "game/graphics/cmp.h"
 
 #include <bit>
