@@ -1,14 +1,14 @@
 // One computer golfer's decision (a tee shot, an approach, a putt) in trial strokes per second
-// and wall time per decision; and a whole demo hole of the real program.
-//   bench_computer                     decisions on a hole written by code, no view
-//   TARNEK_BENCH_DISCS=DIR/discs       also on hole 1 of the built course, on its views
-//   TARNEK_BENCH_GAME=DIR/game         also a demo hole headless (the program in that folder)
+// and wall time per decision: on a hole written by code with no view, and on hole 1 of the
+// built course on its views (the play folder's discs, or TARNEK_BENCH_DISCS=DIR/discs). A
+// whole demo against its flights is bench_demo.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
@@ -59,15 +59,17 @@ void fixtureHole() {
 
 // Hole 1 of the built course, its tee view.
 bool builtHole() {
-    const char* discs = std::getenv("TARNEK_BENCH_DISCS");
-    if (!discs) return false;
+    const char* env = std::getenv("TARNEK_BENCH_DISCS");
+    const std::string discs = env ? env : BENCH_PLAY_DISCS;
+    struct stat st;
+    if (stat((discs + "/disc1/golf/data/mapfiles/map1").c_str(), &st) != 0) return false;
     ensureWorkBuffers();
     resetHole();
     resetCurrentGolfer();
     resetComposite();
     resetConditions();
     resetBallFlight();
-    const std::string d = std::string(discs) + "/disc1";
+    const std::string d = discs + "/disc1";
     dosMapDrive(2, d.c_str());
     dosSetDrive(2);
     DriveString[0] = 0;
@@ -114,7 +116,7 @@ Spot spotFor(int kind) {
 
 void decide(benchmark::State& state, bool built) {
     if (built ? !builtHole() : (fixtureHole(), false)) {
-        state.SkipWithError("TARNEK_BENCH_DISCS not set");
+        state.SkipWithError("no built course (run discbuild into the build folder's play)");
         return;
     }
     const Spot s = spotFor(int(state.range(0)));
@@ -148,21 +150,6 @@ void BM_DecisionBuiltCourse(benchmark::State& state) {
 // 0 tee shot, 1 approach of 135 yards, 2 putt of 20 feet.
 BENCHMARK(BM_DecisionFixture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecisionBuiltCourse)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-
-// One demo hole of four computer golfers, the whole program headless.
-void BM_DemoHole(benchmark::State& state) {
-    const char* game = std::getenv("TARNEK_BENCH_GAME");
-    if (!game) {
-        state.SkipWithError("TARNEK_BENCH_GAME not set");
-        return;
-    }
-    const std::string cmd = std::string("cd ") + game +
-                            " && ./tarnek --headless --demo --holes 1 --seed 7 "
-                            "--max-ms 30000000 >/dev/null 2>&1";
-    for (auto _ : state)
-        if (std::system(cmd.c_str()) != 0) state.SkipWithError("the demo failed");
-}
-BENCHMARK(BM_DemoHole)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -33,7 +33,7 @@ static bool queryIndex(int32_t xq, int32_t yq, GroundResult* r) {
     const uint16_t* cell = groundCell(xq, yq, &count);
     for (int32_t i = 0; i < count; i++) {
         const GroundFacet& f = groundFacet(cell[i]);
-        if (facetHolds(f, xq, yq, r)) {
+        if (facetBoxHolds(f, xq, yq) && facetHolds(f, xq, yq, r)) {
             GroundQuery.lastTriangle = f.offset;
             GroundIndex.lastFacet = cell[i];
             GroundQuery.lastHeight = r->height;

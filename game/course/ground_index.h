@@ -57,5 +57,10 @@ bool decodeFacet(const uint8_t* tri, int32_t offset, GroundFacet* f);
 // True when the stored triangle's box holds (xq, yq): the scan's test before decoding.
 bool triangleBoxHolds(const uint8_t* tri, int32_t xq, int32_t yq);
 
+// The box test alone, inline for the cell loop.
+inline bool facetBoxHolds(const GroundFacet& f, int32_t xq, int32_t yq) {
+    return xq >= f.minX && xq <= f.maxX && yq >= f.minY && yq <= f.maxY;
+}
+
 // Point test of one facet; fills r on a hit (the lie override applies as in the scan).
 bool facetHolds(const GroundFacet& f, int32_t xq, int32_t yq, GroundResult* r);

@@ -1,6 +1,7 @@
 // World coordinates and the fixed-point vector arithmetic of the 3-D code.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 constexpr int32_t WORLD_UNITS_PER_YARD = 189410;
@@ -26,6 +27,9 @@ inline int32_t wrapSub(int32_t a, int32_t b) {
 inline int32_t wrapMul(int32_t a, int32_t b) {
     return int32_t(uint32_t(a) * uint32_t(b));
 }
+inline uint32_t wrapSquare(int32_t v) {
+    return uint32_t(v) * uint32_t(v);
+}
 // Truncating division; the one overflowing case (INT32_MIN / -1) wraps as well.
 inline int32_t wrapDiv(int32_t a, int32_t b) {
     if (b == -1) return wrapSub(0, a);
@@ -34,11 +38,55 @@ inline int32_t wrapDiv(int32_t a, int32_t b) {
 // Floating value to integer, truncating toward zero (saturated outside int32).
 int32_t chop(double v);
 
-int32_t isqrt16(uint32_t n);
-int32_t dot16(const FixedVec& a, const FixedVec& b);
+// The game's 16-round bisection over [0, 65536] ends with lo the largest even root not
+// above sqrt(n) and answers its midpoint lo + 1: floor(sqrt(n)) with the low bit set. A
+// double's square root of a 32-bit integer is exact enough to floor.
+inline int32_t isqrt16(uint32_t n) {
+    return int32_t(uint32_t(std::sqrt(double(n))) | 1u);
+}
+
+// High and low bytes: hi*hi + (hi*lo >> 8) + (lo*hi >> 8); lo*lo is left out.
+inline int32_t dot16(const FixedVec& a, const FixedVec& b) {
+    auto hi = [](int32_t v) { return v >> 8; };
+    auto lo = [](int32_t v) { return v & 255; };
+    const int32_t hh =
+        wrapAdd(wrapAdd(wrapMul(hi(a.x), hi(b.x)), wrapMul(hi(a.height), hi(b.height))),
+                wrapMul(hi(a.y), hi(b.y)));
+    const int32_t hl =
+        wrapAdd(wrapAdd(wrapMul(hi(a.x), lo(b.x)), wrapMul(hi(a.height), lo(b.height))),
+                wrapMul(hi(a.y), lo(b.y)));
+    const int32_t lh =
+        wrapAdd(wrapAdd(wrapMul(lo(a.x), hi(b.x)), wrapMul(lo(a.height), hi(b.height))),
+                wrapMul(lo(a.y), hi(b.y)));
+    const int32_t r = wrapAdd(wrapAdd(hh, hl >> 8), lh >> 8);
+    return r == 0 ? 1 : r;
+}
+
 FixedVec cross16(const FixedVec& a, const FixedVec& b);
-FixedVec dirTo(const WorldPoint& from, const WorldPoint& to);
-FixedVec normalize(const FixedVec& v);
+// The direction from one point to another, and a vector scaled to unit length (w one).
+inline FixedVec dirTo(const WorldPoint& from, const WorldPoint& to) {
+    int32_t dx = wrapSub(to.x, from.x), dh = wrapSub(to.height, from.height),
+            dy = wrapSub(to.y, from.y);
+    int32_t len = isqrt16(wrapSquare(dx >> 16) + wrapSquare(dh >> 16) + wrapSquare(dy >> 16));
+    if (len == 0) len = 1;
+    FixedVec r;
+    r.x = dx / len; // as the double quotient truncated: len is at least 1, below 65,536
+    r.height = dh / len;
+    r.y = dy / len;
+    r.w = 0;
+    return r;
+}
+
+inline FixedVec normalize(const FixedVec& v) {
+    int32_t len = isqrt16(wrapSquare(v.x >> 4) + wrapSquare(v.height >> 4) + wrapSquare(v.y >> 4));
+    if (len == 0) len = 1;
+    FixedVec r;
+    r.x = int32_t(uint32_t(v.x) << 12) / len; // as dirTo's quotients
+    r.height = int32_t(uint32_t(v.height) << 12) / len;
+    r.y = int32_t(uint32_t(v.y) << 12) / len;
+    r.w = FixedOne;
+    return r;
+}
 
 // Distances, truncating as the game does.
 int32_t eyeDistance(const WorldPoint& a, const WorldPoint& b); // DepthUnits

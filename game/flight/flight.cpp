@@ -223,10 +223,11 @@ int stepBall(WorldPoint* pos, FixedVec* v, WorldPoint* safe, int32_t* groundHeig
 }
 
 int hitsScenery(const WorldPoint& ball, const ViewCamera& cam, int32_t groundHeight) {
+    if (ball.height / 1024 <= groundHeight + 20) return 0; // near the ground: no projection
     const ScreenPoint s = projectPoint(ball, cam);
     const int32_t d = eyeDistance(ball, cam.eye);
     const int32_t gap = depthAt(s.x, s.y) - d;
-    return gap > -20 && gap < 20 && ball.height / 1024 > groundHeight + 20;
+    return gap > -20 && gap < 20;
 }
 
 static void appendTrail(const WorldPoint& ball, int step) {

@@ -20,7 +20,7 @@ enum CmpStatus {
     CMP_OVERFLOW = 4   // a string longer than 4,096 bytes
 };
 
-// Decodes src into dest (never more than destSize bytes, nothing past `written` touched;
+// Decodes src into dest (never more than destSize bytes, bytes past `written` as they were;
 // src is never read past srcSize). Stops at the end code, or when before reading a code
 // maxOut or more bytes are written (the last string may run past maxOut, up to destSize).
 // With map, byte b is written as map[b], or as 33 where map[b] is 0. After a clear, another

@@ -286,6 +286,38 @@ TEST(CmpDecode, LimitOnLargePicture) {
     EXPECT_LE(shorter.out.size(), d.out.size());
 }
 
+// Strings are copied in whole blocks that may run past the string; whatever stops the decode
+// (the end code, maxOut, a cut source) and wherever it stops, the bytes past the output read
+// as they did before, and the output is the picture's start.
+TEST(CmpDecode, NothingPastTheOutputChanges) {
+    struct Case {
+        size_t maxOut;
+        size_t cutAt; // source bytes kept; SIZE_MAX for all
+    };
+    const Case cases[] = {
+        {SIZE_MAX, SIZE_MAX}, {1, SIZE_MAX},     {8190, SIZE_MAX},   {8193, SIZE_MAX},
+        {12000, SIZE_MAX},    {16380, SIZE_MAX}, {100001, SIZE_MAX}, {SIZE_MAX, 9},
+        {SIZE_MAX, 3000},     {SIZE_MAX, 20001}, {SIZE_MAX, 50000},
+    };
+    for (PictureKind kind : {PictureKind::Noise, PictureKind::Runs, PictureKind::Scene}) {
+        const Bytes picture = makePicture(kind, 150000, 3);
+        const Bytes stream = cmpEncode(picture.data(), picture.size());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << int(kind) << " maxOut " << c.maxOut << " cut " << c.cutAt);
+            Bytes buf(picture.size() + 40000);
+            for (size_t i = 0; i < buf.size(); i++) buf[i] = uint8_t(i * 7 + 1);
+            const Bytes before = buf;
+            const size_t n = c.cutAt < stream.size() ? c.cutAt : stream.size();
+            CmpResult r = cmpDecode(buf.data(), buf.size(), stream.data(), n, c.maxOut);
+            ASSERT_LE(r.written, picture.size());
+            EXPECT_EQ(r.status, c.cutAt < stream.size() ? CMP_TRUNCATED : CMP_OK);
+            EXPECT_TRUE(std::equal(buf.begin(), buf.begin() + long(r.written), picture.begin()));
+            for (size_t i = r.written; i < buf.size(); i++) ASSERT_EQ(buf[i], before[i]) << i;
+        }
+    }
+}
+
 TEST(CmpDecode, MappedWritesMapOr33) {
     uint8_t map[256];
     for (int b = 0; b < 256; b++) map[b] = uint8_t(255 - b);
