@@ -358,16 +358,36 @@ void pcExit(int code) {
     std::exit(code);
 }
 
-void pcPrint(const char* text) {
-    char buf[8];
-    for (const uint8_t* p = reinterpret_cast<const uint8_t*>(text); *p; p++) {
-        if (*p < 0x80) {
-            std::fputc(*p, stdout);
-        } else {
-            int n = utf8Encode(cp437ToUnicode(*p, false), buf);
-            std::fwrite(buf, 1, size_t(n), stdout);
-        }
+constexpr uint8_t AsciiDelete = 0x7F;
+constexpr size_t TerminalCharMost = 5; // \xNN, or a UTF-8 letter of up to 4 bytes
+
+// The terminal form of one byte into `out` (at least TerminalCharMost bytes); its length.
+static int terminalChar(uint8_t c, bool layout, char* out) {
+    if (c >= 0x80) return utf8Encode(cp437ToUnicode(c, false), out);
+    const bool control = c < 0x20 || c == AsciiDelete;
+    if (control && !(layout && (c == '\n' || c == '\t' || c == '\r')))
+        return std::snprintf(out, TerminalCharMost, "\\x%02X", c);
+    out[0] = char(c);
+    return 1;
+}
+
+size_t pcTerminalText(char* out, size_t size, const char* text, size_t most, bool layout) {
+    size_t n = 0;
+    char one[TerminalCharMost];
+    for (size_t i = 0; i < most && text[i]; i++) {
+        const int len = terminalChar(uint8_t(text[i]), layout, one);
+        if (n + size_t(len) >= size) break;
+        std::memcpy(out + n, one, size_t(len));
+        n += size_t(len);
     }
+    if (size) out[n < size ? n : size - 1] = 0;
+    return n;
+}
+
+void pcPrint(const char* text) {
+    char buf[TerminalCharMost];
+    for (const uint8_t* p = reinterpret_cast<const uint8_t*>(text); *p; p++)
+        std::fwrite(buf, 1, size_t(terminalChar(*p, true, buf)), stdout);
     std::fflush(stdout);
 }
 
