@@ -128,8 +128,21 @@ static int readMachineConfig(const std::string& path, bool required) {
             std::istringstream vs(value);
             std::string folder;
             std::vector<std::string> folders;
-            while (vs >> folder) folders.push_back(hostFolderOf(base, folder));
-            if (folders.empty()) return PC_BAD_MACHINE_CFG;
+            while (vs >> folder) {
+                folders.push_back(hostFolderOf(base, folder));
+                struct stat st;
+                if (stat(folders.back().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                    std::fprintf(stderr, "machine: %s:%d: %s %c: no folder %s\n", path.c_str(),
+                                 lineNo, word.c_str(), char('A' + d), folders.back().c_str());
+                    return PC_BAD_MACHINE_CFG;
+                }
+            }
+            if (folders.empty()) {
+                std::fprintf(stderr, "machine: %s:%d: %s %c = %s\n", path.c_str(), lineNo,
+                             word.c_str(), char('A' + d),
+                             word == "cdrom" ? "FOLDER... (a folder per disc)" : "FOLDER");
+                return PC_BAD_MACHINE_CFG;
+            }
             dosMapDrive(d, folders[0].c_str());
             if (word == "cdrom") {
                 PcConfig.cdDrive = d;
@@ -145,10 +158,11 @@ static int readMachineConfig(const std::string& path, bool required) {
             current = value;
         } else if (word == "scale") {
             // Bounded, so that the window size (picture x scale) stays far inside an int.
-            long scale = std::strtol(value.c_str(), nullptr, 10);
-            if (scale < 0 || scale > PcMaxScale) {
-                std::fprintf(stderr, "machine: %s:%d: scale must be 0 to %d\n", path.c_str(),
-                             lineNo, PcMaxScale);
+            char* end = nullptr;
+            long scale = std::strtol(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end || scale < 0 || scale > PcMaxScale) {
+                std::fprintf(stderr, "machine: %s:%d: scale must be a number 0 to %d\n",
+                             path.c_str(), lineNo, PcMaxScale);
                 return PC_BAD_MACHINE_CFG;
             }
             PcConfig.scale = int(scale);
@@ -203,8 +217,12 @@ static int readMachineConfig(const std::string& path, bool required) {
         } else if (word == "mute") {
             PcConfig.muted = onOff(value);
         } else if (word == "granularity") {
-            int g = std::atoi(value.c_str());
-            if (g != 4 && g != 8 && g != 16 && g != 32 && g != 64) return PC_BAD_MACHINE_CFG;
+            const int g = std::atoi(value.c_str());
+            if (value != std::to_string(g) || (g != 4 && g != 8 && g != 16 && g != 32 && g != 64)) {
+                std::fprintf(stderr, "machine: %s:%d: granularity = 4, 8, 16, 32 or 64 (KB)\n",
+                             path.c_str(), lineNo);
+                return PC_BAD_MACHINE_CFG;
+            }
             PcConfig.granularityKb = g;
         } else if (word == "audio") {
             std::istringstream vs(value);

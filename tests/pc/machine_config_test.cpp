@@ -15,7 +15,9 @@ TEST_F(MachineConfigTest, ScaleIsZeroToSixteen) {
                  {"16", PC_OK, 16},
                  {"17", PC_BAD_MACHINE_CFG, 0},
                  {"-1", PC_BAD_MACHINE_CFG, 0},
-                 {"99999999999999999999", PC_BAD_MACHINE_CFG, 0}};
+                 {"99999999999999999999", PC_BAD_MACHINE_CFG, 0},
+                 {"3x", PC_BAD_MACHINE_CFG, 0},
+                 {"", PC_BAD_MACHINE_CFG, 0}};
     for (const Case& c : cases) {
         write("machine.cfg", std::string("scale = ") + c.value + "\n");
         EXPECT_EQ(startMachineWith(root / "machine.cfg"), c.rc) << c.value;
@@ -23,6 +25,34 @@ TEST_F(MachineConfigTest, ScaleIsZeroToSixteen) {
             EXPECT_EQ(PcConfig.scale, c.scale) << c.value;
         }
     }
+}
+
+// A refused line names its file, its line and what would have been allowed.
+TEST_F(MachineConfigTest, RefusedLinesSayWhatIsWrong) {
+    std::filesystem::create_directories(root / "disc1");
+    const struct {
+        const char* text;
+        const char* said;
+    } cases[] = {
+        {"cdrom D =\n", ":1: cdrom D = FOLDER"},
+        {"drive C = .\ndrive E =\n", ":2: drive E = FOLDER"},
+        {"cdrom D = disc1 nowhere\n", ":1: cdrom D: no folder "},
+        {"drive C = missing\n", ":1: drive C: no folder "},
+        {"granularity = 3\n", ":1: granularity = 4, 8, 16, 32 or 64"},
+        {"granularity = 16k\n", ":1: granularity = 4, 8, 16, 32 or 64"},
+        {"scale = 3x\n", ":1: scale must be a number 0 to 16"},
+    };
+    for (const auto& c : cases) {
+        write("machine.cfg", c.text);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(startMachineWith(root / "machine.cfg"), PC_BAD_MACHINE_CFG) << c.text;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find((root / "machine.cfg").string() + c.said), std::string::npos)
+            << c.text << said;
+    }
+    write("machine.cfg", "drive C = .\ncdrom D = disc1\ngranularity = 16\n");
+    EXPECT_EQ(startMachineWith(root / "machine.cfg"), PC_OK);
+    EXPECT_EQ(PcConfig.granularityKb, 16);
 }
 
 } // namespace
