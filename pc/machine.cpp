@@ -9,6 +9,7 @@
 #include "pc/textscreen.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -427,8 +428,17 @@ int pcScreenshot() {
         std::snprintf(path, sizeof path, "screenshots/screen%04d.png", n);
         struct stat st;
         if (stat(path, &st) != 0) {
-            int rc = pcWritePng(path, d.pixels, d.width, d.height, d.dac);
-            if (rc == 0) pcPrintf("Screenshot written to %s\n", path);
+            errno = 0;
+            const int rc = pcWritePng(path, d.pixels, d.width, d.height, d.dac);
+            if (rc == 0) {
+                pcPrintf("Screenshot written to %s\n", path);
+                return 0;
+            }
+            // A full disk leaves no half picture behind.
+            const int error = errno;
+            std::remove(path);
+            std::fprintf(stderr, "Screenshot could not be written to %s: %s\n", path,
+                         error ? std::strerror(error) : "write error");
             return rc;
         }
     }

@@ -1,4 +1,5 @@
 #include "pc/internal.h"
+#include "pc/regs.h"
 #include "tests/support/machine_fixture.h"
 
 namespace {
@@ -53,6 +54,35 @@ TEST_F(MachineConfigTest, RefusedLinesSayWhatIsWrong) {
     write("machine.cfg", "drive C = .\ncdrom D = disc1\ngranularity = 16\n");
     EXPECT_EQ(startMachineWith(root / "machine.cfg"), PC_OK);
     EXPECT_EQ(PcConfig.granularityKb, 16);
+}
+
+} // namespace
+
+namespace {
+
+using ScreenshotTest = MachineTest;
+
+// A picture that cannot be written is said on stderr and leaves no file behind.
+TEST_F(ScreenshotTest, AFailedScreenshotSaysSoAndLeavesNothing) {
+    PcRegs r;
+    r.ax = 0x4F02;
+    r.bx = 0x100;
+    pcInt(0x10, r);
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    std::filesystem::create_directories("screenshots");
+    std::filesystem::create_symlink(root / "no-such-folder" / "x.png",
+                                    "screenshots/screen0001.png");
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(pcScreenshot(), 0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Screenshot could not be written to screenshots/screen0001.png"),
+              std::string::npos)
+        << said;
+    EXPECT_FALSE(std::filesystem::is_symlink("screenshots/screen0001.png"));
+    EXPECT_EQ(pcScreenshot(), 0);
+    EXPECT_GT(std::filesystem::file_size("screenshots/screen0001.png"), 0u);
+    std::filesystem::current_path(was);
 }
 
 } // namespace
