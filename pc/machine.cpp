@@ -9,6 +9,7 @@
 #include "pc/textscreen.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -130,8 +131,21 @@ static int readMachineConfig(const std::string& path, bool required) {
             std::istringstream vs(value);
             std::string folder;
             std::vector<std::string> folders;
-            while (vs >> folder) folders.push_back(hostFolderOf(base, folder));
-            if (folders.empty()) return PC_BAD_MACHINE_CFG;
+            while (vs >> folder) {
+                folders.push_back(hostFolderOf(base, folder));
+                struct stat st;
+                if (stat(folders.back().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                    std::fprintf(stderr, "machine: %s:%d: %s %c: no folder %s\n", path.c_str(),
+                                 lineNo, word.c_str(), char('A' + d), folders.back().c_str());
+                    return PC_BAD_MACHINE_CFG;
+                }
+            }
+            if (folders.empty()) {
+                std::fprintf(stderr, "machine: %s:%d: %s %c = %s\n", path.c_str(), lineNo,
+                             word.c_str(), char('A' + d),
+                             word == "cdrom" ? "FOLDER... (a folder per disc)" : "FOLDER");
+                return PC_BAD_MACHINE_CFG;
+            }
             dosMapDrive(d, folders[0].c_str());
             if (word == "cdrom") {
                 PcConfig.cdDrive = d;
@@ -147,10 +161,11 @@ static int readMachineConfig(const std::string& path, bool required) {
             current = value;
         } else if (word == "scale") {
             // Bounded, so that the window size (picture x scale) stays far inside an int.
-            long scale = std::strtol(value.c_str(), nullptr, 10);
-            if (scale < 0 || scale > PcMaxScale) {
-                std::fprintf(stderr, "machine: %s:%d: scale must be 0 to %d\n", path.c_str(),
-                             lineNo, PcMaxScale);
+            char* end = nullptr;
+            long scale = std::strtol(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end || scale < 0 || scale > PcMaxScale) {
+                std::fprintf(stderr, "machine: %s:%d: scale must be a number 0 to %d\n",
+                             path.c_str(), lineNo, PcMaxScale);
                 return PC_BAD_MACHINE_CFG;
             }
             PcConfig.scale = int(scale);
@@ -205,8 +220,12 @@ static int readMachineConfig(const std::string& path, bool required) {
         } else if (word == "mute") {
             PcConfig.muted = onOff(value);
         } else if (word == "granularity") {
-            int g = std::atoi(value.c_str());
-            if (g != 4 && g != 8 && g != 16 && g != 32 && g != 64) return PC_BAD_MACHINE_CFG;
+            const int g = std::atoi(value.c_str());
+            if (value != std::to_string(g) || (g != 4 && g != 8 && g != 16 && g != 32 && g != 64)) {
+                std::fprintf(stderr, "machine: %s:%d: granularity = 4, 8, 16, 32 or 64 (KB)\n",
+                             path.c_str(), lineNo);
+                return PC_BAD_MACHINE_CFG;
+            }
             PcConfig.granularityKb = g;
         } else if (word == "audio") {
             std::istringstream vs(value);
@@ -368,16 +387,36 @@ void pcExit(int code) {
     std::exit(code);
 }
 
-void pcPrint(const char* text) {
-    char buf[8];
-    for (const uint8_t* p = reinterpret_cast<const uint8_t*>(text); *p; p++) {
-        if (*p < 0x80) {
-            std::fputc(*p, stdout);
-        } else {
-            int n = utf8Encode(cp437ToUnicode(*p, false), buf);
-            std::fwrite(buf, 1, size_t(n), stdout);
-        }
+constexpr uint8_t AsciiDelete = 0x7F;
+constexpr size_t TerminalCharMost = 5; // \xNN, or a UTF-8 letter of up to 4 bytes
+
+// The terminal form of one byte into `out` (at least TerminalCharMost bytes); its length.
+static int terminalChar(uint8_t c, bool layout, char* out) {
+    if (c >= 0x80) return utf8Encode(cp437ToUnicode(c, false), out);
+    const bool control = c < 0x20 || c == AsciiDelete;
+    if (control && !(layout && (c == '\n' || c == '\t' || c == '\r')))
+        return std::snprintf(out, TerminalCharMost, "\\x%02X", c);
+    out[0] = char(c);
+    return 1;
+}
+
+size_t pcTerminalText(char* out, size_t size, const char* text, size_t most, bool layout) {
+    size_t n = 0;
+    char one[TerminalCharMost];
+    for (size_t i = 0; i < most && text[i]; i++) {
+        const int len = terminalChar(uint8_t(text[i]), layout, one);
+        if (n + size_t(len) >= size) break;
+        std::memcpy(out + n, one, size_t(len));
+        n += size_t(len);
     }
+    if (size) out[n < size ? n : size - 1] = 0;
+    return n;
+}
+
+void pcPrint(const char* text) {
+    char buf[TerminalCharMost];
+    for (const uint8_t* p = reinterpret_cast<const uint8_t*>(text); *p; p++)
+        std::fwrite(buf, 1, size_t(terminalChar(*p, true, buf)), stdout);
     std::fflush(stdout);
 }
 
@@ -399,8 +438,17 @@ int pcScreenshot() {
         std::snprintf(path, sizeof path, "screenshots/screen%04d.png", n);
         struct stat st;
         if (stat(path, &st) != 0) {
-            int rc = pcWritePng(path, d.pixels, d.width, d.height, d.dac);
-            if (rc == 0) pcPrintf("Screenshot written to %s\n", path);
+            errno = 0;
+            const int rc = pcWritePng(path, d.pixels, d.width, d.height, d.dac);
+            if (rc == 0) {
+                pcPrintf("Screenshot written to %s\n", path);
+                return 0;
+            }
+            // A full disk leaves no half picture behind.
+            const int error = errno;
+            std::remove(path);
+            std::fprintf(stderr, "Screenshot could not be written to %s: %s\n", path,
+                         error ? std::strerror(error) : "write error");
             return rc;
         }
     }

@@ -1,6 +1,7 @@
 // Starting and ending the stand-in PC, its console, and what its owner set in machine.cfg.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct PcBackend;
@@ -33,6 +34,10 @@ void pcSetCloseHandler(void (*handler)());
 
 // The DOS console: text in code page 437, shown on the host's standard output.
 void pcPrint(const char* text);
+// Up to `most` bytes of `text` (it may end sooner) for the terminal into `out`: CP437
+// letters as UTF-8, control characters as \xNN (with `layout`, line ends and tabs kept).
+// Returns the bytes written; `out` always ends with 0.
+size_t pcTerminalText(char* out, size_t size, const char* text, size_t most, bool layout);
 void pcPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 bool pcIsHeadless();

@@ -7,6 +7,7 @@
 #include "pc/machine.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -140,11 +141,36 @@ static bool configLine(const char* line) {
     return true;
 }
 
+constexpr const char* ConfigKeys =
+    "sound, gravis, flyby, grab, mode, page, read, write, SBIrq, SBDma, SBPort, drive, end";
+
+// The line without its line end, control characters escaped.
+static void quotedLine(char* out, size_t size, const char* line) {
+    size_t n = std::strcspn(line, "\r\n");
+    pcTerminalText(out, size, line, n, false);
+}
+
 void readConfigLines(DosFile* file) {
     char line[128];
+    int number = 0;
+    bool driveSet = false;
     while (dosGets(line, sizeof line, file)) {
-        if (!configLine(line)) break;
+        number++;
+        if (startsWith(line, "drive")) driveSet = true;
+        if (configLine(line)) continue;
+        // Reading stops here, as it always has; say so unless the line is "end".
+        if (!startsWith(line, "end")) {
+            char text[128 * 4];
+            quotedLine(text, sizeof text, line);
+            std::fprintf(stderr,
+                         "golf.cfg line %d: \"%s\" is not a setting; the lines from here on are "
+                         "not read (settings: %s)\n",
+                         number, text, ConfigKeys);
+        }
+        break;
     }
+    if (!driveSet)
+        std::fprintf(stderr, "golf.cfg: no \"drive\" line names the CD-ROM drive (drive D:)\n");
 }
 
 void printConfigReport() {

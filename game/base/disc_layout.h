@@ -37,6 +37,10 @@ constexpr const char* DiscLabelTitle = "Orvalle CD-ROM";
 constexpr char DiscLabelNumberPrefix[] = "Disc number : ";
 constexpr int DiscLabelNumberColumn = sizeof DiscLabelNumberPrefix - 1;
 
+// The list at a disc's root of every other file on it: one line per file, "%08x %ld %s" of
+// its checksum (discChecksum), its size and its path (DOS form, below the root).
+constexpr const char* DiscManifestPath = "\\MANIFEST.TXT";
+
 // Sizes of the shot screen's pictures.
 constexpr int ClubPanelW = 152, ClubPanelH = 336;       // clubsel.cmp
 constexpr int OptionsPanelW = 168, OptionsPanelH = 200; // prf_expl.cmp

@@ -32,8 +32,10 @@ constexpr WorkRegion DragOutlineRegion = {54000, OutlineMostPixels};
 // The information panel's value box (68 x 65) and slope compass (73 x 73).
 constexpr WorkRegion InfoValueRegion = {69000, 4420};
 constexpr WorkRegion InfoCompassRegion = {80000, 5329};
-// The zoom map of the hole, decoded whole.
-constexpr WorkRegion ZoomMapRegion = {100000, 96000};
+// The zoom map of the hole, decoded whole: the rest of the buffer after the information
+// panel's pictures (a narrow hole's map holds up to 110,000 pixels).
+constexpr int ZoomMapOffset = InfoCompassRegion.offset + InfoCompassRegion.size;
+constexpr WorkRegion ZoomMapRegion = {ZoomMapOffset, WorkBufferSize - ZoomMapOffset};
 // The out-of-play message picture, decoded with this much room.
 constexpr WorkRegion MessagePictureRegion = {0, 100000};
 // The fly-over decoder's tables.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/base/work_regions.h"
 #include "game/course/world.h"
 
 constexpr int MaxTargetPoints = 6;
@@ -11,6 +12,10 @@ constexpr int MaxCameras = 1000; // camera 1000 reads as "no view" to the caller
 constexpr int FlyoverValues = 768;
 constexpr int FlyoverRecordBytes = 1536;
 constexpr int ZoomMapBytes = 32000;
+// The zoom map decodes whole into ZoomMapRegion; a side beyond this would overflow the
+// map-pixel arithmetic.
+constexpr int32_t ZoomMapMostPixels = ZoomMapRegion.size;
+constexpr int32_t ZoomMapMostSide = 32768;
 constexpr int ViewPictureBytes = 256832;
 constexpr int ViewDepthBytes = 128000;
 constexpr int ScreenPaletteOffset = 256000;
@@ -64,8 +69,11 @@ enum HoleFileResult {
     HOLE_SHORT = 1,     // fewer bytes than the layout needs
     HOLE_TOO_LARGE = 2, // more than the buffer holds
     HOLE_BAD_TABLE = 3, // a band table entry outside the body
-    HOLE_BAD_COUNT = 4  // a count outside what the buffers hold
+    HOLE_BAD_COUNT = 4, // a count outside what the buffers hold
+    HOLE_BAD_SIZE = 5   // a zoom map larger than its buffer
 };
+// Whether a zoom map of width x height decodes into ZoomMapRegion.
+bool zoomMapFits(int32_t width, int32_t height);
 // hole.dat from text already in memory (lines as dosGets reads them); fills Hole.
 int parseHoleDat(const char* text, size_t size, int hole);
 // A whole map file (8-byte header + body) into GroundMap and the map bounds.

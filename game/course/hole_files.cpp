@@ -78,6 +78,12 @@ struct LineReader {
     }
 };
 
+bool zoomMapFits(int32_t width, int32_t height) {
+    if (width < 0 || height < 0 || width > ZoomMapMostSide || height > ZoomMapMostSide)
+        return false;
+    return int64_t(width) * height <= ZoomMapMostPixels;
+}
+
 int parseHoleDat(const char* text, size_t size, int hole) {
     LineReader r{text, size, 0, {}};
     int32_t v[19];
@@ -88,6 +94,7 @@ int parseHoleDat(const char* text, size_t size, int hole) {
     }
     Hole.pinPosition = {v[0], v[1], v[2]};
     for (int t = 0; t < 3; t++) Hole.teePositions[t] = {v[3 + 3 * t], v[4 + 3 * t], v[5 + 3 * t]};
+    if (!zoomMapFits(v[13], v[12])) return HOLE_BAD_SIZE;
     Hole.zoomMapHeight = v[12];
     Hole.zoomMapWidth = v[13];
     Hole.zoomSpanX = v[14];

@@ -6,6 +6,7 @@
 #include "game/base/bytes.h"
 #include "game/base/config.h"
 #include "game/base/disc_layout.h"
+#include "game/base/disc_manifest.h"
 #include "game/base/exit.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
@@ -50,6 +51,7 @@ static void loadMapFile(int hole) {
     discPath(path, sizeof path, GroundMapPath, hole);
     DosFile* f = dosOpen(path, "rb");
     if (!f) fatalExit("Can not load mapfile.\n");
+    requireIntactDiscFile(path);
     uint8_t header[8];
     if (dosRead(header, 1, 8, f) != 8) fatalExit("Can not load mapfile.\n");
     ensureWorkBuffers();
@@ -77,11 +79,13 @@ static void loadHoleDat(int hole) {
     discPath(path, sizeof path, HoleDatPath, hole);
     DosFile* f = dosOpen(path, "r");
     if (!f) fatalExit("Can not open data file.\n");
+    requireIntactDiscFile(path);
     // 37 lines of at most 127 characters are all the file can mean.
     static char text[8192];
     size_t n = dosRead(text, 1, sizeof text, f);
     dosClose(f);
     int result = parseHoleDat(text, n, hole);
+    if (result == HOLE_BAD_SIZE) fatalExitf("Zoom map size too large in %s\n", path);
     if (result != HOLE_OK) fatalExitf("Too many cameras or target points in %s\n", path);
 }
 
@@ -100,6 +104,7 @@ static void loadCameraFile(int hole) {
     discPath(path, sizeof path, CameraFilePath, hole);
     DosFile* f = dosOpen(path, "rb");
     if (!f) fatalExit("Can not load cameras.\n");
+    requireIntactDiscFile(path);
     const int count = Hole.cameraCount;
     uint8_t rec[12];
     for (int part = 0; part < 2; part++) {
@@ -126,6 +131,7 @@ void loadHole(int hole, int format) {
     loadFlyovers(hole);
     loadMapFile(hole);
     discPath(path, sizeof path, ZoomMapPath, hole);
+    requireIntactDiscFile(path);
     Hole.zoomMapBytes = loadRawFile(withoutDrive(path), ZoomMapData, ZoomMapBytes);
     loadHoleDat(hole);
     crtSrand(pcPeek8(BiosMotorByte));
@@ -141,11 +147,13 @@ void loadView(int view, int hole) {
     ensureWorkBuffers();
     discPath(path, sizeof path, ViewPicturePath, hole, view + 1);
     if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
+    requireIntactDiscFile(path);
     loadCmp(ScreenArray, ViewPictureBytes, withoutDrive(path));
     for (int i = 0; i < ScreenPaletteOffset; i++)
         if (ScreenArray[i] == 63) ScreenArray[i] = 255;
     discPath(path, sizeof path, ViewDepthPath, hole, view + 1);
     if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
+    requireIntactDiscFile(path);
     loadCmp(ScreenArray + DepthPlaneHigh, ViewDepthBytes, withoutDrive(path));
     for (int x = 0; x < ScreenWidth; x++)
         ScreenArray[x] = ScreenArray[(ScreenHeight - 1) * ScreenWidth + x] = 254;

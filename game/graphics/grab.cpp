@@ -52,6 +52,9 @@ void grabFileName(const char* path, char* out, int outSize) {
     std::snprintf(out + len, size_t(outSize) - len, ".LBM");
 }
 
+constexpr int GrabRows = 400;
+constexpr size_t GrabRowBytes = 640;
+
 int grabScreen() {
     if (!GrabBuffer) return -1;
     for (int bank = 0; bank < 4; bank++) {
@@ -64,11 +67,21 @@ int grabScreen() {
     char name[64];
     grabFileName("\\golf\\program\\screen.lbm", name, sizeof name);
     DosFile* f = dosOpen(name, "wb");
-    if (!f) return -1;
+    if (!f) {
+        std::fprintf(stderr, "Screen grab could not be written: cannot create %s\n", name);
+        return -1;
+    }
     uint8_t header[GrabHeaderBytes];
     buildGrabHeader(header, palette);
-    dosWrite(header, 1, sizeof header, f);
-    for (int row = 0; row < 400; row++) dosWrite(GrabBuffer + row * 640, 1, 640, f);
-    dosClose(f);
+    bool written = dosWrite(header, 1, sizeof header, f) == sizeof header;
+    for (int row = 0; row < GrabRows && written; row++)
+        written = dosWrite(GrabBuffer + row * GrabRowBytes, 1, GrabRowBytes, f) == GrabRowBytes;
+    written = dosClose(f) == 0 && written;
+    if (!written) {
+        // A full disk leaves no half picture behind.
+        dosRemove(name);
+        std::fprintf(stderr, "Screen grab could not be written to %s (disk full?)\n", name);
+        return -1;
+    }
     return 0;
 }

@@ -6,7 +6,8 @@
 constexpr int GrabHeaderBytes = 824;
 
 // Copies the display into GrabBuffer and writes \golf\program\screen.LBM on the current
-// drive. Returns 0, or -1 when the file cannot be created (or there is no GrabBuffer).
+// drive. Returns 0, or -1 when the file cannot be created or written (said on stderr; no
+// half-written file is left) or there is no GrabBuffer.
 int grabScreen();
 // The 824 header bytes for a 640 x 400 picture with this 6-bit palette.
 void buildGrabHeader(uint8_t* header, const uint8_t* palette6);

@@ -5,9 +5,12 @@
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
 #include "pc/dosfile.h"
+#include "pc/machine.h"
 
 #include <cerrno>
 #include <cstring>
+
+constexpr size_t NameColumns = 13;
 
 static const char* const ClubNames[ClubCount] = {"DR", "2W", "3W", "4W", "5W", "1I",
                                                  "2I", "3I", "4I", "5I", "6I", "7I",
@@ -22,10 +25,20 @@ static void quotient(char* out, size_t size, long dividend, long divisor, bool n
         std::snprintf(out, size, "-");
 }
 
+// The name as the game shows it (13 letters), padded to 13 columns; control characters in a
+// damaged or doctored file come out escaped rather than reaching the terminal.
+static void printName(std::FILE* out, const char* name) {
+    char text[NameColumns * 4 + 1];
+    const size_t letters = strnlen(name, NameColumns);
+    pcTerminalText(text, sizeof text, name, letters, false);
+    std::fprintf(out, "%s%*s", text, int(NameColumns - letters), "");
+}
+
 static void printPlayer(std::FILE* out, int player, const PlayerRecord& r, const uint8_t* raw) {
-    std::fprintf(out, "%2d  %-13.13s %-6s %-5s hcp %3d  %s  ", player, r.name(),
-                 r.has(PF_FEMALE) ? "Female" : "Male", r.has(PF_LEFT_HANDED) ? "Left" : "Right",
-                 r.handicap(), countryName(r.country()));
+    std::fprintf(out, "%2d  ", player);
+    printName(out, r.name());
+    std::fprintf(out, " %-6s %-5s hcp %3d  %s  ", r.has(PF_FEMALE) ? "Female" : "Male",
+                 r.has(PF_LEFT_HANDED) ? "Left" : "Right", r.handicap(), countryName(r.country()));
     for (int c = 0; c < ClubCount; c++)
         if (r.clubsCarried()[c]) std::fprintf(out, "%s ", ClubNames[c]);
     std::fprintf(out, "\n");

@@ -194,6 +194,10 @@ int playHole(LineUp group, int format, int hole, int round) {
         if (stroke) lastOutOfPlay = playStroke(player, t) != 0;
         penaltyAim = lastOutOfPlay && hole != DrivingRangeHole;
         drawResultLine(player);
+        if (hole != DrivingRangeHole && !r.holedOut() && r.holeStrokes() >= MostStrokesOnHole) {
+            r.holedOut() = 1;
+            shotLogf("player %d picks up after %d strokes", player, r.holeStrokes());
+        }
 
         if (format == GF_DRIVING_RANGE) {
             putBall(r, Round.activeTee);

@@ -3,6 +3,10 @@
 
 #include "game/roster/lineup.h"
 
+// Strokes (penalties included) after which a golfer picks up: his ball counts as holed with
+// that score, so that no hole goes on for ever (the driving range excepted).
+constexpr int MostStrokesOnHole = 30;
+
 // A HoleOutcome: HoleFinished, HoleSettled or MENU_TITLE.
 int playHole(LineUp group, int format, int hole, int round);
 // The ball back on the spot of the last stroke that stayed in play; 0.

@@ -89,9 +89,15 @@ static uint8_t* panelPicture() {
     return workRegion(PanelPictureRegion);
 }
 
+// A map its buffer cannot hold stays blank (the hole loader refuses one).
+static bool mapFits() {
+    return zoomMapFits(Hole.zoomMapWidth, Hole.zoomMapHeight);
+}
+
 static void decodeMap() {
     ensureWorkBuffers();
     std::memset(mapPixels(), 0, MapPixelBytes);
+    if (!mapFits()) return;
     decodeCmpMapped(mapPixels(), MapPixelBytes, ZoomMapData, Hole.zoomMapBytes,
                     size_t(Hole.zoomMapWidth) * size_t(Hole.zoomMapHeight));
 }
@@ -130,11 +136,12 @@ int driftClouds() {
 void drawZoomWindow() {
     const Rect& r = ShotPanels.panelRects[ICON_MAP];
     static uint8_t line[ZoomWindowW * ZoomWindowH];
+    const bool fits = mapFits();
     for (int y = 0; y < ZoomWindowH; y++)
         for (int x = 0; x < ZoomWindowW; x++) {
             const int mx = ZoomMap.left + x, my = ZoomMap.top + y;
             uint8_t v = 50;
-            if (mx >= 0 && my >= 0 && mx < Hole.zoomMapWidth && my < Hole.zoomMapHeight)
+            if (fits && mx >= 0 && my >= 0 && mx < Hole.zoomMapWidth && my < Hole.zoomMapHeight)
                 v = mapPixels()[my * Hole.zoomMapWidth + mx];
             line[y * ZoomWindowW + x] = v ? v : 50;
         }
@@ -292,15 +299,19 @@ static void driftWithPointer() {
     }
 }
 
-int zoomMapScreen(ShotSetup& shot) {
+void openZoomWindow() {
     ensureWorkBuffers();
     decodeMap();
     const WorldPoint ball = golferBall();
-    int32_t l, t;
-    zoomWindowFor(zoomMapX(ball.x), zoomMapY(ball.y), &l, &t);
-    ZoomMap.left = l, ZoomMap.top = t;
+    zoomWindowFor(zoomMapX(ball.x), zoomMapY(ball.y), &ZoomMap.left, &ZoomMap.top);
     placeClouds();
     ZoomMap.lastTick = biosTicks();
+}
+
+int zoomMapScreen(ShotSetup& shot) {
+    openZoomWindow();
+    const WorldPoint ball = golferBall();
+    const int l = ZoomMap.left, t = ZoomMap.top;
     Rect& r = ShotPanels.panelRects[ICON_MAP];
     shotLogf("zoom window %d,%d ball %d,%d pin %d,%d", l, t, zoomMapX(ball.x), zoomMapY(ball.y),
              zoomMapX(Round.pinPosition.x), zoomMapY(Round.pinPosition.y));

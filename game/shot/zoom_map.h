@@ -28,6 +28,8 @@ struct ZoomMapState {
 };
 extern ZoomMapState ZoomMap;
 
+// The map decoded and the window placed at the golfer's ball, the clouds spread.
+void openZoomWindow();
 // 0 leave, 1 play from the previous position, 3 the ball was placed.
 int zoomMapScreen(ShotSetup& shot);
 // Draws the window (map through the view's colours, clouds, the ball).

@@ -350,7 +350,7 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
     }
     std::snprintf(name, sizeof name, "%s%s", disc.c_str(), hostPath(ZoomMapPath, b.number).c_str());
     const std::vector<uint8_t> zoom = readFile(name);
-    if (zoom.size() > size_t(ZoomMapBytes) ||
+    if (zoom.size() > size_t(ZoomMapBytes) || !zoomMapFits(b.zoomWidth, b.zoomHeight) ||
         decodedSize(zoom, size_t(b.zoomWidth) * b.zoomHeight, &buf) !=
             long(b.zoomWidth) * b.zoomHeight) {
         std::fprintf(stderr, "discbuild: %s: too large or not %d x %d\n", name, b.zoomWidth,

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         }
     }
     int (*steps[])(const BuildContext&) = {buildCourseData, buildInterfaceData, buildGolferData,
-                                           buildSoundData, buildGameFolder};
+                                           buildSoundData,  buildGameFolder,    buildDiscManifests};
     for (auto step : steps)
         if (int rc = step(ctx)) return rc;
     return 0;

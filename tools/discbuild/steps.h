@@ -22,3 +22,4 @@ int buildInterfaceData(const BuildContext& ctx); // fonts, pictures, menus, flag
 int buildGolferData(const BuildContext& ctx);    // golfer and shadow frame sets, palettes
 int buildSoundData(const BuildContext& ctx);     // samples, speech, CD tracks, driver files
 int buildGameFolder(const BuildContext& ctx);    // the game folder and the update disc
+int buildDiscManifests(const BuildContext& ctx); // each disc's list of its files

@@ -67,6 +67,30 @@ TEST_F(ConfigTest, ReadingStopsAtALineThatMatchesNoKey) {
     EXPECT_EQ(VideoMode, 0);
 }
 
+// Where reading stopped, and a missing drive line, are said on stderr.
+TEST_F(ConfigTest, AStopBeforeEndAndAMissingDriveAreReported) {
+    const struct {
+        const char* text;
+        const char* said; // "" for nothing
+    } cases[] = {
+        {"drive D:\r\nmode 256\r\nend\r\nanything\r\n", ""},
+        {"drive D:\nmode 256\n", ""},
+        {"# my settings\r\ndrive D:\r\n", "golf.cfg line 1: \"# my settings\" is not a setting"},
+        {"drive D:\nmode 256\nvideo 3\n", "golf.cfg line 3: \"video 3\" is not a setting"},
+        {"drive D:\n\x1b[2J\n", "line 2: \"\\x1B[2J\""},
+        {"mode 256\nend\n", "no \"drive\" line"},
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        read(c.text);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (!*c.said)
+            EXPECT_EQ(said, "") << c.text;
+        else
+            EXPECT_NE(said.find(c.said), std::string::npos) << c.text << "\n" << said;
+    }
+}
+
 TEST_F(ConfigTest, BlasterVariableAgainstSbPortLines) {
     setenv("BLASTER", "a240 i7 D3 T6", 1);
     read("SBPort 330\nsound\n");

@@ -50,7 +50,11 @@ TEST_F(HoleFiles, HoleDatCountsOnlyTenCharactersOfTheFirstValues) {
     EXPECT_EQ(holeDatNumber("  1234567890123\n", 127), int32_t(1234567890123LL & 0xFFFFFFFF));
     std::string text;
     for (int i = 0; i < 18; i++)
-        text += i == 3 ? "  1234567890123\n" : i == 16 ? "3\n" : i == 17 ? "2\n" : "-35\n";
+        text += i == 3               ? "  1234567890123\n"
+                : i == 12 || i == 13 ? "100\n"
+                : i == 16            ? "3\n"
+                : i == 17            ? "2\n"
+                                     : "-35\n";
     text += "1\n  1234567890\n7abc\n-8\n";
     ASSERT_EQ(parseHoleDat(text.data(), text.size(), 1), HOLE_OK);
     EXPECT_EQ(Hole.teePositions[0].x, 12345678);
@@ -75,6 +79,25 @@ TEST_F(HoleFiles, HoleDatRefusesCountsItsBuffersCannotHold) {
     v.cameraCount = MaxCameras + 1;
     text = writeHoleDat(v);
     EXPECT_EQ(parseHoleDat(text.data(), text.size(), 3), HOLE_BAD_COUNT);
+}
+
+TEST_F(HoleFiles, HoleDatRefusesZoomMapsItsBufferCannotHold) {
+    struct Case {
+        int32_t height, width;
+        int result;
+    } cases[] = {
+        {300, 200, HOLE_OK},           {600, 400, HOLE_BAD_SIZE},
+        {40000, 40000, HOLE_BAD_SIZE}, {ZoomMapMostPixels, 1, HOLE_BAD_SIZE},
+        {-1, 200, HOLE_BAD_SIZE},      {ZoomMapMostPixels / 160, 160, HOLE_OK},
+    };
+    for (const Case& c : cases) {
+        HoleDatValues v = holeValues();
+        v.zoomMapHeight = c.height;
+        v.zoomMapWidth = c.width;
+        const std::string text = writeHoleDat(v);
+        EXPECT_EQ(parseHoleDat(text.data(), text.size(), 2), c.result)
+            << c.width << " x " << c.height;
+    }
 }
 
 TEST_F(HoleFiles, MapFilesThatDoNotFitAreRefused) {

@@ -215,7 +215,18 @@ TEST_F(DisplayTest, GrabWritesAnIffPictureOfDisplayAndHardwarePalette) {
 
 TEST_F(DisplayTest, GrabWithoutItsFolderOrBufferDoesNothing) {
     GrabBuffer = new uint8_t[GrabBufferSize];
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(grabScreen(), -1); // \golf\program does not exist
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot create \\golf\\program"),
+              std::string::npos);
+    // A full disk: said, and no half picture left.
+    std::filesystem::create_directories(root / "golf" / "program");
+    std::filesystem::create_symlink("/dev/full", root / "golf" / "program" / "screen.LBM");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(grabScreen(), -1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not be written to"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::is_symlink(root / "golf" / "program" / "screen.LBM"));
     delete[] GrabBuffer;
     GrabBuffer = nullptr;
     EXPECT_EQ(grabScreen(), -1);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 // What a list command printed, and its answer.
@@ -66,6 +67,19 @@ TEST_F(Listing, Players) {
     EXPECT_EQ(r, 1);
     EXPECT_NE(text.find("damaged: it holds 5000 bytes"), std::string::npos) << text;
     EXPECT_EQ(drive.read("PLAYERS.DAT"), file);
+}
+
+TEST_F(Listing, PlayerNamesReachTheTerminalEscaped) {
+    PlayerRecord& p = golfer(1);
+    const char name[] = "\x1b]0;X\x07\x1b[2J";
+    std::memcpy(p.image + PR_NAME, name, sizeof name);
+    ASSERT_EQ(savePlayers(), 0);
+    int r;
+    const std::string text = capture(listPlayers, &r);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_EQ(text.find('\x07'), std::string::npos);
+    EXPECT_NE(text.find(" 1  \\x1B]0;X\\x07\\x1B[2J    Male"), std::string::npos) << text;
 }
 
 TEST_F(Listing, Saves) {

@@ -202,6 +202,23 @@ INSTANTIATE_TEST_SUITE_P(Grounds, OutOfPlay,
                                            OutOfPlayCase{GT_OUT_OF_BOUNDS, 2, 3},
                                            OutOfPlayCase{GT_WATER, 19, 25}));
 
+// Every stroke into the water: the golfers pick up and the hole ends.
+TEST_F(PlayHole, NoHoleGoesOnForEver) {
+    hole(1, GT_WATER);
+    LineUp g = {2, {0, 1}};
+    constexpr int TurnsBeforeTheTestGivesUp = 200;
+    useScript([](int, int turn) {
+        Shot.club = 0;
+        return turn < TurnsBeforeTheTestGivesUp ? 0 : 1;
+    });
+    EXPECT_EQ(playHole(g, 3, 1, 1), HoleFinished);
+    for (int p = 0; p < 2; p++) {
+        EXPECT_TRUE(golfer(p).holedOut()) << p;
+        EXPECT_GE(golfer(p).holeStrokes(), MostStrokesOnHole) << p;
+        EXPECT_LE(golfer(p).holeStrokes(), MostStrokesOnHole + 1) << p; // the last penalty
+    }
+}
+
 TEST_F(PlayHole, GroupOfFourByDistanceAndTheSaveAtTheNextHole) {
     hole(1, GT_FAIRWAY1);
     hole(2, GT_FAIRWAY1);
