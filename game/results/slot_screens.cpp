@@ -23,6 +23,7 @@ constexpr uint8_t SlotFace = 38, SlotFree = 57, SlotChosen = 40;
 // Where the load screen says that a slot cannot be continued.
 static const MenuArea MessageArea = {120, 232, 400, 24};
 constexpr uint8_t MessageBackground = 41;
+constexpr int ButtonPressMs = 70; // how long a refused press shows
 
 // One palette index replaced by another inside the rectangle.
 static void recolour(const MenuArea& a, uint8_t from, uint8_t to) {
@@ -36,6 +37,23 @@ static void recolour(const MenuArea& a, uint8_t from, uint8_t to) {
         for (int i = 0; i < n; i++)
             if (line[i] == from) line[i] = to, changed = true;
         if (changed) writeRun(offset, line, n);
+    }
+    menuShowPointer();
+}
+
+// A button's pixels kept while it looks pressed (the pressed look cannot be undone by
+// colours: lettering and face share the pressed colour).
+constexpr int KeptButtonPixels = 80 * 40;
+static uint8_t KeptButton[KeptButtonPixels];
+
+static void keepButton(const MenuArea& a, bool restore) {
+    menuHidePointer();
+    for (int y = 0; y < a.height && (y + 1) * a.width <= KeptButtonPixels; y++) {
+        uint32_t offset = uint32_t((a.y + y) * ScreenWidth + a.x);
+        if (restore)
+            writeRun(offset, KeptButton + y * a.width, a.width);
+        else
+            readRun(offset, KeptButton + y * a.width, a.width);
     }
     menuShowPointer();
 }
@@ -141,10 +159,12 @@ int runLoadScreen() {
         const int hit = clickedArea();
         if (hit == AreaLeave) return leaveMenuScreen(SaveSlotAreas[hit], MENU_TITLE);
         if (hit == AreaAct) {
+            keepButton(SaveSlotAreas[hit], false);
             pressButtonLook(SaveSlotAreas[hit]);
             if (int why = checkSlot(CurrentSlot)) {
                 // The slot's files stay as they are; another slot may be chosen.
-                pressButtonLook(SaveSlotAreas[hit]);
+                waitMs(ButtonPressMs);
+                keepButton(SaveSlotAreas[hit], true);
                 sayRefused(CurrentSlot, why);
                 MenuClick.clickResult = 255;
                 continue;

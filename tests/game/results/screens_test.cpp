@@ -85,6 +85,35 @@ TEST_F(Screens, LoadScreenRefusesADamagedSlotAndLeavesItsFiles) {
     EXPECT_EQ(lineUpOf(GF_MEDAL)->count, 3);
 }
 
+// After "Spielstand N ist defekt" the load button stands up again, as it looked before.
+TEST_F(Screens, RefusedLoadLeavesTheButtonUp) {
+    saveMedal(3, 7);
+    // the button's caption in the lettering colours of the backdrops
+    std::vector<uint8_t> pic(256000, 70);
+    for (int i = 0; i < LoadSlotScreen.count; i++) {
+        const MenuArea& a = LoadSlotScreen.areas[i];
+        for (int y = a.y; y < a.y + a.height; y++)
+            for (int x = a.x; x < a.x + a.width; x++)
+                pic[size_t(y * 640 + x)] = i == 1 && y % 8 < 2 ? uint8_t(8 + x % 6) : 41;
+    }
+    put("golf/data/menus/" + std::string(LoadSlotScreen.backdrop),
+        cmpEncode(pic.data(), pic.size()));
+    auto button = [&] {
+        const MenuArea& a = SaveSlotAreas[1];
+        std::vector<uint8_t> look;
+        for (int y = a.y; y < a.y + a.height; y++)
+            for (int x = a.x; x < a.x + a.width; x++) look.push_back(at(x, y));
+        return look;
+    };
+    clicks({centre(SaveSlotAreas[0])});
+    ASSERT_EQ(runLoadScreen(), MENU_TITLE);
+    const std::vector<uint8_t> up = button();
+    put("PLAY03.GAM", std::vector<uint8_t>(100, 0));
+    clicks({centre(SaveSlotAreas[1]), centre(SaveSlotAreas[0])});
+    ASSERT_EQ(runLoadScreen(), MENU_TITLE);
+    EXPECT_EQ(button(), up);
+}
+
 TEST_F(Screens, SlotChecks) {
     saveMedal(1, 7);
     EXPECT_EQ(checkSlot(1), SlotFine);
