@@ -9,6 +9,7 @@
 #include "game/results/format_state.h"
 #include "game/results/results_areas.h"
 #include "game/results/saved_game.h"
+#include "game/roster/file_replace.h"
 #include "game/roster/roster.h"
 #include "game/sound/cd_audio.h"
 #include "game/ui/help.h"
@@ -79,6 +80,26 @@ static void chooseSlot(int slot) {
     waitMs(100);
 }
 
+static void sayOnSlotScreen(const char* text) {
+    fillRect(MessageArea.x, MessageArea.y, MessageArea.x + MessageArea.width - 1,
+             MessageArea.y + MessageArea.height - 1, MessageBackground);
+    fieldText(MessageArea, MessageBackground, 8, 4, text);
+}
+
+// The first save of the run that failed (this screen's, the automatic one's or the
+// roster's), said once on the slot screen.
+static void saySaveTrouble() {
+    if (!SaveTrouble.screenPending) return;
+    SaveTrouble.screenPending = false;
+    sayOnSlotScreen(SaveTrouble.screenText);
+}
+
+// Until a new press on the screen or Esc.
+static void waitForPress(const MenuScreen& screen) {
+    ButtonsReleased = 0; // the press that led here is no answer
+    while (pressedArea(screen) < 0 && !KeyState[SC_ESC]) menuIdleStep();
+}
+
 // The save or load screen faded in, the slots scanned and the proposed one lit.
 static void openSlotScreen(const MenuScreen& screen, int (*proposeSlot)()) {
     scanSlots();
@@ -86,6 +107,7 @@ static void openSlotScreen(const MenuScreen& screen, int (*proposeSlot)()) {
     openMenuScreen(screen);
     drawSlots();
     fadeInMenuScreen();
+    saySaveTrouble();
     MenuClick.clickResult = 0; // the click that led here is not this screen's
 }
 
@@ -108,7 +130,10 @@ void runSaveScreen(int format) {
         }
         if (hit == AreaAct) {
             pressButtonLook(SaveSlotAreas[hit]);
-            saveGame(format);
+            if (saveGame(format) != 0 && SaveTrouble.screenPending) {
+                saySaveTrouble();
+                waitForPress(SaveSlotScreen);
+            }
             fadeOutMenuScreen(0);
             return;
         }
@@ -142,9 +167,7 @@ static void sayRefused(int slot, int why) {
     std::snprintf(text, sizeof text,
                   why == SlotDamaged ? "Spielstand %d ist defekt" : "Spielstand %d ist kein Spiel",
                   slot);
-    fillRect(MessageArea.x, MessageArea.y, MessageArea.x + MessageArea.width - 1,
-             MessageArea.y + MessageArea.height - 1, MessageBackground);
-    fieldText(MessageArea, MessageBackground, 8, 4, text);
+    sayOnSlotScreen(text);
 }
 
 int runLoadScreen() {

@@ -3,6 +3,7 @@
 #include "game/results/saved_game.h"
 #include "game/results/scoring.h"
 #include "game/results/slot_screens.h"
+#include "game/roster/file_replace.h"
 #include "game/roster/team_table.h"
 #include "tests/game/results/screen_fixture.h"
 
@@ -47,6 +48,28 @@ TEST_F(Screens, SaveScreenProposesAFreeSlotMovesTheChoiceAndSaves) {
     SavedGame g;
     ASSERT_EQ(readSaveFile(6, g, nullptr), SAVE_OK);
     EXPECT_EQ(g.resumeHole, 9);
+}
+
+// A folder that takes no file: the failed save is said on the screen, once, until a press.
+TEST_F(Screens, FailedSaveIsSaidOnTheScreenOnce) {
+    auto said = [&] { return at(124, 236) == 41; }; // the message line's background
+    resetSaveTrouble();
+    FileFaults.failCreate = true;
+    testing::internal::CaptureStderr();
+    clicks({centre(SaveSlotAreas[1]), centre(slotButton(4))});
+    const long long before = pcMicros();
+    runSaveScreen(GF_MEDAL);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("PLAY01.GAM could not be saved"), std::string::npos) << told;
+    EXPECT_TRUE(said());
+    EXPECT_GT(pcMicros() - before, 2000000); // it waited for the second click
+    EXPECT_FALSE(SaveTrouble.screenPending);
+    // The next failure of the run is not said again.
+    clicks({centre(SaveSlotAreas[1])});
+    runSaveScreen(GF_MEDAL);
+    EXPECT_FALSE(said());
+    FileFaults.failCreate = false;
+    resetSaveTrouble();
 }
 
 TEST_F(Screens, SaveScreenLeftSavesNothingAndShowsTheSlotsByColour) {
