@@ -2,9 +2,9 @@
 # Kills the game inside its save window: a medal round is played through the menus under
 # strace, which sends SIGKILL at the N-th rename, fsync or write the game makes, for every N
 # up to POINTS (slot 10 is written at every hole start with three renames, PLAYERS.DAT after
-# the round). After every kill the next start
-# must find whole files and a slot 10 whose two files are one save (--list-saves refuses a
-# mixed pair), resuming at the hole of the save before the killed one or of the killed one.
+# the round). After every kill the next start must find whole files and a slot 10 whose two
+# files are one save (--list-saves refuses a mixed pair), resuming at the hole of the save
+# before the killed one or of the killed one.
 # Usage: scripts/kill-test.sh [POINTS] (default 15 per call kind), after the discs were built
 # into build/default/play (scripts/play.sh does that).
 set -euo pipefail
@@ -33,7 +33,7 @@ for call in rename fsync write; do
     "$program" --list-saves >saves.txt 2>&1 || ok=0
     "$program" --list-players >players.txt 2>&1 || grep -q "no such file" players.txt || ok=0
     grep -q "damaged\|not from the same save" saves.txt && { ok=0; cat saves.txt; }
-    for f in PLAY10.GAM:18352 SAVE10.GAM:767 PLAYERS.DAT:9176; do
+    for f in PLAY10.GAM:18352 PLAY10.OLD:18352 SAVE10.GAM:767 PLAYERS.DAT:9176; do
       name=${f%%:*} want=${f##*:}
       if [ -e "$name" ] && [ "$(size "$name")" -ne "$want" ]; then ok=0; fi
     done
