@@ -2,7 +2,7 @@
 #include "game/base/input.h"
 #include "game/menus/menus.h"
 #include "game/menus/player_screens.h"
-#include "game/roster/players_file.h"
+#include "game/roster/career_write.h"
 #include "game/roster/roster.h"
 #include "game/ui/confirm.h"
 #include "game/ui/help.h"
@@ -63,10 +63,11 @@ int runDeletePlayer() {
                 toggleButtonLook(s.areas[11]);
                 continue;
             }
+            const PlayerRecord gone = golfer(selected);
             clearRecord(golfer(selected));
             HumanCount--;
             sortHumans();
-            savePlayers();
+            writeDeletion(selected, gone);
             waitMs(70);
             toggleButtonLook(s.areas[11]);
             selected = -1;

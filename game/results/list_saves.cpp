@@ -84,7 +84,11 @@ int listSaves(std::FILE* out) {
         }
         long playBytes = 0;
         uint32_t stamp = 0;
-        bool golfers = readPlayFile(slot, snapshot, saved, &playBytes, &stamp) == SAVE_OK;
+        int which = PLAY_CURRENT;
+        const int play = readPlayFor(slot, g, snapshot, saved, &playBytes, &which);
+        if (play == SAVE_UNPAIRED) readPlayFile(slot, snapshot, saved, &playBytes, &stamp);
+        bool golfers = play == SAVE_OK || play == SAVE_UNPAIRED;
+        if (which == PLAY_KEPT) keptPlayName(slot, playName);
         std::fprintf(out, "  %s, resumes at hole %d", formatName(g.format), g.resumeHole);
         if (g.format == GF_TEAM_CUP)
             std::fprintf(out, " of cup round %d (hole-play %d)\n", g.teamTable.cupRound,
@@ -101,7 +105,9 @@ int listSaves(std::FILE* out) {
             damaged = 1;
             continue;
         }
-        if (g.stamped && g.playStamp != stamp) {
+        if (which == PLAY_KEPT)
+            std::fprintf(out, "  (the golfers from %s: the last save was cut short)\n", playName);
+        if (play == SAVE_UNPAIRED) {
             std::fprintf(out,
                          "  %s and %s are not from the same save (stamps %08X and %08X); the "
                          "load screen refuses the slot as damaged\n",

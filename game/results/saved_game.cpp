@@ -35,12 +35,17 @@ static bool canOpen(const char* name) {
     return true;
 }
 
+void keptPlayName(int slot, char* kept) {
+    std::snprintf(kept, 16, "PLAY%02d.OLD", clampSlot(slot));
+}
+
 void scanSlots() {
     SlotCount = 0;
     for (int k = 0; k < SlotTotal; k++) {
-        char play[16], save[16];
+        char play[16], save[16], kept[16];
         slotFileNames(k + 1, play, save);
-        SlotUsed[k] = canOpen(play) && canOpen(save);
+        keptPlayName(k + 1, kept);
+        SlotUsed[k] = (canOpen(play) || canOpen(kept)) && canOpen(save);
         if (SlotUsed[k]) SlotCount++;
     }
 }
@@ -156,13 +161,18 @@ int decodePlayImage(const uint8_t* data, size_t size, PlayerRecord* snapshot, Pl
     return SAVE_OK;
 }
 
+static int readPlayImage(const char* name, PlayerRecord* snapshot, PlayerRecord* saved, long* bytes,
+                         uint32_t* stamp) {
+    int r = readWhole(name, PlayImage, PlayFileBytes, bytes);
+    if (r == SAVE_OK && stamp) *stamp = saveStamp(PlayImage, PlayFileBytes);
+    return r == SAVE_OK ? decodePlayImage(PlayImage, PlayFileBytes, snapshot, saved) : r;
+}
+
 int readPlayFile(int slot, PlayerRecord* snapshot, PlayerRecord* saved, long* bytes,
                  uint32_t* stamp) {
     char play[16], save[16];
     slotFileNames(slot, play, save);
-    int r = readWhole(play, PlayImage, PlayFileBytes, bytes);
-    if (r == SAVE_OK && stamp) *stamp = saveStamp(PlayImage, PlayFileBytes);
-    return r == SAVE_OK ? decodePlayImage(PlayImage, PlayFileBytes, snapshot, saved) : r;
+    return readPlayImage(play, snapshot, saved, bytes, stamp);
 }
 
 int readSaveFile(int slot, SavedGame& out, long* bytes) {
@@ -176,21 +186,57 @@ int readSaveFile(int slot, SavedGame& out, long* bytes) {
     return decodeSaveImage(SaveImage, n, out);
 }
 
-int readSlot(int slot, PlayerRecord* snapshot, PlayerRecord* saved, SavedGame& out) {
+int readPlayFor(int slot, const SavedGame& game, PlayerRecord* snapshot, PlayerRecord* saved,
+                long* bytes, int* which) {
     uint32_t stamp = 0;
-    int play = readPlayFile(slot, snapshot, saved, nullptr, &stamp);
-    if (play != SAVE_OK) return play;
-    int r = readSaveFile(slot, out, nullptr);
-    if (r != SAVE_OK) return r;
-    return out.stamped && out.playStamp != stamp ? SAVE_UNPAIRED : SAVE_OK;
+    int r = readPlayFile(slot, snapshot, saved, bytes, &stamp);
+    if (which) *which = PLAY_CURRENT;
+    if (r == SAVE_OK && (!game.stamped || game.playStamp == stamp)) return SAVE_OK;
+    // The previous golfers' file, kept while a save is committed: taken when it is this
+    // state's (a stamp that matches, or the only file of an unstamped save).
+    char kept[16];
+    keptPlayName(slot, kept);
+    uint32_t keptStamp = 0;
+    long keptBytes = 0;
+    int k = readPlayImage(kept, snapshot, saved, &keptBytes, &keptStamp);
+    bool match = k == SAVE_OK && (game.stamped ? keptStamp == game.playStamp : r == SAVE_MISSING);
+    if (!match) return r == SAVE_OK ? SAVE_UNPAIRED : r;
+    if (bytes) *bytes = keptBytes;
+    if (which) *which = PLAY_KEPT;
+    return SAVE_OK;
 }
 
-// Both files are written in full and flushed before either replaces its old file, and
-// SAVEnn.GAM, which carries the stamp of its PLAYnn.GAM, is renamed last: a slot never pairs
-// new golfers with an old state unnoticed. A failure is told once and play goes on.
+int readSlot(int slot, PlayerRecord* snapshot, PlayerRecord* saved, SavedGame& out) {
+    int r = readSaveFile(slot, out, nullptr);
+    if (r == SAVE_MISSING) {
+        // no state: the golfers' file alone tells what is missing or short
+        int play = readPlayFile(slot, snapshot, saved, nullptr);
+        return play != SAVE_OK ? play : r;
+    }
+    if (r != SAVE_OK) return r;
+    return readPlayFor(slot, out, snapshot, saved, nullptr, nullptr);
+}
+
+// Which golfers' file the slot's SAVEnn.GAM pairs with now, looked at before a save replaces
+// them: PLAY_NONE when the slot holds no loadable pair.
+static int pairedPlayFile(int slot) {
+    static PlayerRecord snapshot[GolferCount], saved[GolferCount];
+    SavedGame g;
+    if (readSaveFile(slot, g, nullptr) != SAVE_OK) return PLAY_NONE;
+    int which = PLAY_NONE;
+    return readPlayFor(slot, g, snapshot, saved, nullptr, &which) == SAVE_OK ? which : PLAY_NONE;
+}
+
+// Both files are written in full and flushed before either replaces its old file. The
+// previous golfers' file that pairs with the old SAVEnn.GAM is kept as PLAYnn.OLD until the
+// new SAVEnn.GAM (with the stamp of its PLAYnn.GAM) is in place, so whenever the game dies
+// the readers find the old save or the new one whole. A failure puts the old pair back, is
+// told once, and play goes on.
 int saveGame(int format) {
-    char playName[16], saveName[16];
+    char playName[16], saveName[16], keptName[16];
     slotFileNames(CurrentSlot, playName, saveName);
+    keptPlayName(CurrentSlot, keptName);
+    const int paired = pairedPlayFile(CurrentSlot);
     syncPlayImage(SYNC_WRITE, PlayImage, RoundSnapshot, SavedRoster);
     SavedGame g = currentGame(format);
     g.stamped = true;
@@ -209,23 +255,33 @@ int saveGame(int format) {
         return reportSaveFailure(saveName, save.error);
     }
     const ReplaceFile* failed = nullptr;
+    bool putBack = false; // PLAYnn.OLD is the old save's and PLAYnn.GAM no longer is
     if (!replaceWrite(save, SaveImage, SaveFileBytes))
         failed = &save;
     else if (finishReplace(play) != 0)
         failed = &play;
     else if (finishReplace(save) != 0)
         failed = &save;
-    else if (renameReplace(play) != 0)
-        failed = &play;
-    else if (renameReplace(save) != 0)
-        failed = &save;
+    if (!failed && paired == PLAY_CURRENT) {
+        if (dosReplace(playName, keptName) == 0)
+            putBack = true;
+        else
+            failed = &play;
+    }
+    if (!failed && renameReplace(play) != 0) failed = &play;
+    if (!failed) {
+        putBack = paired != PLAY_NONE;
+        if (renameReplace(save) != 0) failed = &save;
+    }
     if (failed) {
         const int error = failed->error;
         const char* name = failed == &play ? playName : saveName;
         abandonReplace(play);
         abandonReplace(save);
+        if (putBack) dosReplace(keptName, playName);
         return reportSaveFailure(name, error);
     }
+    dosRemove(keptName);
     return 0;
 }
 
@@ -245,14 +301,13 @@ void applySavedGame(const SavedGame& g, const PlayerRecord* snapshot, const Play
 
 int loadGame() {
     static PlayerRecord snapshot[GolferCount], saved[GolferCount];
-    uint32_t stamp = 0;
-    int play = readPlayFile(CurrentSlot, snapshot, saved, nullptr, &stamp);
-    if (play == SAVE_SHORT) fatalExit("\nError reading PLAYERS.DAT");
     SavedGame g;
     int r = readSaveFile(CurrentSlot, g, nullptr);
     if (r == SAVE_MISSING) return 255;
     if (r != SAVE_OK) fatalExit("\nError loading tournament data.");
-    if (play == SAVE_OK && g.stamped && g.playStamp != stamp) return 255; // not one save
+    int play = readPlayFor(CurrentSlot, g, snapshot, saved, nullptr, nullptr);
+    if (play == SAVE_SHORT) fatalExit("\nError reading PLAYERS.DAT");
+    if (play == SAVE_UNPAIRED) return 255; // not one save
 
     applySavedGame(g, play == SAVE_OK ? snapshot : nullptr, saved);
     return g.format;

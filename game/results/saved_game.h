@@ -34,7 +34,8 @@ constexpr int SideEntryBytes = 6;
 enum SideField : int { SIDE_NAME = 0, SIDE_SCORE = 4 };
 // The pair's save stamp lives in the name references that readers ignore: the ninth side's
 // holds SaveStampMark, the tenth's the stamp of the PLAYnn.GAM written with it. SAVEnn.GAM
-// is renamed last, so it commits both; a file without the mark (an older save) has no stamp.
+// is renamed last, so it commits both (the old golfers wait as PLAYnn.OLD until then); a
+// file without the mark (an older save) has no stamp.
 constexpr int StampMarkSide = 8;
 constexpr int StampSide = 9;
 constexpr int32_t SaveStampMark = 0x504D5453; // the letters STMP
@@ -49,6 +50,8 @@ extern int SlotCount;
 extern int CurrentSlot; // 1..10, the slot the next save or load uses
 
 void slotFileNames(int slot, char* play, char* save); // buffers of 16 bytes
+// PLAYnn.OLD: the previous golfers' file, kept while a save replaces the pair.
+void keptPlayName(int slot, char* kept);
 void scanSlots();
 // The save screen's first choice: the first unused slot; 1 when all are used or only
 // slot 10 is free. The load screen's: the first used slot, else 1.
@@ -99,9 +102,15 @@ uint32_t saveStamp(const uint8_t* playImage, size_t size);
 // Both files of a slot, checked as one: SAVE_UNPAIRED when the save's stamp does not match
 // the golfers' file. Missing or short files as readPlayFile and readSaveFile say.
 int readSlot(int slot, PlayerRecord* snapshot, PlayerRecord* saved, SavedGame& out);
+// The golfers' file that pairs with `game` (the slot's SAVEnn.GAM): PLAYnn.GAM, or PLAYnn.OLD
+// when a save died between its renames. SAVE_UNPAIRED when neither carries its stamp;
+// `which` (if given) tells the file taken.
+enum PlayFileChoice { PLAY_NONE = 0, PLAY_CURRENT = 1, PLAY_KEPT = 2 };
+int readPlayFor(int slot, const SavedGame& game, PlayerRecord* snapshot, PlayerRecord* saved,
+                long* bytes, int* which);
 
-// Writes PLAYnn.GAM then SAVEnn.GAM of CurrentSlot. 0 saved, -1 not (silently); a short
-// write is fatal and leaves the old files as they were.
+// Writes PLAYnn.GAM then SAVEnn.GAM of CurrentSlot: 0 saved; -1 not (told once), the old
+// save left loadable.
 int saveGame(int format);
 // Loads CurrentSlot: roster, SavedRoster, side scores and the format's line-up or team
 // table. The format, or 255 when SAVEnn.GAM cannot be opened (nothing changed then).

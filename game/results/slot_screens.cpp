@@ -9,6 +9,7 @@
 #include "game/results/format_state.h"
 #include "game/results/results_areas.h"
 #include "game/results/saved_game.h"
+#include "game/roster/file_replace.h"
 #include "game/roster/roster.h"
 #include "game/sound/cd_audio.h"
 #include "game/ui/help.h"
@@ -23,6 +24,7 @@ constexpr uint8_t SlotFace = 38, SlotFree = 57, SlotChosen = 40;
 // Where the load screen says that a slot cannot be continued.
 static const MenuArea MessageArea = {120, 232, 400, 24};
 constexpr uint8_t MessageBackground = 41;
+constexpr int ButtonPressMs = 70; // how long a refused press shows
 
 // One palette index replaced by another inside the rectangle.
 static void recolour(const MenuArea& a, uint8_t from, uint8_t to) {
@@ -36,6 +38,23 @@ static void recolour(const MenuArea& a, uint8_t from, uint8_t to) {
         for (int i = 0; i < n; i++)
             if (line[i] == from) line[i] = to, changed = true;
         if (changed) writeRun(offset, line, n);
+    }
+    menuShowPointer();
+}
+
+// A button's pixels kept while it looks pressed (the pressed look cannot be undone by
+// colours: lettering and face share the pressed colour).
+constexpr int KeptButtonPixels = 80 * 40;
+static uint8_t KeptButton[KeptButtonPixels];
+
+static void keepButton(const MenuArea& a, bool restore) {
+    menuHidePointer();
+    for (int y = 0; y < a.height && (y + 1) * a.width <= KeptButtonPixels; y++) {
+        uint32_t offset = uint32_t((a.y + y) * ScreenWidth + a.x);
+        if (restore)
+            writeRun(offset, KeptButton + y * a.width, a.width);
+        else
+            readRun(offset, KeptButton + y * a.width, a.width);
     }
     menuShowPointer();
 }
@@ -61,6 +80,26 @@ static void chooseSlot(int slot) {
     waitMs(100);
 }
 
+static void sayOnSlotScreen(const char* text) {
+    fillRect(MessageArea.x, MessageArea.y, MessageArea.x + MessageArea.width - 1,
+             MessageArea.y + MessageArea.height - 1, MessageBackground);
+    fieldText(MessageArea, MessageBackground, 8, 4, text);
+}
+
+// The first save of the run that failed (this screen's, the automatic one's or the
+// roster's), said once on the slot screen.
+static void saySaveTrouble() {
+    if (!SaveTrouble.screenPending) return;
+    SaveTrouble.screenPending = false;
+    sayOnSlotScreen(SaveTrouble.screenText);
+}
+
+// Until a new press on the screen or Esc.
+static void waitForPress(const MenuScreen& screen) {
+    ButtonsReleased = 0; // the press that led here is no answer
+    while (pressedArea(screen) < 0 && !KeyState[SC_ESC]) menuIdleStep();
+}
+
 // The save or load screen faded in, the slots scanned and the proposed one lit.
 static void openSlotScreen(const MenuScreen& screen, int (*proposeSlot)()) {
     scanSlots();
@@ -68,6 +107,7 @@ static void openSlotScreen(const MenuScreen& screen, int (*proposeSlot)()) {
     openMenuScreen(screen);
     drawSlots();
     fadeInMenuScreen();
+    saySaveTrouble();
     MenuClick.clickResult = 0; // the click that led here is not this screen's
 }
 
@@ -90,7 +130,10 @@ void runSaveScreen(int format) {
         }
         if (hit == AreaAct) {
             pressButtonLook(SaveSlotAreas[hit]);
-            saveGame(format);
+            if (saveGame(format) != 0 && SaveTrouble.screenPending) {
+                saySaveTrouble();
+                waitForPress(SaveSlotScreen);
+            }
             fadeOutMenuScreen(0);
             return;
         }
@@ -124,9 +167,7 @@ static void sayRefused(int slot, int why) {
     std::snprintf(text, sizeof text,
                   why == SlotDamaged ? "Spielstand %d ist defekt" : "Spielstand %d ist kein Spiel",
                   slot);
-    fillRect(MessageArea.x, MessageArea.y, MessageArea.x + MessageArea.width - 1,
-             MessageArea.y + MessageArea.height - 1, MessageBackground);
-    fieldText(MessageArea, MessageBackground, 8, 4, text);
+    sayOnSlotScreen(text);
 }
 
 int runLoadScreen() {
@@ -141,10 +182,12 @@ int runLoadScreen() {
         const int hit = clickedArea();
         if (hit == AreaLeave) return leaveMenuScreen(SaveSlotAreas[hit], MENU_TITLE);
         if (hit == AreaAct) {
+            keepButton(SaveSlotAreas[hit], false);
             pressButtonLook(SaveSlotAreas[hit]);
             if (int why = checkSlot(CurrentSlot)) {
                 // The slot's files stay as they are; another slot may be chosen.
-                pressButtonLook(SaveSlotAreas[hit]);
+                waitMs(ButtonPressMs);
+                keepButton(SaveSlotAreas[hit], true);
                 sayRefused(CurrentSlot, why);
                 MenuClick.clickResult = 255;
                 continue;

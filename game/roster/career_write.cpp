@@ -63,14 +63,35 @@ static void careerGain(const PlayerRecord& now, const PlayerRecord& base, int ro
     gain[1] = now.roundStrokes(round);
 }
 
+static PlayerRecord FileRoster[GolferCount];
+
+// The roster file as it is now into FileRoster: PLAYERS_OK, PLAYERS_MISSING, or -1 (told).
+static int readFileRoster() {
+    errno = 0;
+    const int r = readPlayersFile(playersTarget(), FileRoster, nullptr);
+    if (r == PLAYERS_OK || r == PLAYERS_MISSING) return r;
+    return reportSaveFailure(playersTarget(), errno ? errno : EIO);
+}
+
+int writeDeletion(int player, const PlayerRecord& gone) {
+    if (player < 0 || player >= GolferCount) return -1;
+    const int r = readFileRoster();
+    if (r == PLAYERS_MISSING) return savePlayers();
+    if (r != PLAYERS_OK) return -1;
+    PlayerRecord& disk = FileRoster[player];
+    if (disk.isFree() || !sameName(disk, gone)) return 0; // not on the disc as that golfer
+    clearRecord(disk);
+    return writeRosterFile(FileRoster);
+}
+
 int writeCareers(const uint8_t* players, int count, int round) {
-    static PlayerRecord file[GolferCount];
-    const int r = readPlayersFile(playersTarget(), file, nullptr);
+    PlayerRecord* file = FileRoster;
+    const int r = readFileRoster();
     if (r == PLAYERS_MISSING) {
         markCareersWritten();
         return savePlayers();
     }
-    if (r != PLAYERS_OK) return reportSaveFailure(playersTarget(), errno ? errno : EIO);
+    if (r != PLAYERS_OK) return -1;
     for (int i = 0; i < count; i++) {
         const int p = players[i];
         if (p < 0 || p >= GolferCount) continue;

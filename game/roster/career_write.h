@@ -4,6 +4,8 @@
 // last written for the game in play, so a loaded game adds only its own rounds.
 #pragma once
 
+#include "game/roster/player_record.h"
+
 #include <cstdint>
 
 // SavedRoster's statistics blocks = entries 1-74's (a new game starts from the roster).
@@ -12,3 +14,8 @@ void markCareersWritten();
 // takes the merged statistics into the roster. -1 when the file could not be written (told
 // once); without a file the whole roster is saved.
 int writeCareers(const uint8_t* players, int count, int round);
+// Removes golfer `player` (the record `gone` as it was before the roster cleared it) from the
+// roster file as it is now: the slot is cleared only while it holds that golfer, every other
+// record stays as the file has it. -1 when the file could not be written (told once);
+// without a file the whole roster is saved.
+int writeDeletion(int player, const PlayerRecord& gone);

@@ -1,6 +1,6 @@
 // The game killed while it writes slot 10 and PLAYERS.DAT: whenever it dies, the next start
-// finds each file complete, holding either the previous or the new content, and a slot that
-// loads holds golfers and state of one save.
+// finds each file complete, holding either the previous or the new content, and slot 10
+// loads as one save: golfers and state written together.
 #include "game/results/format_state.h"
 #include "game/results/saved_game.h"
 #include "game/results/side_scores.h"
@@ -51,7 +51,7 @@ TEST(KillWhileSaving, EveryFileIsWholeOldOrNew) {
     resetSideScores();
     *lineUpOf(GF_MEDAL) = {2, {0, 20}};
     std::srand(1234);
-    int lastPlay = -1, lastPlayers = -1, kills = 0, unpaired = 0;
+    int lastPlay = -1, lastPlayers = -1, kills = 0, renewed = 0;
     for (int round = 0; round < 150; round++) {
         // Each run starts where the files left off, as the next start of the game would.
         int start = 1000 * (round + 1);
@@ -66,33 +66,23 @@ TEST(KillWhileSaving, EveryFileIsWholeOldOrNew) {
         kills++;
 
         static PlayerRecord snapshot[GolferCount], saved[GolferCount], players[GolferCount];
-        long bytes = 0;
-        int play = readPlayFile(AutoSaveSlot, snapshot, saved, &bytes);
         SavedGame game;
         int save = readSaveFile(AutoSaveSlot, game, nullptr);
         int roster = readPlayersFile(PlayersFileName, players, nullptr);
-        if (lastPlay < 0 && play == SAVE_MISSING) continue; // killed before the first save
-        ASSERT_EQ(play, SAVE_OK) << "run " << round << ", " << bytes << " bytes";
+        if (lastPlay < 0 && save == SAVE_MISSING) continue; // killed before the first save
+        // The slot is always one whole save: its state with the golfers written with it.
+        ASSERT_EQ(save, SAVE_OK) << "run " << round;
+        EXPECT_EQ(game.format, GF_MEDAL);
+        for (int16_t s : game.sideScores) EXPECT_EQ(s, game.sideScores[0]);
+        ASSERT_EQ(readSlot(AutoSaveSlot, snapshot, saved, game), SAVE_OK) << "run " << round;
         int gp = generationOf(snapshot);
         ASSERT_GE(gp, 0);
         ASSERT_EQ(generationOf(saved), gp);
+        EXPECT_EQ(game.sideScores[0], gp % 30000);
         // Old or new: the generation of the last run, or one this run wrote.
         EXPECT_TRUE(gp == lastPlay || (gp >= start && gp < start + 1000)) << gp;
+        if (gp != lastPlay && gp >= start) renewed++;
         lastPlay = gp;
-        if (save != SAVE_MISSING) {
-            ASSERT_EQ(save, SAVE_OK);
-            EXPECT_EQ(game.format, GF_MEDAL);
-            for (int16_t s : game.sideScores) EXPECT_EQ(s, game.sideScores[0]);
-            // A slot that loads is one whole save; a kill between the renames leaves a pair
-            // that is refused.
-            int pair = readSlot(AutoSaveSlot, snapshot, saved, game);
-            if (pair == SAVE_UNPAIRED) {
-                unpaired++;
-            } else {
-                ASSERT_EQ(pair, SAVE_OK);
-                EXPECT_EQ(game.sideScores[0], gp % 30000);
-            }
-        }
         if (roster != PLAYERS_MISSING) {
             ASSERT_EQ(roster, PLAYERS_OK);
             int gr = generationOf(players);
@@ -102,7 +92,7 @@ TEST(KillWhileSaving, EveryFileIsWholeOldOrNew) {
         }
     }
     EXPECT_EQ(kills, 150);
-    EXPECT_LT(unpaired, kills);
+    EXPECT_GT(renewed, 0);
     EXPECT_GE(lastPlay, 0);
     EXPECT_GE(lastPlayers, 0);
 }

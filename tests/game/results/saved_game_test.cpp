@@ -1,5 +1,6 @@
 #include "game/results/between_rounds.h"
 #include "game/results/format_state.h"
+#include "game/results/list_saves.h"
 #include "game/results/saved_game.h"
 #include "game/results/side_scores.h"
 #include "game/results/slot_screens.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 class SavedGames : public ::testing::Test {
   protected:
@@ -399,4 +401,76 @@ TEST_F(SavedGames, FilesOfDifferentSavesAreRefused) {
     EXPECT_EQ(readSlot(1, snapshot, saved, g), SAVE_OK);
     EXPECT_FALSE(g.stamped);
     EXPECT_EQ(loadGame(), GF_MEDAL);
+}
+
+// A save that dies between its two renames: the old golfers wait as PLAY01.OLD and the slot
+// still loads the old save whole; the next save (or a failed one) leaves one pair again.
+TEST_F(SavedGames, SaveDiedBetweenItsRenamesLoadsTheOldSave) {
+    medalGame();
+    ASSERT_EQ(saveGame(GF_MEDAL), 0);
+    const auto oldPlay = drive.read("PLAY01.GAM"), oldSave = drive.read("SAVE01.GAM");
+    const auto oldCopies = copies();
+    fillCopies(77);
+    ASSERT_EQ(saveGame(GF_MEDAL), 0);
+    const auto newPlay = drive.read("PLAY01.GAM");
+    EXPECT_EQ(drive.files().size(), 2u); // nothing kept once the pair is in place
+    struct Died {
+        const char* what;
+        bool newGolfers; // PLAY01.GAM already replaced (else moved aside, not yet replaced)
+    } cases[] = {{"after the new golfers", true}, {"after the old golfers moved aside", false}};
+    for (const Died& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(drive.host("PLAY01.GAM"));
+        if (c.newGolfers) drive.write("PLAY01.GAM", newPlay);
+        drive.write("PLAY01.OLD", oldPlay);
+        drive.write("SAVE01.GAM", oldSave);
+        static PlayerRecord snapshot[GolferCount], saved[GolferCount];
+        SavedGame g;
+        EXPECT_EQ(readSlot(1, snapshot, saved, g), SAVE_OK);
+        EXPECT_EQ(checkSlot(1), SlotFine);
+        scanSlots();
+        EXPECT_TRUE(SlotUsed[0]);
+        fillCopies(3);
+        EXPECT_EQ(loadGame(), GF_MEDAL);
+        EXPECT_EQ(
+            std::vector<uint8_t>(PlayerRoster[1].image, PlayerRoster[1].image + RosterCopyBytes),
+            std::vector<uint8_t>(oldCopies.begin(), oldCopies.begin() + RosterCopyBytes));
+        testing::internal::CaptureStdout();
+        listSaves(stdout);
+        EXPECT_EQ(testing::internal::GetCapturedStdout().find("damaged"), std::string::npos);
+    }
+    // A failed rename keeps the old save loadable; it must not move its golfers again.
+    FileFaults.failReplace = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(saveGame(GF_MEDAL), -1);
+    testing::internal::GetCapturedStderr();
+    FileFaults.failReplace = false;
+    EXPECT_EQ(checkSlot(1), SlotFine);
+    EXPECT_EQ(loadGame(), GF_MEDAL);
+    // The next save puts one pair in place and leaves nothing aside.
+    fillCopies(11);
+    RoundSnapshot[12].round() = 1;
+    ASSERT_EQ(saveGame(GF_MEDAL), 0);
+    EXPECT_EQ(drive.files().size(), 2u);
+    fillCopies(12);
+    EXPECT_EQ(loadGame(), GF_MEDAL);
+    EXPECT_EQ(checkSlot(1), SlotFine);
+}
+
+// A slot whose golfers' file cannot be replaced (a folder in its place) keeps its state: a
+// save writes both files or neither.
+TEST_F(SavedGames, GolfersFileThatCannotBeWrittenSavesNeither) {
+    medalGame();
+    ASSERT_EQ(saveGame(GF_MEDAL), 0);
+    const auto oldSave = drive.read("SAVE01.GAM");
+    std::filesystem::remove(drive.host("PLAY01.GAM"));
+    std::filesystem::create_directory(drive.host("PLAY01.GAM"));
+    fillCopies(40);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(saveGame(GF_MEDAL), -1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("PLAY01.GAM could not be saved"),
+              std::string::npos);
+    EXPECT_EQ(drive.read("SAVE01.GAM"), oldSave);
+    EXPECT_FALSE(std::filesystem::exists(drive.host("PLAY01.TMP")));
+    EXPECT_FALSE(std::filesystem::exists(drive.host("SAVE01.TMP")));
 }

@@ -3,6 +3,7 @@
 #include "game/results/saved_game.h"
 #include "game/results/scoring.h"
 #include "game/results/slot_screens.h"
+#include "game/roster/file_replace.h"
 #include "game/roster/team_table.h"
 #include "tests/game/results/screen_fixture.h"
 
@@ -49,6 +50,28 @@ TEST_F(Screens, SaveScreenProposesAFreeSlotMovesTheChoiceAndSaves) {
     EXPECT_EQ(g.resumeHole, 9);
 }
 
+// A folder that takes no file: the failed save is said on the screen, once, until a press.
+TEST_F(Screens, FailedSaveIsSaidOnTheScreenOnce) {
+    auto said = [&] { return at(124, 236) == 41; }; // the message line's background
+    resetSaveTrouble();
+    FileFaults.failCreate = true;
+    testing::internal::CaptureStderr();
+    clicks({centre(SaveSlotAreas[1]), centre(slotButton(4))});
+    const long long before = pcMicros();
+    runSaveScreen(GF_MEDAL);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("PLAY01.GAM could not be saved"), std::string::npos) << told;
+    EXPECT_TRUE(said());
+    EXPECT_GT(pcMicros() - before, 2000000); // it waited for the second click
+    EXPECT_FALSE(SaveTrouble.screenPending);
+    // The next failure of the run is not said again.
+    clicks({centre(SaveSlotAreas[1])});
+    runSaveScreen(GF_MEDAL);
+    EXPECT_FALSE(said());
+    FileFaults.failCreate = false;
+    resetSaveTrouble();
+}
+
 TEST_F(Screens, SaveScreenLeftSavesNothingAndShowsTheSlotsByColour) {
     saveMedal(2, 4);
     clicks({centre(SaveSlotAreas[0])}, 3000);
@@ -83,6 +106,35 @@ TEST_F(Screens, LoadScreenRefusesADamagedSlotAndLeavesItsFiles) {
     EXPECT_EQ(file("SAVE03.GAM"), cut);
     EXPECT_EQ(file("PLAY03.GAM"), play3);
     EXPECT_EQ(lineUpOf(GF_MEDAL)->count, 3);
+}
+
+// After "Spielstand N ist defekt" the load button stands up again, as it looked before.
+TEST_F(Screens, RefusedLoadLeavesTheButtonUp) {
+    saveMedal(3, 7);
+    // the button's caption in the lettering colours of the backdrops
+    std::vector<uint8_t> pic(256000, 70);
+    for (int i = 0; i < LoadSlotScreen.count; i++) {
+        const MenuArea& a = LoadSlotScreen.areas[i];
+        for (int y = a.y; y < a.y + a.height; y++)
+            for (int x = a.x; x < a.x + a.width; x++)
+                pic[size_t(y * 640 + x)] = i == 1 && y % 8 < 2 ? uint8_t(8 + x % 6) : 41;
+    }
+    put("golf/data/menus/" + std::string(LoadSlotScreen.backdrop),
+        cmpEncode(pic.data(), pic.size()));
+    auto button = [&] {
+        const MenuArea& a = SaveSlotAreas[1];
+        std::vector<uint8_t> look;
+        for (int y = a.y; y < a.y + a.height; y++)
+            for (int x = a.x; x < a.x + a.width; x++) look.push_back(at(x, y));
+        return look;
+    };
+    clicks({centre(SaveSlotAreas[0])});
+    ASSERT_EQ(runLoadScreen(), MENU_TITLE);
+    const std::vector<uint8_t> up = button();
+    put("PLAY03.GAM", std::vector<uint8_t>(100, 0));
+    clicks({centre(SaveSlotAreas[1]), centre(SaveSlotAreas[0])});
+    ASSERT_EQ(runLoadScreen(), MENU_TITLE);
+    EXPECT_EQ(button(), up);
 }
 
 TEST_F(Screens, SlotChecks) {

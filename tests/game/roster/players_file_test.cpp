@@ -1,3 +1,4 @@
+#include "game/roster/career_write.h"
 #include "game/roster/file_replace.h"
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
@@ -193,4 +194,41 @@ TEST_F(PlayersFile, UnreadableFileIsNeverReplaced) {
     auto saved = drive.read("PLAYERS.NEW");
     ASSERT_EQ(saved.size(), size_t(PlayersFileBytes));
     EXPECT_STREQ(reinterpret_cast<const char*>(saved.data() + rosterRecordOffset(2)), "NEU");
+}
+
+// Deleting a golfer changes that one record on the disc: the file's other players and their
+// careers stay as the file has them, even when the game in memory holds an older roster.
+TEST_F(PlayersFile, DeletionTouchesOnlyThatGolferOnTheDisc) {
+    static PlayerRecord disk[GolferCount];
+    std::memset(disk, 0, sizeof disk);
+    const char* names[] = {"ANNA", "BERT", "CORA"};
+    for (int p = 0; p < 3; p++) {
+        disk[p].setName(names[p]);
+        disk[p].setI32(PR_ROUND_STROKES_TOTAL, 500 + p);
+    }
+    ASSERT_EQ(writeRosterFile(disk), 0);
+    // The roster of a loaded game: older careers, and another golfer in the third slot.
+    std::memcpy(PlayerRoster + 1, disk, RosterCopyBytes);
+    for (int p = 0; p < 3; p++) golfer(p).setI32(PR_ROUND_STROKES_TOTAL, 100);
+    golfer(2).setName("DORO");
+    static PlayerRecord read[GolferCount];
+    struct Case {
+        int player;
+        bool cleared; // the disc's record goes
+    } cases[] = {{2, false}, {1, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.player);
+        const PlayerRecord gone = golfer(c.player);
+        clearRecord(golfer(c.player));
+        EXPECT_EQ(writeDeletion(c.player, gone), 0);
+        ASSERT_EQ(readPlayersFile(PlayersFileName, read, nullptr), PLAYERS_OK);
+        if (c.cleared) clearRecord(disk[c.player]);
+        EXPECT_EQ(std::memcmp(read, disk, RosterCopyBytes), 0);
+        EXPECT_EQ(read[0].roundStrokesTotal(), 500);
+    }
+    // Without a file the roster is saved whole.
+    std::remove(drive.host(PlayersFileName).c_str());
+    EXPECT_EQ(writeDeletion(0, golfer(0)), 0);
+    ASSERT_EQ(readPlayersFile(PlayersFileName, read, nullptr), PLAYERS_OK);
+    EXPECT_EQ(std::memcmp(read, PlayerRoster + 1, RosterCopyBytes), 0);
 }
