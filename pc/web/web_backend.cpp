@@ -46,7 +46,7 @@ struct WebState {
     uint8_t rgba[MaxW * MaxH * 4];
     int cssX = 0, cssY = 0, cssW = 1, cssH = 1;
     double lastYield = 0, lastDraw = 0, statsStart = 0, waitedMs = 0;
-    int framesDrawn = 0;
+    int framesShown = 0;
     bool dirty = false;
 };
 WebState Web;
@@ -91,17 +91,16 @@ void drawFrame() {
     uint32_t* out = reinterpret_cast<uint32_t*>(Web.rgba);
     for (size_t i = 0; i < n; i++) out[i] = Web.palette[d.pixels[i]];
     webPageDraw(Web.rgba, d.width, d.height);
-    Web.framesDrawn++;
 }
 
 void countStats(double now) {
     double span = now - Web.statsStart;
     if (span < StatsEveryMs) return;
     int busy = int(100.0 * (span - Web.waitedMs) / span);
-    webPageStats(int(Web.framesDrawn * 1000.0 / span + 0.5), busy < 0 ? 0 : busy);
+    webPageStats(int(Web.framesShown * 1000.0 / span + 0.5), busy < 0 ? 0 : busy);
     Web.statsStart = now;
     Web.waitedMs = 0;
-    Web.framesDrawn = 0;
+    Web.framesShown = 0;
 }
 
 // --- input (the callbacks run while the game waits; the pump hands their events in) ---
@@ -219,6 +218,7 @@ void webClose() {
 }
 
 void webPresent() {
+    Web.framesShown++;
     if (!Web.virtualTime) {
         drawFrame();
         return;
@@ -242,10 +242,8 @@ void webPump() {
     countStats(emscripten_get_now());
 }
 
-
 const PcBackend WebBackend = {"web", true, webOpen, webClose, webPresent, webPump, webSleepUntil};
-const PcBackend WebVirtualBackend = {"web", false, webOpen, webClose, webPresent, webPump,
-                                     nullptr};
+const PcBackend WebVirtualBackend = {"web", false, webOpen, webClose, webPresent, webPump, nullptr};
 
 EM_JS(int, jsVirtualTime, (), { return Module.tarnekPage.virtualTime() ? 1 : 0; });
 

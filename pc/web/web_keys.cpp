@@ -11,15 +11,15 @@ struct DomName {
 
 // Codes whose PC name differs; "KeyX", "DigitN" and "FN" are read directly.
 constexpr DomName Renamed[] = {
-    {"Escape", "Esc"},         {"Enter", "Enter"},         {"NumpadEnter", "Enter"},
-    {"Space", "Space"},        {"Backspace", "Backspace"}, {"Tab", "Tab"},
-    {"Minus", "Minus"},        {"Equal", "Equals"},        {"ControlLeft", "Ctrl"},
-    {"ControlRight", "Ctrl"},  {"ShiftLeft", "LShift"},    {"ShiftRight", "RShift"},
-    {"AltLeft", "Alt"},        {"ArrowUp", "Up"},          {"ArrowDown", "Down"},
-    {"ArrowLeft", "Left"},     {"ArrowRight", "Right"},    {"PageUp", "PgUp"},
-    {"PageDown", "PgDn"},      {"Home", "Home"},           {"End", "End"},
-    {"Insert", "Insert"},      {"Delete", "Delete"},       {"Numpad4", "KeypadLeft"},
-    {"Numpad6", "KeypadRight"}, {"Numpad8", "KeypadUp"},   {"Numpad2", "KeypadDown"},
+    {"Escape", "Esc"},          {"Enter", "Enter"},         {"NumpadEnter", "Enter"},
+    {"Space", "Space"},         {"Backspace", "Backspace"}, {"Tab", "Tab"},
+    {"Minus", "Minus"},         {"Equal", "Equals"},        {"ControlLeft", "Ctrl"},
+    {"ControlRight", "Ctrl"},   {"ShiftLeft", "LShift"},    {"ShiftRight", "RShift"},
+    {"AltLeft", "Alt"},         {"ArrowUp", "Up"},          {"ArrowDown", "Down"},
+    {"ArrowLeft", "Left"},      {"ArrowRight", "Right"},    {"PageUp", "PgUp"},
+    {"PageDown", "PgDn"},       {"Home", "Home"},           {"End", "End"},
+    {"Insert", "Insert"},       {"Delete", "Delete"},       {"Numpad4", "KeypadLeft"},
+    {"Numpad6", "KeypadRight"}, {"Numpad8", "KeypadUp"},    {"Numpad2", "KeypadDown"},
 };
 
 } // namespace
