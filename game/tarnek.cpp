@@ -14,6 +14,15 @@
 #if defined(TARNEK_HAVE_SDL) && __has_include("pc/sdl/sdl_backend.h")
 #define TARNEK_WINDOW 1
 #include "pc/sdl/sdl_backend.h"
+static const PcBackend* windowBackend() {
+    return pcSdlBackend();
+}
+#elif defined(__EMSCRIPTEN__)
+#define TARNEK_WINDOW 1
+#include "pc/web/web_backend.h"
+static const PcBackend* windowBackend() {
+    return pcWebBackend();
+}
 #endif
 
 #ifndef TARNEK_VERSION
@@ -56,7 +65,7 @@ int main(int argc, char** argv) {
     }
     if (enterGameFolder(&argc, argv) != FOLDER_OK) return 1;
 #ifdef TARNEK_WINDOW
-    const PcBackend* windowed = report ? nullptr : pcSdlBackend();
+    const PcBackend* windowed = report ? nullptr : windowBackend();
 #else
     const PcBackend* windowed = nullptr;
 #endif

@@ -15,6 +15,15 @@ struct PcBackend {
 
 const PcBackend* pcHeadlessBackend();
 
+// For a backend whose files live elsewhere (the browser's): called before a host file is
+// opened for reading, and after the program has changed files (closed one it wrote, renamed
+// or removed one).
+struct PcFileHooks {
+    void (*beforeRead)(const char* hostPath);
+    void (*changed)();
+};
+void pcSetFileHooks(const PcFileHooks* hooks); // null: none
+
 // A window backend's sound output: 16-bit stereo frames queued at a fixed rate.
 struct PcAudioDevice {
     bool (*open)(int rate);
@@ -45,5 +54,9 @@ struct PcDisplay {
     const uint8_t* dac;    // 768 six-bit components
 };
 PcDisplay pcDisplay();
+// A six-bit DAC component as eight bits (63 -> 255).
+constexpr uint8_t pcDacTo8(uint8_t c) {
+    return uint8_t((c & 63) << 2 | (c & 63) >> 4);
+}
 // The same, or after a return to text mode the picture the graphics mode left behind.
 PcDisplay pcLastGraphicsDisplay();

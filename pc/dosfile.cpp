@@ -1,6 +1,8 @@
 // DOS files over host folders.
 #include "pc/dosfile.h"
 
+#include "pc/backend.h"
+
 #include "pc/clock.h"
 #include "pc/internal.h"
 #include "pc/regs.h"
@@ -30,7 +32,19 @@ struct DosFile {
     bool text;
     bool eof;
     int unget; // pending character for text mode, -1 none
+    bool writes;
 };
+static const PcFileHooks* FileHooks = nullptr;
+
+void pcSetFileHooks(const PcFileHooks* hooks) {
+    FileHooks = hooks;
+}
+void pcBeforeHostRead(const char* hostPath) {
+    if (FileHooks) FileHooks->beforeRead(hostPath);
+}
+static void filesChanged() {
+    if (FileHooks) FileHooks->changed();
+}
 constexpr int MaxOpenFiles = 40;
 static DosFile* OpenFiles[MaxOpenFiles];
 static void resetDirCache();
@@ -380,10 +394,12 @@ DosFile* dosOpen(const char* path, const char* mode) {
         errno = EACCES;
         return nullptr;
     }
-    if (m[0] != 'r' || m[1] == '+') folderChanged(host);
+    const bool writes = m[0] != 'r' || m[1] == '+';
+    if (writes) folderChanged(host);
+    if (!writes) pcBeforeHostRead(host.c_str());
     FILE* fp = std::fopen(host.c_str(), m);
     if (!fp) return nullptr;
-    DosFile* f = new DosFile{fp, text, false, -1};
+    DosFile* f = new DosFile{fp, text, false, -1, writes};
     OpenFiles[slot] = f;
     return f;
 }
@@ -486,6 +502,7 @@ int dosClose(DosFile* f) {
     for (auto& slot : OpenFiles)
         if (slot == f) slot = nullptr;
     int rc = std::fclose(f->fp);
+    if (f->writes) filesChanged();
     delete f;
     return rc;
 }
@@ -506,7 +523,9 @@ int dosRemove(const char* path) {
     std::string h;
     if (!resolve(path, &h, nullptr)) return -1;
     folderChanged(h);
-    return std::remove(h.c_str());
+    int rc = std::remove(h.c_str());
+    filesChanged();
+    return rc;
 }
 
 int dosRename(const char* from, const char* to) {
@@ -516,7 +535,9 @@ int dosRename(const char* from, const char* to) {
     if (stat(b.c_str(), &st) == 0) return -1;
     folderChanged(a);
     folderChanged(b);
-    return std::rename(a.c_str(), b.c_str());
+    int rc = std::rename(a.c_str(), b.c_str());
+    filesChanged();
+    return rc;
 }
 
 int dosReplace(const char* from, const char* to) {

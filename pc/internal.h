@@ -192,6 +192,7 @@ bool pcAudioMusicPlaying();
 void pcResetFiles();
 bool pcMapDriveFromConfig(char letter, const std::string& hostFolder);
 void pcSetCurrentFromConfig(const std::string& dosPath);
+void pcBeforeHostRead(const char* hostPath); // the backend's file hook, when it has one
 
 // headless
 void pcHeadlessSetScript(const char* path);
@@ -199,3 +200,5 @@ void pcHeadlessSetFramesDir(const char* dir);
 void pcHeadlessSetMaxMs(uint64_t ms);
 void pcHeadlessWriteFrame(const char* name);
 void pcHeadlessReset();
+// The script's events due by now (a virtual-time backend's pump).
+void pcHeadlessRunScript();

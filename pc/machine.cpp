@@ -349,7 +349,9 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio)
 
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    bool needsDisplay = windowed && std::strcmp(windowed->name, "terminal") != 0; // a tty will do
+    // A tty will do for the terminal; the browser's page is its display.
+    bool needsDisplay = windowed && std::strcmp(windowed->name, "terminal") != 0 &&
+                        std::strcmp(windowed->name, "web") != 0;
     if (!headless && needsDisplay && !(display && *display) && !(wayland && *wayland))
         headless = true;
     PcActive = nullptr;
@@ -360,7 +362,7 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio)
     }
     pcSetVirtualTime(!PcActive->realTime);
     if (PcActive->realTime) pcStartBiosClockFromWallClock();
-    if (PcActive == pcHeadlessBackend()) {
+    if (!PcActive->realTime) {
         if (!frames.empty()) {
             mkdir(frames.c_str(), 0777);
             pcHeadlessSetFramesDir(frames.c_str());
@@ -377,7 +379,7 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio)
 void pcExit(int code) {
     pcAudioStop();
     if (PcActive) {
-        if (PcActive == pcHeadlessBackend()) pcHeadlessWriteFrame("exit");
+        if (!PcActive->realTime) pcHeadlessWriteFrame("exit");
         if (PcActive->close) PcActive->close();
     }
     PcActive = nullptr;

@@ -1,6 +1,8 @@
 // PNG pictures: indexed frames of the display, RGB sheets of the tools.
 #include "pc/png.h"
 
+#include "pc/backend.h"
+
 #include <cstdio>
 #include <png.h>
 
@@ -23,8 +25,7 @@ static int writePng(const char* path, const uint8_t* pixels, int width, int heig
     if (dac6) {
         png_color pal[256];
         for (int i = 0; i < 256; i++) {
-            auto up = [](uint8_t c) { return png_byte((c & 63) << 2 | (c & 63) >> 4); };
-            pal[i] = {up(dac6[i * 3]), up(dac6[i * 3 + 1]), up(dac6[i * 3 + 2])};
+            pal[i] = {pcDacTo8(dac6[i * 3]), pcDacTo8(dac6[i * 3 + 1]), pcDacTo8(dac6[i * 3 + 2])};
         }
         png_set_PLTE(png, info, pal, 256);
     }

@@ -1,5 +1,7 @@
 #include "pc/wav.h"
 
+#include "pc/internal.h"
+
 #include <cstring>
 
 static uint32_t le32(const uint8_t* p) {
@@ -50,6 +52,7 @@ bool pcParseWav(const uint8_t* d, size_t size, std::vector<int16_t>* stereo, uin
 }
 
 bool pcReadWavFile(const char* hostPath, std::vector<int16_t>* stereo, uint32_t* rate) {
+    pcBeforeHostRead(hostPath);
     FILE* f = std::fopen(hostPath, "rb");
     if (!f) return false;
     std::vector<uint8_t> bytes;

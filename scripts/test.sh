@@ -2,8 +2,8 @@
 # Installs what is missing, builds and runs every test: unit and end-to-end tests, the same
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the window test under Xvfb, and each
 # fuzz target briefly on its corpus; on the built course, one headless game per format family
-# and the game killed inside its saves;
-# the Debian package installed, played and removed.
+# and the game killed inside its saves; the Debian package installed, played and removed; the
+# browser edition in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -43,6 +43,9 @@ scripts/kill-test.sh
 passed=$((passed + 1))
 step "the package: install tree, .deb installed, a hole played, removed"
 scripts/package-test.sh
+passed=$((passed + 1))
+step "the browser edition: built, the demo and a new player in headless Chromium"
+TARNEK_NATIVE_BUILD=build/default scripts/web.sh --test
 passed=$((passed + 1))
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite asan
 

@@ -178,6 +178,15 @@ void headlessClose() {}
 void headlessPresent() {}
 
 void headlessPump() {
+    pcHeadlessRunScript();
+}
+
+const PcBackend HeadlessBackend = {"headless",      false,        headlessOpen, headlessClose,
+                                   headlessPresent, headlessPump, nullptr};
+
+} // namespace
+
+void pcHeadlessRunScript() {
     uint64_t now = pcMicros();
     while (Headless.next < Headless.events.size() && Headless.events[Headless.next].micros <= now)
         runEvent(Headless.events[Headless.next++]);
@@ -186,11 +195,6 @@ void headlessPump() {
         pcRequestClose();
     }
 }
-
-const PcBackend HeadlessBackend = {"headless",      false,        headlessOpen, headlessClose,
-                                   headlessPresent, headlessPump, nullptr};
-
-} // namespace
 
 const PcBackend* pcHeadlessBackend() {
     return &HeadlessBackend;
