@@ -13,6 +13,7 @@ developers=(
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
   xvfb xauth tmux xdotool imagemagick x11-utils
   appstream desktop-file-utils man-db dpkg-dev
+  emscripten node-acorn chromium chromium-driver
 )
 packages=("${players[@]}")
 [ "${1:-}" = play ] || packages+=("${developers[@]}")
