@@ -3,6 +3,7 @@
 #include "game/base/config.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
+#include "game/base/texts.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
@@ -19,8 +20,6 @@
 
 #include <cstdio>
 #include <cstring>
-
-static const char* const EndMessage = "\nThank you for playing Orvalle.\n";
 
 // The title picture in ScreenArray with its frame of colour 255; its colours in MenuPalette.
 static void buildTitlePicture() {
@@ -73,7 +72,7 @@ int runQuitScreen() {
             menuHidePointer();
             fadeOut(MenuPalette);
             showClosingScreens();
-            fatalExit(EndMessage);
+            fatalExit(gameText(TEXT_END_MESSAGE));
         }
     }
 }

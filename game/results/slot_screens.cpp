@@ -1,4 +1,5 @@
 #include "game/results/slot_screens.h"
+#include "game/base/texts.h"
 
 #include "game/base/game_formats.h"
 #include "game/base/input.h"
@@ -121,13 +122,12 @@ int checkSlot(int slot) {
 }
 
 static void sayRefused(int slot, int why) {
-    char text[48];
-    std::snprintf(text, sizeof text,
-                  why == SlotDamaged ? "Spielstand %d ist defekt" : "Spielstand %d ist kein Spiel",
-                  slot);
+    char line[48];
+    std::snprintf(line, sizeof line,
+                  gameText(why == SlotDamaged ? TEXT_SLOT_DAMAGED : TEXT_SLOT_NOT_A_GAME), slot);
     fillRect(MessageArea.x, MessageArea.y, MessageArea.x + MessageArea.width - 1,
              MessageArea.y + MessageArea.height - 1, MessageBackground);
-    fieldText(MessageArea, MessageBackground, 8, 4, text);
+    fieldText(MessageArea, MessageBackground, 8, 4, line);
 }
 
 int runLoadScreen() {

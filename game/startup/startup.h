@@ -14,4 +14,3 @@ uint8_t* residentData(const char* fileName);
 uint32_t residentSize(const char* fileName);
 // The normal end, also taken when the window is closed.
 [[noreturn]] void normalEnd();
-extern const char* const NormalEndMessage;

@@ -206,12 +206,17 @@ SCREEN(StatisticsScreen, "menu08.cmp", "menu.pal", "DAS STATUS DES SPIELERS EINS
        "Statistik", StatisticsAreas, StatisticsLabels);
 
 // Options (12).
-const MenuArea OptionsAreas[5] = {
-    BACK_AREA, {200, 176, 233, 24}, {200, 208, 233, 24}, {224, 264, 185, 24}, HELP_AREA};
-static const AreaLabel OptionsLabels[5] = {Back,
+const MenuArea OptionsAreas[7] = {BACK_AREA,           {200, 176, 233, 24}, {200, 208, 233, 24},
+                                  {224, 264, 185, 24}, HELP_AREA,           {200, 304, 120, 24},
+                                  {328, 304, 105, 24}};
+static const AreaLabel OptionsLabels[7] = {Back,
                                            button("L\x84"
                                                   "nder"),
-                                           button("Spielbedingungen"), button("Spieler"), Help};
+                                           button("Spielbedingungen"),
+                                           button("Spieler"),
+                                           Help,
+                                           button("Sprache"),
+                                           field(ColourToggleFace)};
 SCREEN(OptionsScreen, "menu09.cmp", "menu.pal",
        "OPTIONEN \x8e"
        "NDERN",

@@ -58,7 +58,7 @@ extern const MenuArea NewPlayerAreas[26];
 extern const MenuArea EditPlayerAreas[32];
 extern const MenuArea DeletePlayerAreas[13];
 extern const MenuArea StatisticsAreas[23];
-extern const MenuArea OptionsAreas[5];
+extern const MenuArea OptionsAreas[7]; // 5: the language button, 6: its field
 extern const MenuArea ConditionsAreas[13];
 extern const MenuArea FormatsAreas[19];
 extern const MenuArea PracticeAreas[46];

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,29 @@ TEST_F(StartupE2E, ClosingTheWindowIsTheNormalEnd) {
     ProgramRun r = tarnek("", "700 close\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
+}
+
+// The first start takes the locale's edition (English here) and keeps it in golf.cfg;
+// a language line written later wins over the locale.
+TEST_F(StartupE2E, FirstStartKeepsTheLocalesLanguageAndTheLineWins) {
+    auto golfCfg = [&] {
+        std::ifstream in(game / "golf.cfg", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_EQ(golfCfg().find("language"), std::string::npos);
+    ProgramRun r = tarnek("--config-report");
+    EXPECT_NE(r.output.find("Language          en (locale)"), std::string::npos) << r.output;
+    EXPECT_EQ(golfCfg().find("language"), std::string::npos); // a report changes nothing
+    r = tarnek("", "700 close\n");
+    EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
+    EXPECT_EQ(golfCfg().rfind("language en\r\nmode257\r\n", 0), 0u) << golfCfg();
+    r = tarnek("--config-report");
+    EXPECT_NE(r.output.find("Language          en\n"), std::string::npos) << r.output;
+
+    std::ofstream(game / "golf.cfg") << "language de\nmode256\npage1\ndrive D:\nend\n";
+    r = tarnek("", "700 close\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "\nVielen Dank, dass Sie Orvalle gespielt haben.\n");
 }
 
 TEST_F(StartupE2E, MissingGolfCfg) {
