@@ -2,6 +2,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/edition.h"
 #include "game/base/input.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
@@ -222,9 +223,9 @@ int showHelp(const char* title) {
         return -1;
     }
     int result = -1;
-    char full[80];
-    std::snprintf(full, sizeof full, "%s\\golf\\data\\menus\\golf.hlp", DriveString);
-    if (DosFile* f = dosOpen(full, "r")) {
+    char plain[80], full[80];
+    std::snprintf(plain, sizeof plain, "%s\\golf\\data\\menus\\golf.hlp", DriveString);
+    if (DosFile* f = dosOpen(editionPath(plain, full, sizeof full), "r")) {
         HelpSource src{f, nullptr, 0, 0};
         char(*slots)[HelpSlotBytes] = helpPage();
         int n = readHelpTopic(src, title, slots);

@@ -49,7 +49,9 @@ TEST_F(StartupE2E, MainMenuOverTheTitleEscGrabsAndQuittingIsFatalExit) {
     }
     // the backdrop over the title with its frame of colour 255, and the pointer at (320, 200)
     std::vector<uint8_t> title = decodeFile(data / "menus" / "title.cmp", 256000);
-    std::vector<uint8_t> backdrop = decodeFile(data / "menus" / "menu01.cmp", 256000);
+    // (the English edition's backdrop: the program runs in an English locale)
+    std::vector<uint8_t> backdrop =
+        decodeFile(root / "disc" / "en" / "golf" / "data" / "menus" / "menu01.cmp", 256000);
     std::vector<uint8_t> pointer = decodeFile(data / "graphics" / "mouse.cmp", 13 * 20);
     for (int y = 0; y < 400; y++)
         for (int x = 0; x < 640; x++) {

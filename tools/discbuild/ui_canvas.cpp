@@ -188,6 +188,14 @@ int drawLabel(Canvas& c, int x, int y, const std::string& text, TextFont font) {
     return x;
 }
 
+// The border of a button face: a label keeps inside it.
+constexpr int LabelBorder = 2;
+
+bool labelFits(int w, int h, const std::string& text) {
+    const bool large = textWidth(text, FONT_LARGE) <= w - 6 && h >= 18;
+    return textWidth(text, large ? FONT_LARGE : FONT_SMALL) <= w - 2 * LabelBorder;
+}
+
 void drawCentredLabel(Canvas& c, int x, int y, int w, int h, const std::string& text) {
     TextFont font = FONT_LARGE;
     int tw = textWidth(text, FONT_LARGE);

@@ -73,22 +73,22 @@ static void drawArea(Canvas& c, const MenuArea& a, const AreaLabel& l) {
         arrow(c, a, l.look);
         break;
     }
-    if (l.text) drawCentredLabel(c, a.x, a.y, a.width, a.height, l.text);
+    if (l.text) drawCentredLabel(c, a.x, a.y, a.width, a.height, gameText(l.text));
 }
 
 static void drawCaption(Canvas& c, const MenuArea& a, const AreaLabel& l) {
     if (!l.caption || l.look == LOOK_NONE) return;
+    const char* caption = gameText(l.caption);
     TextFont f = a.height >= 20 ? FONT_LARGE : FONT_SMALL;
     if (l.captionPlace == CAPTION_ABOVE) {
-        f = textWidth(l.caption, FONT_LARGE) <= std::max<int>(a.width, 120) ? FONT_LARGE
-                                                                            : FONT_SMALL;
-        int w = textWidth(l.caption, f);
+        f = textWidth(caption, FONT_LARGE) <= std::max<int>(a.width, 120) ? FONT_LARGE : FONT_SMALL;
+        int w = textWidth(caption, f);
         int x = a.width >= w ? a.x : a.x + a.width / 2 - w / 2;
-        drawLabel(c, std::max(2, x), a.y - (f == FONT_LARGE ? 16 : 11), l.caption, f);
+        drawLabel(c, std::max(2, x), a.y - (f == FONT_LARGE ? 16 : 11), caption, f);
     } else {
-        int w = textWidth(l.caption, f);
+        int w = textWidth(caption, f);
         int y = f == FONT_LARGE ? a.y + (a.height - 16) / 2 + 1 : a.y + (a.height - 8) / 2;
-        drawLabel(c, a.x - 6 - w, y, l.caption, f);
+        drawLabel(c, a.x - 6 - w, y, caption, f);
     }
 }
 
@@ -123,7 +123,7 @@ Canvas drawBackdrop(const MenuScreen& s) {
         int left = a.x;
         if (s.labels[i].caption && s.labels[i].captionPlace == CAPTION_LEFT) {
             TextFont f = a.height >= 20 ? FONT_LARGE : FONT_SMALL;
-            left -= textWidth(s.labels[i].caption, f) + 8;
+            left -= textWidth(gameText(s.labels[i].caption), f) + 8;
         }
         x0 = std::min(x0, left), y0 = std::min(y0, top);
         x1 = std::max(x1, a.x + a.width), y1 = std::max(y1, a.y + a.height);
@@ -137,7 +137,7 @@ Canvas drawBackdrop(const MenuScreen& s) {
         x0 = std::max(8, x0 - 18), y0 = std::max(44, y0 - 16);
         x1 = std::min(632, x1 + 18), y1 = std::min(help ? 392 : 396, y1 + 14);
         menuPanel(c, x0, y0, x1 - x0, y1 - y0);
-        if (s.title) headingPlate(c, (x0 + x1) / 2, std::max(6, y0 - 32), s.title);
+        if (s.title) headingPlate(c, (x0 + x1) / 2, std::max(6, y0 - 32), gameText(s.title));
     }
     if (help) {
         fillRect(c, 46, 58, 548, 2, MC_GOLD);
@@ -190,6 +190,20 @@ static void addScreen(UiFiles& out, const MenuScreen& s) {
     if (!std::strcmp(s.palette, "choosepc.pal")) tint = 3;
     f.palette = menuPalette(tint);
     out.push_back(std::move(f));
+}
+
+int overflowingLabels(const MenuScreen& s) {
+    int bad = 0;
+    for (int i = 0; i < s.count; i++) {
+        const MenuArea& a = s.areas[i];
+        const AreaLabel& l = s.labels[i];
+        if (!a.width || l.look == LOOK_NONE || !l.text) continue;
+        if (labelFits(a.width, a.height, gameText(l.text))) continue;
+        std::fprintf(stderr, "discbuild: %s: \"%s\" is wider than its area (%d pixels)\n",
+                     s.backdrop, gameText(l.text), a.width);
+        bad++;
+    }
+    return bad;
 }
 
 void addMenuBackdrops(UiFiles& out) {

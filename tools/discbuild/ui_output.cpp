@@ -4,6 +4,8 @@
 
 #include "game/graphics/cmp.h"
 #include "game/graphics/cmp_encode.h"
+#include "game/results/results_areas.h"
+#include "game/ui/menu_areas.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +21,9 @@ int buildUiFiles(UiFiles& files) {
     addFlagFile(files);
     addHelpFile(files);
     int bad = 0;
+    for (int i = 0; i < MenuScreenCount; i++) bad += overflowingLabels(*MenuScreens[i]);
+    for (int i = 0; i < ResultsMenuScreenCount; i++)
+        bad += overflowingLabels(*ResultsMenuScreens[i]);
     for (UiFile& f : files) {
         if (f.kind != UI_PICTURE) continue;
         if (f.image.pixels.empty()) {

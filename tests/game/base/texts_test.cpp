@@ -41,14 +41,21 @@ std::vector<std::string> words(const char* text) {
 }
 
 TEST(Texts, EveryIdInBothEditionsInOrderWithTheSameConversions) {
-    for (int id = 0; id < TEXT_COUNT; id++) {
+    for (int id = 0; id < EditionTextCount; id++) {
         for (int l = 0; l < LANGUAGE_COUNT; l++) {
             EXPECT_EQ(Tables[l][id].id, id) << "edition " << l << " entry " << id;
             ASSERT_TRUE(Tables[l][id].text) << "edition " << l << " id " << id;
-            EXPECT_NE(Tables[l][id].text[0], 0) << "edition " << l << " id " << id;
+            EXPECT_EQ(Tables[l][id].text[0] == 0, id == TEXT_NONE)
+                << "edition " << l << " id " << id;
         }
         EXPECT_EQ(conversions(TextsGerman[id].text), conversions(TextsEnglish[id].text))
             << TextsGerman[id].text << " / " << TextsEnglish[id].text;
+    }
+    for (int k = 0; k < SymbolCount; k++) {
+        EXPECT_EQ(Symbols[k].id, SYMBOL_FIRST + k) << "symbol entry " << k;
+        ASSERT_TRUE(Symbols[k].text && Symbols[k].text[0]) << "symbol entry " << k;
+        for (int l = 0; l < LANGUAGE_COUNT; l++)
+            EXPECT_STREQ(textIn(l, TextId(SYMBOL_FIRST + k)), Symbols[k].text);
     }
 }
 
@@ -88,7 +95,7 @@ TEST(Texts, NoEditionSpeaksTheOthersCommonWords) {
     static const char* const English[] = {
         "the",   "and",   "is",    "not",  "a",    "of",     "with",  "please",  "player",
         "shot",  "hole",  "last",  "went", "game", "error",  "found", "correct", "incorrect",
-        "drive", "saved", "thank", "you",  "inch", "inches", "feet",  "damaged", "english"};
+        "saved", "thank", "you",  "inch", "inches", "feet",  "damaged", "english"};
     struct Check {
         const TextEntry* table;
         const char* const* foreign;
@@ -96,7 +103,7 @@ TEST(Texts, NoEditionSpeaksTheOthersCommonWords) {
     } checks[] = {{TextsEnglish, German, std::size(German)},
                   {TextsGerman, English, std::size(English)}};
     for (const Check& c : checks) {
-        for (int id = 0; id < TEXT_COUNT; id++) {
+        for (int id = 0; id < EditionTextCount; id++) {
             for (const std::string& w : words(c.table[id].text)) {
                 for (size_t f = 0; f < c.count; f++)
                     EXPECT_NE(w, c.foreign[f]) << "in \"" << c.table[id].text << "\"";

@@ -225,16 +225,37 @@ TEST(DiscbuildUi, HeadingsDrawEveryCharacterOfTheirText) {
             EXPECT_GT(bigTextWidth(one, 2), 0) << text << ": " << int(uint8_t(*p));
         }
     EXPECT_GT(bigTextWidth("Aufh\x94ren?", 2), bigTextWidth("Aufhren", 2));
-    // Every character of every label, caption and title has a glyph in the large font.
-    for (const MenuScreen* s : allScreens())
-        for (int i = -1; i < s->count; i++)
-            for (const char* text :
-                 {i < 0 ? s->title : s->labels[i].text, i < 0 ? nullptr : s->labels[i].caption})
-                for (const char* p = text ? text : ""; *p; p++) {
-                    if (*p == ' ') continue;
-                    EXPECT_GT(textWidth(std::string(1, *p), FONT_LARGE), 0)
-                        << s->backdrop << " \"" << text << "\"";
-                }
+    // Every character of every label, caption and title of both editions has a glyph in the
+    // large font.
+    for (int language = 0; language < LANGUAGE_COUNT; language++)
+        for (const MenuScreen* s : allScreens())
+            for (int i = -1; i < s->count; i++)
+                for (TextId id : {i < 0 ? s->title : s->labels[i].text,
+                                  i < 0 ? TEXT_NONE : s->labels[i].caption})
+                    for (const char* p = textIn(language, id); *p; p++) {
+                        if (*p == ' ') continue;
+                        EXPECT_GT(textWidth(std::string(1, *p), FONT_LARGE), 0)
+                            << s->backdrop << " \"" << textIn(language, id) << "\"";
+                    }
+}
+
+// The builder refuses a label wider than its area; every label of both editions fits.
+TEST(DiscbuildUi, EveryLabelOfBothEditionsFitsItsArea) {
+    for (int language = 0; language < LANGUAGE_COUNT; language++) {
+        Language = language;
+        for (const MenuScreen* s : allScreens())
+            EXPECT_EQ(overflowingLabels(*s), 0) << s->backdrop << " in edition " << language;
+    }
+    const MenuArea narrow[2] = {{8, 352, 40, 40}, {100, 100, 300, 24}};
+    const AreaLabel words[2] = {
+        {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, LABEL_LOAD_A_SAVED_GAME, TEXT_NONE},
+        {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, LABEL_LOAD_A_SAVED_GAME, TEXT_NONE}};
+    const MenuScreen tooNarrow = {"test.cmp", "menu.pal", nullptr, TEXT_NONE, narrow, words, 2};
+    for (int language = 0; language < LANGUAGE_COUNT; language++) {
+        Language = language;
+        EXPECT_EQ(overflowingLabels(tooNarrow), 1);
+    }
+    Language = LANGUAGE_GERMAN;
 }
 
 // Shot pictures are drawn over the hole view: 0 transparent, the rest in 32..63 where the
