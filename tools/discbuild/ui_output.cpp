@@ -4,8 +4,6 @@
 
 #include "game/graphics/cmp.h"
 #include "game/graphics/cmp_encode.h"
-#include "game/results/results_areas.h"
-#include "game/ui/menu_areas.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <fstream>
 
 int buildUiFiles(UiFiles& files) {
+    LabelsTooWide = 0;
     addFontFiles(files);
     addPaletteFiles(files);
     addShotPictures(files);
@@ -20,10 +19,7 @@ int buildUiFiles(UiFiles& files) {
     addFullPictures(files);
     addFlagFile(files);
     addHelpFile(files);
-    int bad = 0;
-    for (int i = 0; i < MenuScreenCount; i++) bad += overflowingLabels(*MenuScreens[i]);
-    for (int i = 0; i < ResultsMenuScreenCount; i++)
-        bad += overflowingLabels(*ResultsMenuScreens[i]);
+    int bad = LabelsTooWide;
     for (UiFile& f : files) {
         if (f.kind != UI_PICTURE) continue;
         if (f.image.pixels.empty()) {

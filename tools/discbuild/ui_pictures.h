@@ -5,8 +5,6 @@
 #include "tools/discbuild/ui_canvas.h"
 #include "tools/discbuild/ui_palette.h"
 
-struct MenuScreen;
-
 #include <string>
 #include <vector>
 
@@ -34,11 +32,9 @@ void addShotPictures(UiFiles& out);  // icons, panels, meters, balls, lie pictur
 void addFontFiles(UiFiles& out);     // font.cmp, smfont.cmp, accents.bin
 void addPaletteFiles(UiFiles& out);  // every palette file
 void addMenuBackdrops(UiFiles& out); // the backdrop of every menu table
-// The labels of a table wider than their areas, each said on stderr; 0 when all fit.
-int overflowingLabels(const MenuScreen& s);
-void addFullPictures(UiFiles& out); // title, splash, credits, disc change, quit, cup, holes
-void addFlagFile(UiFiles& out);     // flags.bpp
-void addHelpFile(UiFiles& out);     // golf.hlp
+void addFullPictures(UiFiles& out);  // title, splash, credits, disc change, quit, cup, holes
+void addFlagFile(UiFiles& out);      // flags.bpp
+void addHelpFile(UiFiles& out);      // golf.hlp
 
 UiFile picture(const std::string& path, Canvas image, size_t limit = 0);
 UiFile bytesFile(const std::string& path, std::vector<uint8_t> bytes);

@@ -239,21 +239,16 @@ TEST(DiscbuildUi, HeadingsDrawEveryCharacterOfTheirText) {
                     }
 }
 
-// The builder refuses a label wider than its area; every label of both editions fits.
-TEST(DiscbuildUi, EveryLabelOfBothEditionsFitsItsArea) {
+// The builder refuses a label wider than its box; every label of both editions fits.
+TEST(DiscbuildUi, EveryLabelOfBothEditionsFitsItsBox) {
     for (int language = 0; language < LANGUAGE_COUNT; language++) {
         Language = language;
-        for (const MenuScreen* s : allScreens())
-            EXPECT_EQ(overflowingLabels(*s), 0) << s->backdrop << " in edition " << language;
-    }
-    const MenuArea narrow[2] = {{8, 352, 40, 40}, {100, 100, 300, 24}};
-    const AreaLabel words[2] = {
-        {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, LABEL_LOAD_A_SAVED_GAME, TEXT_NONE},
-        {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, LABEL_LOAD_A_SAVED_GAME, TEXT_NONE}};
-    const MenuScreen tooNarrow = {"test.cmp", "menu.pal", nullptr, TEXT_NONE, narrow, words, 2};
-    for (int language = 0; language < LANGUAGE_COUNT; language++) {
-        Language = language;
-        EXPECT_EQ(overflowingLabels(tooNarrow), 1);
+        UiFiles files;
+        EXPECT_EQ(buildUiFiles(files), 0) << "edition " << language;
+        EXPECT_EQ(LabelsTooWide, 0) << "edition " << language;
+        Canvas c(64, 24);
+        drawCentredLabel(c, 0, 0, 40, 24, textIn(language, LABEL_LOAD_A_SAVED_GAME));
+        EXPECT_EQ(LabelsTooWide, 1);
     }
     Language = LANGUAGE_GERMAN;
 }
