@@ -215,6 +215,31 @@ enum TextId : int {
     PIC_HOLE_TITLE,
     PIC_HOLE_PAR,
 
+    // The commentary and the hole introductions the disc builder speaks, and its voice.
+    SPEECH_INTRO,
+    SPEECH_BALLMILE,
+    SPEECH_AHOOK,
+    SPEECH_ASLICE,
+    SPEECH_INSANDTO,
+    SPEECH_INWOODS,
+    SPEECH_SAND,
+    SPEECH_ILIKEIT,
+    SPEECH_BEAUSHOT,
+    SPEECH_GRATSHOT,
+    SPEECH_GREATSHT,
+    SPEECH_EAGLE,
+    SPEECH_BIRDY,
+    SPEECH_BOGEY,
+    SPEECH_BITOMESS,
+    SPEECH_DISASTHL,
+    SPEECH_DISTHOLE,
+    SPEECH_GOTWET2,
+    SPEECH_BETALUCK,
+    SPEECH_CONGRATS,
+    SPEECH_HOLE,
+    SPEECH_RANGE,
+    SPEECH_VOICE,
+
     TEXT_WORDS_END, // the ids above have a text per edition; the symbols below are shared
 
     // Numbers and club marks on buttons, the same in every edition.

@@ -216,4 +216,31 @@ const TextEntry TextsGerman[EditionTextCount] = {
     {PIC_HOLE_RANGE_TEE, "Abschlag frei"},
     {PIC_HOLE_TITLE, "Loch %d"},
     {PIC_HOLE_PAR, "Par %d"},
+
+    {SPEECH_INTRO, "Willkommen zur Meisterschaft. Spielen wir Golf."},
+    {SPEECH_BALLMILE, "Der Ball flog eine Meile!"},
+    {SPEECH_AHOOK, "Oh, ein Hook."},
+    {SPEECH_ASLICE, "Leider ein Slice."},
+    {SPEECH_INSANDTO, "Auch noch in den Sand."},
+    {SPEECH_INWOODS, "Der liegt im Wald."},
+    {SPEECH_SAND, "Im Sand."},
+    {SPEECH_ILIKEIT, "Das gef\x84llt mir!"},
+    {SPEECH_BEAUSHOT, "Wundersch\x94ner Schlag!"},
+    {SPEECH_GRATSHOT, "Toller Schlag!"},
+    {SPEECH_GREATSHT, "Was f\x81r ein toller Schlag!"},
+    {SPEECH_EAGLE, "Ein Eagle! Hervorragendes Golf."},
+    {SPEECH_BIRDY, "Birdie! Gut gespielt."},
+    {SPEECH_BOGEY, "Bogey."},
+    {SPEECH_BITOMESS, "Das war ein ziemliches Durcheinander."},
+    {SPEECH_DISASTHL, "Ein katastrophales Loch."},
+    {SPEECH_DISTHOLE, "Das war vielleicht ein Loch."},
+    {SPEECH_GOTWET2, "Der ist nass geworden."},
+    {SPEECH_BETALUCK, "Mehr Gl\x81"
+                      "ck beim n\x84"
+                      "chsten Mal."},
+    {SPEECH_CONGRATS, "Herzlichen Gl\x81"
+                      "ckwunsch! Sie haben den Pokal gewonnen."},
+    {SPEECH_HOLE, "Loch %d. Par %d. %d Yards."},
+    {SPEECH_RANGE, "Die Driving Range."},
+    {SPEECH_VOICE, "de+m3"},
 };
