@@ -200,7 +200,7 @@ const TextEntry TextsEnglish[EditionTextCount] = {
     {PIC_DISC_PLEASE, "Please insert CD %d"},
     {PIC_DISC_INTO_DRIVE, "into the drive"},
     {PIC_DISC_CLOSE, "and close the tray."},
-    {PIC_QUIT_TITLE, "Stop?"},
+    {PIC_QUIT_TITLE, "Quit?"},
     {PIC_QUIT_QUESTION, "End the game now?"},
     {PIC_CUP_TITLE, "Victory!"},
     {PIC_CUP_WINNER, "The cup goes to your team."},
