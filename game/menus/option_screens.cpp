@@ -33,7 +33,7 @@ int runPlayerMenu() {
         if (hit == 0) return leaveMenuScreen(s.areas[0], popMenu());
         if (hit >= 1 && hit <= 3) {
             if (HumanCount < 1) {
-                menuHelpButton(s.areas[hit], "WARNUNG~~~");
+                menuHelpButton(s.areas[hit], HELP_WARNING_NO_PLAYER);
                 continue;
             }
             pushMenu(MENU_PLAYERS);
@@ -41,7 +41,7 @@ int runPlayerMenu() {
         }
         if (hit == 4) {
             if (HumanCount >= HumanSlots) {
-                menuHelpButton(s.areas[hit], "WARNUNG~~");
+                menuHelpButton(s.areas[hit], HELP_WARNING_ROSTER_FULL);
                 continue;
             }
             pushMenu(MENU_PLAYERS);

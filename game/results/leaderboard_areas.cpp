@@ -49,42 +49,42 @@ static const AreaLabel BoardCountryLabels[11] = {
 
 const MenuScreen BoardGolferScreen = {"leader1.cmp",
                                       "leader.pal",
-                                      "TOURNIER - PERSON",
+                                      HELP_STANDINGS_GOLFERS,
                                       LABEL_TEAM_CUP,
                                       BoardGolferAreas,
                                       BoardGolferLabels,
                                       11};
 const MenuScreen BoardCountryScreen = {"leader2.cmp",
                                        "leader.pal",
-                                       "TOURNIER - PERSON",
+                                       HELP_STANDINGS_GOLFERS,
                                        LABEL_NATIONS,
                                        BoardCountryAreas,
                                        BoardCountryLabels,
                                        11};
 const MenuScreen BoardManScreen = {"1leadman.cmp",
                                    "leader.pal",
-                                   "TOURNIER - PERSON",
+                                   HELP_STANDINGS_GOLFERS,
                                    LABEL_STANDINGS,
                                    BoardManAreas,
                                    BoardLabels,
                                    8};
 const MenuScreen BoardMedScreen = {"1leadmed.cmp",
                                    "leader.pal",
-                                   "TOURNIER - PERSON",
+                                   HELP_STANDINGS_GOLFERS,
                                    LABEL_LEADERBOARD,
                                    BoardMedAreas,
                                    BoardLabels,
                                    8};
 const MenuScreen BoardMatScreen = {"1leadmat.cmp",
                                    "leader.pal",
-                                   "TOURNIER - TEAM",
+                                   HELP_STANDINGS_PAIRS,
                                    LABEL_STANDINGS,
                                    BoardMatAreas,
                                    BoardPointsLabels,
                                    8};
 const MenuScreen BoardSkinsScreen = {"1leadski.cmp",
                                      "leader.pal",
-                                     "TOURNIER - PERSON",
+                                     HELP_STANDINGS_GOLFERS,
                                      LABEL_SKINS,
                                      BoardMedAreas,
                                      BoardPointsLabels,
@@ -117,23 +117,13 @@ static const AreaLabel SaveLabels[13] = {button(LABEL_BACK), button(LABEL_SAVE),
                                          SLOT_LABELS};
 static const AreaLabel LoadLabels[13] = {button(LABEL_BACK), button(LABEL_LOAD), button(LABEL_HELP),
                                          SLOT_LABELS};
-const MenuScreen SaveSlotScreen = {"menu13.cmp",
-                                   "menu.pal",
-                                   "ZUR FORTSETZUNG EINES GESPEICHERTEN SPIELE",
-                                   LABEL_SAVE_GAME,
-                                   SaveSlotAreas,
-                                   SaveLabels,
-                                   13};
-const MenuScreen LoadSlotScreen = {"menu14.cmp",
-                                   "menu.pal",
-                                   "ZUR FORTSETZUNG EINES GESPEICHERTEN SPIELE",
-                                   LABEL_LOAD_GAME,
-                                   SaveSlotAreas,
-                                   LoadLabels,
-                                   13};
+const MenuScreen SaveSlotScreen = {
+    "menu13.cmp", "menu.pal", HELP_SAVED_GAMES, LABEL_SAVE_GAME, SaveSlotAreas, SaveLabels, 13};
+const MenuScreen LoadSlotScreen = {
+    "menu14.cmp", "menu.pal", HELP_SAVED_GAMES, LABEL_LOAD_GAME, SaveSlotAreas, LoadLabels, 13};
 const MenuArea PauseAreas[4] = {
     {200, 136, 232, 24}, {232, 168, 168, 24}, {232, 192, 168, 24}, {256, 224, 128, 24}};
 static const AreaLabel PauseLabels[4] = {button(LABEL_PLAY_ON), button(LABEL_SAVE_PLAY_ON),
                                          button(LABEL_SAVE_STOP), button(LABEL_GIVE_UP)};
-const MenuScreen PauseMenuScreen = {"menu12.cmp", "menu.pal",  nullptr, LABEL_PAUSE,
+const MenuScreen PauseMenuScreen = {"menu12.cmp", "menu.pal",  TEXT_NONE, LABEL_PAUSE,
                                     PauseAreas,   PauseLabels, 4};

@@ -218,31 +218,36 @@ static_assert(COUNT(LineUpPairsAreas) == COUNT(LineUpPairsLabels));
 #define PAIRS(name, file, help, title)                                                             \
     static const MenuScreen name = {                                                               \
         file, "menu11.pal", help, title, LineUpPairsAreas, LineUpPairsLabels, 33}
-SINGLES(MedalLineUp, "1Medal.cmp", "DAS MEDAILLEN-TOURNIER", LABEL_MEDAL);
-SINGLES(MatchLineUp, "1match.cmp", "MATCHSPIEL", LABEL_MATCH_PLAY);
-SINGLES(StablefordLineUp, "1stable.cmp", "DAS STABLEFORD-TOURNIER", LABEL_STABLEFORD);
-SINGLES(SkinsLineUp, "1skins.cmp", "SKINS", LABEL_SKINS);
-static const MenuScreen TournamentLineUp = {
-    "1torn.cmp",           "menu11.pal",           "TOURNIER", LABEL_TOURNAMENT,
-    LineUpTournamentAreas, LineUpTournamentLabels, 36};
+SINGLES(MedalLineUp, "1Medal.cmp", HELP_THE_MEDAL_EVENT, LABEL_MEDAL);
+SINGLES(MatchLineUp, "1match.cmp", HELP_MATCH_PLAY, LABEL_MATCH_PLAY);
+SINGLES(StablefordLineUp, "1stable.cmp", HELP_THE_STABLEFORD_EVENT, LABEL_STABLEFORD);
+SINGLES(SkinsLineUp, "1skins.cmp", HELP_SKINS, LABEL_SKINS);
+static const MenuScreen TournamentLineUp = {"1torn.cmp",
+                                            "menu11.pal",
+                                            HELP_TOURNAMENT,
+                                            LABEL_TOURNAMENT,
+                                            LineUpTournamentAreas,
+                                            LineUpTournamentLabels,
+                                            36};
 static const MenuScreen OneClubLineUp = {"1ocap.cmp",
                                          "menu11.pal",
-                                         "EIN SCHL\x8e"
-                                         "GER + PUTTER",
+                                         HELP_ONE_CLUB_PLUS_PUTTER,
                                          LABEL_ONE_CLUB,
                                          LineUpOneClubAreas,
                                          LineUpOneClubLabels,
                                          36};
-PAIRS(GreensomeMedalLineUp, "14gmedal.cmp", "GREENSOME MEDAILLE", LABEL_GREENSOME_MEDAL);
-PAIRS(GreensomeMatchLineUp, "14gmatch.cmp", "GREENSOME MATCHSPIEL", LABEL_GREENSOME_MATCH);
-PAIRS(GreensomeStablefordLineUp, "14gstabl.cmp", "GREENSOME STABLEFORD",
+PAIRS(GreensomeMedalLineUp, "14gmedal.cmp", HELP_GREENSOME_MEDAL, LABEL_GREENSOME_MEDAL);
+PAIRS(GreensomeMatchLineUp, "14gmatch.cmp", HELP_GREENSOME_MATCH_PLAY, LABEL_GREENSOME_MATCH);
+PAIRS(GreensomeStablefordLineUp, "14gstabl.cmp", HELP_GREENSOME_STABLEFORD,
       LABEL_GREENSOME_STABLEFORD);
-PAIRS(FourBallMedalLineUp, "14pmedal.cmp", "VIERBALL-MEDAILLE", LABEL_FOUR_BALL_MEDAL);
-PAIRS(FourBallMatchLineUp, "14pmatch.cmp", "VIERBALL-MATCHSPIEL", LABEL_FOUR_BALL_MATCH);
-PAIRS(FourBallStablefordLineUp, "14pstabl.cmp", "VIERBALL-STABLEFORD", LABEL_FOUR_BALL_STABLEFORD);
-PAIRS(FoursomesMedalLineUp, "14smedal.cmp", "VIERER-STABLEFORD", LABEL_FOURSOMES_MEDAL);
-PAIRS(FoursomesMatchLineUp, "14smatch.cmp", "VIERBALL-MATCHSPIEL", LABEL_FOURSOMES_MATCH);
-PAIRS(FoursomesStablefordLineUp, "14sstabl.cmp", "VIERER-STABLEFORD", LABEL_FOURSOMES_STABLEFORD);
+PAIRS(FourBallMedalLineUp, "14pmedal.cmp", HELP_FOUR_BALL_MEDAL, LABEL_FOUR_BALL_MEDAL);
+PAIRS(FourBallMatchLineUp, "14pmatch.cmp", HELP_FOUR_BALL_MATCH_PLAY, LABEL_FOUR_BALL_MATCH);
+PAIRS(FourBallStablefordLineUp, "14pstabl.cmp", HELP_FOUR_BALL_STABLEFORD,
+      LABEL_FOUR_BALL_STABLEFORD);
+PAIRS(FoursomesMedalLineUp, "14smedal.cmp", HELP_FOURSOMES_STABLEFORD, LABEL_FOURSOMES_MEDAL);
+PAIRS(FoursomesMatchLineUp, "14smatch.cmp", HELP_FOUR_BALL_MATCH_PLAY, LABEL_FOURSOMES_MATCH);
+PAIRS(FoursomesStablefordLineUp, "14sstabl.cmp", HELP_FOURSOMES_STABLEFORD,
+      LABEL_FOURSOMES_STABLEFORD);
 
 const LineUpScreen LineUpScreens[15] = {
     {19, &MedalLineUp},          {35, &MatchLineUp},          {29, &StablefordLineUp},

@@ -133,7 +133,7 @@ static void sayRefused(int slot, int why) {
 int runLoadScreen() {
     openSlotScreen(LoadSlotScreen, proposeLoadSlot);
     if (SlotCount == 0) {
-        showHelp("KEINE GESPEICHERTEN SPIELE");
+        showHelp(gameText(HELP_NO_SAVED_GAMES));
         return fadeOutMenuScreen(MENU_TITLE);
     }
     for (;;) {

@@ -30,13 +30,13 @@ static const AreaLabel MainMenuLabels[7] = {button(LABEL_END),
                                             button(LABEL_QUICK_ROUND),
                                             button(LABEL_LOAD_A_SAVED_GAME),
                                             Help};
-SCREEN(MainMenuScreen, "menu01.cmp", "menu.pal", "ORVALLE", LABEL_MAIN_MENU, MainMenuAreas,
+SCREEN(MainMenuScreen, "menu01.cmp", "menu.pal", HELP_ORVALLE, LABEL_MAIN_MENU, MainMenuAreas,
        MainMenuLabels);
 
 // Quit (entered from the main menu; a picture of its own).
 const MenuArea QuitAreas[2] = {{536, 352, 96, 40}, {8, 352, 120, 40}};
 static const AreaLabel QuitLabels[2] = {button(LABEL_GO_ON), button(LABEL_QUIT)};
-SCREEN(QuitScreen, "quit.cmp", "menu.pal", nullptr, LABEL_QUIT_THE_GAME, QuitAreas, QuitLabels);
+SCREEN(QuitScreen, "quit.cmp", "menu.pal", TEXT_NONE, LABEL_QUIT_THE_GAME, QuitAreas, QuitLabels);
 
 // Player menu (2).
 const MenuArea PlayerMenuAreas[6] = {BACK_AREA,           {200, 168, 254, 24}, {200, 200, 254, 24},
@@ -47,8 +47,8 @@ static const AreaLabel PlayerMenuLabels[6] = {Back,
                                               button(LABEL_STATISTICS),
                                               button(LABEL_NEW_PLAYER),
                                               Help};
-SCREEN(PlayerMenuScreen, "menu03.cmp", "menu.pal", "SPIELERWAHL", LABEL_PLAYERS, PlayerMenuAreas,
-       PlayerMenuLabels);
+SCREEN(PlayerMenuScreen, "menu03.cmp", "menu.pal", HELP_CHOOSING_PLAYERS, LABEL_PLAYERS,
+       PlayerMenuAreas, PlayerMenuLabels);
 
 // The club buttons of a bag, clubs 0-15.
 #define CLUB_LABELS                                                                                \
@@ -77,7 +77,7 @@ static const AreaLabel NewPlayerLabels[26] = {Back,
                                               field(63, LABEL_CLUBS),
                                               Help,
                                               button(LABEL_OK)};
-SCREEN(NewPlayerScreen, "menu04.cmp", "menu.pal", "DAS MEN\x9a NEUER SPIELER", LABEL_NEW_PLAYER,
+SCREEN(NewPlayerScreen, "menu04.cmp", "menu.pal", HELP_THE_NEW_PLAYER_MENU, LABEL_NEW_PLAYER,
        NewPlayerAreas, NewPlayerLabels);
 
 // Edit player (10).
@@ -108,11 +108,8 @@ static const AreaLabel EditPlayerLabels[32] = {
     {LOOK_FIELD, 63, CAPTION_ABOVE, TEXT_NONE, LABEL_CLUBS},
     button(LABEL_SAVE),
     Help};
-SCREEN(EditPlayerScreen, "menu04a.cmp", "menu.pal",
-       "DAS MEN\x9a SPIELER \x9a"
-       "BERPR\x9a"
-       "FEN",
-       LABEL_EDIT_PLAYER, EditPlayerAreas, EditPlayerLabels);
+SCREEN(EditPlayerScreen, "menu04a.cmp", "menu.pal", HELP_THE_EDIT_PLAYER_MENU, LABEL_EDIT_PLAYER,
+       EditPlayerAreas, EditPlayerLabels);
 
 // Delete player (11).
 const MenuArea DeletePlayerAreas[13] = {BACK_AREA,
@@ -141,9 +138,7 @@ static const AreaLabel DeletePlayerLabels[13] = {Back,
                                                  look(LOOK_TRACK, 35),
                                                  button(LABEL_DELETE),
                                                  Help};
-SCREEN(DeletePlayerScreen, "menu05a.cmp", "menu.pal",
-       "DAS MEN\x9a SPIELER L\x99"
-       "SCHEN",
+SCREEN(DeletePlayerScreen, "menu05a.cmp", "menu.pal", HELP_THE_DELETE_PLAYER_MENU,
        LABEL_DELETE_PLAYER, DeletePlayerAreas, DeletePlayerLabels);
 
 // Player statistics (9).
@@ -193,7 +188,7 @@ static const AreaLabel StatisticsLabels[23] = {Back,
                                                field(34, LABEL_AVG_PAR_4),
                                                field(35, LABEL_AVG_PAR_5),
                                                Help};
-SCREEN(StatisticsScreen, "menu08.cmp", "menu.pal", "DAS STATUS DES SPIELERS EINSEHEN MENU",
+SCREEN(StatisticsScreen, "menu08.cmp", "menu.pal", HELP_THE_PLAYER_STATISTICS_MENU,
        LABEL_STATISTICS, StatisticsAreas, StatisticsLabels);
 
 // Options (12).
@@ -203,10 +198,8 @@ const MenuArea OptionsAreas[7] = {BACK_AREA,           {200, 176, 233, 24}, {200
 static const AreaLabel OptionsLabels[7] = {
     Back, button(LABEL_COUNTRIES), button(LABEL_PLAYING_CONDITIONS), button(LABEL_PLAYERS),
     Help, button(LABEL_LANGUAGE),  field(ColourToggleFace)};
-SCREEN(OptionsScreen, "menu09.cmp", "menu.pal",
-       "OPTIONEN \x8e"
-       "NDERN",
-       LABEL_OPTIONS, OptionsAreas, OptionsLabels);
+SCREEN(OptionsScreen, "menu09.cmp", "menu.pal", HELP_CHANGING_THE_OPTIONS, LABEL_OPTIONS,
+       OptionsAreas, OptionsLabels);
 
 // Playing conditions (3).
 const MenuArea ConditionsAreas[13] = {BACK_AREA,          {296, 184, 48, 16},  {344, 184, 48, 16},
@@ -228,7 +221,7 @@ static const AreaLabel ConditionsLabels[13] = {
     {LOOK_TRACK, 30, CAPTION_LEFT, TEXT_NONE, LABEL_WIND},
     label(LABEL_GROUND),
     Help};
-SCREEN(ConditionsScreen, "menu06.cmp", "menu06.pal", "DAS MEN\x9a SPIELBEDINGUNGEN EINSTELLEN",
+SCREEN(ConditionsScreen, "menu06.cmp", "menu06.pal", HELP_SETTING_THE_PLAYING_CONDITIONS,
        LABEL_PLAYING_CONDITIONS, ConditionsAreas, ConditionsLabels);
 
 // Other game formats (6).
@@ -271,8 +264,8 @@ static const AreaLabel FormatsLabels[19] = {
     button(LABEL_CONDITIONS),
     button(LABEL_PLAYERS),
     Help};
-SCREEN(FormatsScreen, "menu10.cmp", "menu10.pal", "DAS MEN\x9a SONSTIGE TOURNIERE",
-       LABEL_MORE_EVENTS, FormatsAreas, FormatsLabels);
+SCREEN(FormatsScreen, "menu10.cmp", "menu10.pal", HELP_THE_MORE_EVENTS_MENU, LABEL_MORE_EVENTS,
+       FormatsAreas, FormatsLabels);
 
 // Practice menu (14).
 #define HOLE_ROW(y)                                                                                \
@@ -303,19 +296,17 @@ static const AreaLabel PracticeLabels[46] = {
     button(LABEL_RANDOM),
     button(LABEL_DRIVING_RANGE),
     Help};
-SCREEN(PracticeScreen, "menu11.cmp", "menu11.pal",
-       "DAS \x9a"
-       "BUNGSMEN\x9a",
-       LABEL_PRACTICE, PracticeAreas, PracticeLabels);
+SCREEN(PracticeScreen, "menu11.cmp", "menu11.pal", HELP_THE_PRACTICE_MENU, LABEL_PRACTICE,
+       PracticeAreas, PracticeLabels);
 
 // Help pages: one page (or the last), and a page with more to follow.
 const MenuArea HelpPageAreas[1] = {{284, 344, 72, 40}};
 static const AreaLabel HelpPageLabels[1] = {button(LABEL_END)};
-SCREEN(HelpPageScreen, "helpback.cmp", "menu.pal", nullptr, TEXT_NONE, HelpPageAreas,
+SCREEN(HelpPageScreen, "helpback.cmp", "menu.pal", TEXT_NONE, TEXT_NONE, HelpPageAreas,
        HelpPageLabels);
 const MenuArea HelpMoreAreas[2] = {{112, 343, 72, 40}, {456, 343, 72, 40}};
 static const AreaLabel HelpMoreLabels[2] = {button(LABEL_END), button(LABEL_GO_ON)};
-SCREEN(HelpMoreScreen, "helpmore.cmp", "menu.pal", nullptr, TEXT_NONE, HelpMoreAreas,
+SCREEN(HelpMoreScreen, "helpmore.cmp", "menu.pal", TEXT_NONE, TEXT_NONE, HelpMoreAreas,
        HelpMoreLabels);
 
 const MenuScreen* const MenuScreens[] = {

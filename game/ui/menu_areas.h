@@ -38,8 +38,8 @@ struct AreaLabel {
 struct MenuScreen {
     const char* backdrop;
     const char* palette;
-    const char* helpTitle; // the topic of golf.hlp (null: the screen has no help)
-    TextId title;          // heading on the backdrop
+    TextId helpTitle; // the topic of golf.hlp (TEXT_NONE: the screen has no help)
+    TextId title;     // heading on the backdrop
     const MenuArea* areas;
     const AreaLabel* labels;
     int count;

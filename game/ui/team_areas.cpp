@@ -58,8 +58,8 @@ static const AreaLabel TeamLabels[38] = {Back,
                                          field(63),
                                          field(63),
                                          Help};
-SCREEN(TeamScreen, "menu05.cmp", "menu.pal", "DAS TEAMWAHL-MEN\x9a", LABEL_TEAM_CHOICE, TeamAreas,
-       TeamLabels);
+SCREEN(TeamScreen, "menu05.cmp", "menu.pal", HELP_THE_TEAM_CHOICE_MENU, LABEL_TEAM_CHOICE,
+       TeamAreas, TeamLabels);
 
 // Countries (13).
 const MenuArea CountryAreas[22] = {
@@ -92,11 +92,8 @@ static const AreaLabel CountryLabels[22] = {
     look(LOOK_ARROW_LEFT),
     look(LOOK_ARROW_RIGHT),
     Help};
-SCREEN(CountryScreen, "menu07.cmp", "menu.pal",
-       "DIE EINSTELLUNG DES L\x8e"
-       "NDERMEN\x9a"
-       "S",
-       LABEL_COUNTRIES, CountryAreas, CountryLabels);
+SCREEN(CountryScreen, "menu07.cmp", "menu.pal", HELP_CHOOSING_THE_COUNTRIES, LABEL_COUNTRIES,
+       CountryAreas, CountryLabels);
 
 // Greensome drive choice (a backdrop over the hole's picture).
 const MenuArea GreensomeAreas[20] = {
@@ -125,5 +122,5 @@ static const AreaLabel GreensomeLabels[20] = {button(LABEL_DONE),
                                               field(58),
                                               field(58),
                                               field(58)};
-SCREEN(GreensomeScreen, "choosepc.cmp", "choosepc.pal", nullptr, LABEL_CHOOSE_THE_DRIVE,
+SCREEN(GreensomeScreen, "choosepc.cmp", "choosepc.pal", TEXT_NONE, LABEL_CHOOSE_THE_DRIVE,
        GreensomeAreas, GreensomeLabels);

@@ -1,4 +1,5 @@
 // The interface files on a built disc, checked against the game's own tables.
+#include "game/base/edition.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/font_tables.h"
 #include "game/results/results_areas.h"
@@ -285,35 +286,44 @@ static bool drawable(uint8_t c) {
 }
 
 TEST(DiscbuildUi, EveryHelpTitleHasAUsefulTopic) {
-    std::vector<std::string> hlp = lines(discFile("\\golf\\data\\menus\\golf.hlp"));
     auto key = [](const std::string& s) {
         std::string k(58, ' ');
         for (size_t i = 0; i < 58 && i < s.size(); i++) k[i] = uint8_t(s[i]) < 32 ? ' ' : s[i];
         return k;
     };
-    int multiPage = 0;
-    std::vector<std::string> titles = helpTitles();
-    for (const char* extra : {"WARNUNG~~~", "WARNUNG~~", "KEINE GESPEICHERTEN SPIELE", "ORVALLE",
-                              "DAS MEN\x9a NEUER SPIELER"})
-        EXPECT_NE(std::find(titles.begin(), titles.end(), extra), titles.end()) << extra;
-    for (const std::string& title : titles) {
-        SCOPED_TRACE(title);
-        auto at = std::find_if(hlp.begin(), hlp.end(), [&](const std::string& l) {
-            return !l.empty() && l[0] == '@' && key(l.substr(1)) == key(title);
-        });
-        ASSERT_NE(at, hlp.end());
-        int text = 0;
-        for (auto l = at + 1; l != hlp.end() && (l->empty() || (*l)[0] != '!') && (*l)[0] != '@';
-             ++l) {
-            text++;
-            EXPECT_LE(l->size(), 45u) << *l;
-            for (char ch : *l) EXPECT_TRUE(drawable(uint8_t(ch))) << *l;
+    // Each edition's file under its own titles: the English one below \en.
+    for (int language = 0; language < LANGUAGE_COUNT; language++) {
+        SCOPED_TRACE(language == LANGUAGE_ENGLISH ? "English" : "German");
+        Language = language;
+        std::vector<std::string> hlp =
+            lines(discFile(std::string(language == LANGUAGE_ENGLISH ? EnglishFolder : "") +
+                           "\\golf\\data\\menus\\golf.hlp"));
+        int multiPage = 0;
+        std::vector<std::string> titles = helpTitles();
+        for (TextId extra : {HELP_WARNING_NO_PLAYER, HELP_WARNING_ROSTER_FULL, HELP_NO_SAVED_GAMES,
+                             HELP_ORVALLE, HELP_THE_NEW_PLAYER_MENU})
+            EXPECT_NE(std::find(titles.begin(), titles.end(), gameText(extra)), titles.end())
+                << gameText(extra);
+        for (const std::string& title : titles) {
+            SCOPED_TRACE(title);
+            auto at = std::find_if(hlp.begin(), hlp.end(), [&](const std::string& l) {
+                return !l.empty() && l[0] == '@' && key(l.substr(1)) == key(title);
+            });
+            ASSERT_NE(at, hlp.end());
+            int text = 0;
+            for (auto l = at + 1;
+                 l != hlp.end() && (l->empty() || (*l)[0] != '!') && (*l)[0] != '@'; ++l) {
+                text++;
+                EXPECT_LE(l->size(), 45u) << *l;
+                for (char ch : *l) EXPECT_TRUE(drawable(uint8_t(ch))) << *l;
+            }
+            EXPECT_GE(text, 3);
+            EXPECT_LE(text, 69);
+            if (1 + text > 18) multiPage++;
         }
-        EXPECT_GE(text, 3);
-        EXPECT_LE(text, 69);
-        if (1 + text > 18) multiPage++;
+        EXPECT_GE(multiPage, 2);
     }
-    EXPECT_GE(multiPage, 2);
+    Language = LANGUAGE_GERMAN;
 }
 
 TEST(DiscbuildUi, SameInputGivesTheSameBytes) {
