@@ -4,6 +4,7 @@
 #include "game/base/blaster_env.h"
 #include "game/base/buffers.h"
 #include "pc/dosfile.h"
+#include "pc/locale.h"
 #include "pc/machine.h"
 
 #include <cctype>
@@ -112,12 +113,7 @@ static void readLanguageLine(const char* line) {
 }
 
 int languageFromLocale() {
-    static const char* const Variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    for (const char* name : Variables) {
-        const char* v = std::getenv(name);
-        if (v && *v) return startsWith(v, "de") ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
-    }
-    return LANGUAGE_ENGLISH;
+    return pcLocaleStartsWith("de") ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
 }
 
 // Returns false when the line ends the reading.
