@@ -20,6 +20,7 @@ enum TextId : int {
     TEXT_LAST_SHOT_YARD,
     TEXT_LAST_SHOT_YARDS, // %d
     TEXT_LANGUAGE_NAME,   // the options screen's language field
+    TEXT_MATCH_NUMBER,    // %d: a match of the team screens
 
     // Menu labels, captions and titles the disc builder draws on the backdrops.
     LABEL_BACK,

@@ -17,6 +17,7 @@ const TextEntry TextsGerman[EditionTextCount] = {
     {TEXT_LAST_SHOT_YARD, "Letzter Schlag: 1 Yard."},
     {TEXT_LAST_SHOT_YARDS, "Letzter Schlag: %d Yards."},
     {TEXT_LANGUAGE_NAME, "Deutsch"},
+    {TEXT_MATCH_NUMBER, "Spiel %d"},
 
     {LABEL_BACK, "Zur\x81"
                  "ck"},

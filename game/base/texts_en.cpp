@@ -17,6 +17,7 @@ const TextEntry TextsEnglish[EditionTextCount] = {
     {TEXT_LAST_SHOT_YARD, "Last shot went 1 yard."},
     {TEXT_LAST_SHOT_YARDS, "Last shot went %d yards."},
     {TEXT_LANGUAGE_NAME, "English"},
+    {TEXT_MATCH_NUMBER, "Match %d"},
 
     {LABEL_BACK, "Back"},
     {LABEL_HELP, "Help"},
@@ -165,7 +166,7 @@ const TextEntry TextsEnglish[EditionTextCount] = {
     {PIC_EXIT, "END"},
     {PIC_LIE, "LIE"},
     {PIC_FULL, "FULL"},
-    {PIC_THREE_QUARTER, "3/4"},
+    {PIC_THREE_QUARTER, "3QTR"},
     {PIC_CHIP, "CHIP"},
     {PIC_LONG, "LONG"},
     {PIC_SHORT, "SHORT"},
