@@ -17,13 +17,10 @@
 
 namespace {
 
-// 100 x 100 cells of two triangles (20,000), gently rolling, in 100 bands.
-constexpr int Cells = 100, Cell = 64; // corner units per cell
+// 50 x 50 cells of two triangles (5,000), gently rolling, in 25 bands: a full map file.
+constexpr int Cells = 50, Bands = 25, Cell = 64; // corner units per cell
 
 void gridMap() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     std::vector<MapTriangle> t;
     auto h = [](int i, int j) { return int16_t((i * 37 + j * 11) % 50 + (i * j) % 7); };
     for (int j = 0; j < Cells; j++)
@@ -37,23 +34,16 @@ void gridMap() {
                 {{x0, x1, x0}, {h(i, j), h(i + 1, j + 1), h(i, j + 1)}, {y0, y1, y1}, type});
         }
     const int16_t extent = int16_t(Cells * Cell / 16);
-    static std::vector<uint8_t> m = writeGroundMap(0, extent, 0, extent, 100, t.data(), t.size());
+    const std::vector<uint8_t> m = writeGroundMap(0, extent, 0, extent, Bands, t.data(), t.size());
     ensureWorkBuffers();
     resetHole();
     resetCurrentGolfer();
-    // 20,000 triangles are more than a map file's 160,000-byte body holds, so the map is
-    // installed in a buffer of its own (the query only reads GroundMap and its size).
-    if (checkGroundMap(m.data() + 8, m.size() - 8) != HOLE_OK) std::abort();
-    GroundMap = m.data() + 8;
-    Hole.groundMapBytes = m.size() - 8;
-    Hole.mapMinX = Hole.mapMinY = 0;
-    Hole.mapMaxX = Hole.mapMaxY = extent;
-    resetGroundQuery();
+    if (loadMapBytes(m.data(), m.size()) != HOLE_OK) std::abort();
 }
 
 void BM_QueryGroundCachedTriangle(benchmark::State& state) {
     gridMap();
-    const int32_t x = 50 * Cell * 4 + 40, y = 50 * Cell * 4 + 200;
+    const int32_t x = 25 * Cell * 4 + 40, y = 25 * Cell * 4 + 200;
     queryGround(x, y);
     for (auto _ : state) benchmark::DoNotOptimize(queryGround(x, y));
     state.SetItemsProcessed(state.iterations());

@@ -20,8 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setenv("BLASTER", blaster.c_str(), 1);
     setenv("ULTRASND", ultrasnd.c_str(), 1);
     resetConfig();
-    parseBlasterVariable();
-    parseUltrasndVariable();
+    const SoundEnvironment e = parseUltrasndVariable(parseBlasterVariable({SbPort, SbIrq, SbDma}));
+    SbPort = e.port;
+    SbIrq = e.irq;
+    SbDma = e.dma;
     if (!readConfigFile(rest.data(), rest.size())) return 0;
     if (SoundCard < 0 || SoundCard > 2) std::abort();
     if (SoundCard != 0 && !(EffectsOn && CommentaryOn)) std::abort();

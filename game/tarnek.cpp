@@ -1,7 +1,9 @@
 // The game program: the stand-in PC, then the game's own start-up.
 #include "game/results/list_saves.h"
 #include "game/roster/list_players.h"
+#include "game/startup/command_entry.h"
 #include "game/startup/demo_entry.h"
+#include "game/startup/folder_entry.h"
 #include "game/startup/hole_entry.h"
 #include "game/startup/startup.h"
 #include "pc/machine.h"
@@ -14,7 +16,23 @@
 #include "pc/sdl/sdl_backend.h"
 #endif
 
+#ifndef TARNEK_VERSION
+#define TARNEK_VERSION "unknown"
+#endif
+
 int main(int argc, char** argv) {
+    switch (checkCommandLine(argc, argv)) {
+    case COMMAND_HELP:
+        printHelp(stdout);
+        return 0;
+    case COMMAND_VERSION:
+        std::printf("tarnek %s\n", TARNEK_VERSION);
+        return 0;
+    case COMMAND_BAD:
+        return CommandLineExitCode;
+    default:
+        break;
+    }
     bool configReport = false, players = false, saves = false;
     int out = 1;
     for (int i = 1; i < argc; i++) {
@@ -27,25 +45,25 @@ int main(int argc, char** argv) {
         else
             argv[out++] = argv[i];
     }
-    [[maybe_unused]] bool report = configReport || players || saves;
+    const bool report = configReport || players || saves;
     argc = out;
     argv[argc] = nullptr;
     const bool demoOk = takeDemoArguments(&argc, argv);
     const bool holeOk = takeHoleArgument(&argc, argv) && demoOk;
+    if (!holeOk) {
+        printUsage(stderr);
+        return CommandLineExitCode;
+    }
+    if (enterGameFolder(&argc, argv) != FOLDER_OK) return 1;
 #ifdef TARNEK_WINDOW
     const PcBackend* windowed = report ? nullptr : pcSdlBackend();
 #else
     const PcBackend* windowed = nullptr;
 #endif
-    if (!holeOk || pcStart(argc, argv, windowed) != PC_OK) {
-        std::fprintf(
-            stderr,
-            "usage: tarnek [SECONDS] [--config-report] [--list-players] [--list-saves] [--hole N]\n"
-            "              [--golfers A,B,...] [--format F] [--stroke-log FILE]\n"
-            "              [--demo [--holes N] [--golfers K] [--seed S]]\n"
-            "              [--headless] [--script FILE] [--frames DIR] [--max-ms N]\n"
-            "              [--machine FILE]\n");
-        return 2;
+    // A report plays nothing: the audio output (a WAV file among them) stays closed.
+    if (pcStart(argc, argv, windowed, report ? PC_AUDIO_UNUSED : PC_AUDIO_OPENED) != PC_OK) {
+        printUsage(stderr);
+        return CommandLineExitCode;
     }
     startDemoClock();
     if (players) pcExit(listPlayers(stdout));

@@ -24,6 +24,10 @@ uint64_t pcMicros() {
     return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
 }
 
+void pcSkipRealTime(uint64_t micros) {
+    if (!VirtualTime) RealStart += std::chrono::microseconds(micros);
+}
+
 uint32_t pcClockCs() {
     return uint32_t(pcMicros() / 10000);
 }

@@ -33,11 +33,13 @@ struct DosFile {
 };
 constexpr int MaxOpenFiles = 40;
 static DosFile* OpenFiles[MaxOpenFiles];
+static void resetDirCache();
 
 void pcResetFiles() {
     dosCloseAll();
     for (auto& d : Drives) d = DosDrive{};
     CurrentDrive = 2;
+    resetDirCache();
 }
 
 void dosMapDrive(int drive, const char* hostFolder) {
@@ -46,6 +48,7 @@ void dosMapDrive(int drive, const char* hostFolder) {
     while (Drives[drive].host.size() > 1 && Drives[drive].host.back() == '/')
         Drives[drive].host.pop_back();
     Drives[drive].cwd.clear();
+    resetDirCache();
 }
 
 bool pcMapDriveFromConfig(char letter, const std::string& hostFolder) {
@@ -137,29 +140,143 @@ static bool splitPath(const char* path, int* drive, std::vector<std::string>* pa
     return true;
 }
 
-// The entry of a host folder whose DOS name is `name`, without regard to case.
-// The entry of a host folder that a path component names, without regard to case: the
-// entry of that exact name, else one whose name or DOS name is the component cut to 8.3
-// (so "mapvrough.cmp" opens MAPVROUG.CMP, and long host names still find themselves).
-static bool findEntry(const std::string& folder, const std::string& name, std::string* found) {
-    DIR* d = opendir(folder.empty() ? "/" : folder.c_str());
-    if (!d) return false;
-    std::string full = upper(name), cut = upper(dosName(name));
-    std::string best;
-    int rank = 0; // 3 exact, 2 the cut name, 1 an entry whose DOS name is the cut name
-    while (dirent* e = readdir(d)) {
+// A host folder's entries with their DOS names, listed once and kept until the folder
+// changes (the program's own writes drop it; a changed modification time lists it again).
+// An entry whose name is a valid 8.3 name keeps it; any other gets an alias of its own,
+// "PLAYER~1.DAT", that no other entry of the folder has.
+struct DirEntry {
+    std::string host;
+    std::string hostUpper;
+    std::string dos;
+};
+struct DirListing {
+    std::string folder;
+    timespec modified;
+    std::vector<DirEntry> entries; // by host name
+};
+constexpr size_t DirCacheSize = 64;
+struct DirCacheRec {
+    std::vector<DirListing> listings;
+    int listed = 0; // folders read from the host since the reset
+};
+static DirCacheRec DirCache;
+
+static void resetDirCache() {
+    DirCache = DirCacheRec{};
+}
+
+int pcFolderListings() {
+    return DirCache.listed;
+}
+
+static std::string parentOf(const std::string& hostPath) {
+    size_t slash = hostPath.find_last_of('/');
+    return slash == std::string::npos ? std::string() : hostPath.substr(0, slash);
+}
+
+// Forgets the listing of the folder that holds `hostPath`.
+static void folderChanged(const std::string& hostPath) {
+    const std::string folder = parentOf(hostPath);
+    auto& l = DirCache.listings;
+    l.erase(
+        std::remove_if(l.begin(), l.end(), [&](const DirListing& d) { return d.folder == folder; }),
+        l.end());
+}
+
+static bool isDosName(const std::string& upperName) {
+    if (upperName.empty() || upperName[0] == '.' || upperName.find(' ') != std::string::npos)
+        return false;
+    return upper(dosName(upperName)) == upperName;
+}
+
+static std::string aliasBase(const std::string& cutBase) {
+    std::string b;
+    for (char c : cutBase) {
+        if (c == ' ' || c == '.') continue;
+        b += std::strchr("+,;=[]", c) ? '_' : c;
+    }
+    return b.empty() ? "_" : b;
+}
+
+static void giveAliases(std::vector<DirEntry>& entries) {
+    std::vector<std::string> taken;
+    for (DirEntry& e : entries)
+        if (isDosName(e.hostUpper)) {
+            e.dos = e.hostUpper;
+            taken.push_back(e.dos);
+        }
+    for (DirEntry& e : entries) {
+        if (!e.dos.empty()) continue;
+        const std::string cut = upper(dosName(e.host));
+        const size_t dot = cut.find('.', 1);
+        const std::string base = aliasBase(cut.substr(0, dot));
+        const std::string ext = dot == std::string::npos ? "" : cut.substr(dot);
+        for (int n = 1;; n++) {
+            const std::string tail = "~" + std::to_string(n);
+            std::string alias = base.substr(0, 8 - tail.size()) + tail + ext;
+            if (std::find(taken.begin(), taken.end(), alias) != taken.end()) continue;
+            e.dos = alias;
+            taken.push_back(alias);
+            break;
+        }
+    }
+}
+
+static bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The folder's listing, or null when it cannot be read.
+static const DirListing* listFolder(const std::string& folder) {
+    const char* name = folder.empty() ? "/" : folder.c_str();
+    struct stat st;
+    if (stat(name, &st) != 0) return nullptr;
+    for (const DirListing& d : DirCache.listings)
+        if (d.folder == folder && sameTime(d.modified, st.st_mtim)) return &d;
+    folderChanged(folder + "/");
+    DIR* dir = opendir(name);
+    if (!dir) return nullptr;
+    DirCache.listed++;
+    DirListing listing{folder, st.st_mtim, {}};
+    while (dirent* e = readdir(dir)) {
         std::string n = e->d_name;
         if (n == "." || n == "..") continue;
-        std::string un = upper(n);
-        int r = un == full ? 3 : un == cut ? 2 : upper(dosName(n)) == cut ? 1 : 0;
-        if (r > rank || (r == rank && r && n < best)) {
-            best = n;
+        listing.entries.push_back({n, upper(n), {}});
+    }
+    closedir(dir);
+    std::sort(listing.entries.begin(), listing.entries.end(),
+              [](const DirEntry& a, const DirEntry& b) { return a.host < b.host; });
+    giveAliases(listing.entries);
+    if (DirCache.listings.size() >= DirCacheSize) DirCache.listings.clear();
+    DirCache.listings.push_back(std::move(listing));
+    return &DirCache.listings.back();
+}
+
+// The entry of a host folder that a path component names, without regard to case: the
+// entry of that exact name (tried first, without a listing), else one whose host name is
+// the component, else the entry whose DOS name (its 8.3 name or its alias) is the component,
+// else the one whose DOS name is the component cut to 8.3 ("mapvrough.cmp" opens
+// MAPVROUG.CMP). A long host name never answers for its cut.
+static bool findEntry(const std::string& folder, const std::string& name, std::string* found) {
+    struct stat st;
+    if (!name.empty() && stat((folder + "/" + name).c_str(), &st) == 0) {
+        *found = name;
+        return true;
+    }
+    const DirListing* listing = listFolder(folder);
+    if (!listing) return false;
+    const std::string full = upper(name), cut = upper(dosName(name));
+    const DirEntry* best = nullptr;
+    int rank = 0; // 3 the host name, 2 the DOS name, 1 the cut name's DOS name
+    for (const DirEntry& e : listing->entries) {
+        int r = e.hostUpper == full ? 3 : e.dos == full ? 2 : e.dos == cut ? 1 : 0;
+        if (r > rank) {
+            best = &e;
             rank = r;
         }
     }
-    closedir(d);
-    if (!rank) return false;
-    *found = best;
+    if (!best) return false;
+    *found = best->host;
     return true;
 }
 
@@ -263,6 +380,7 @@ DosFile* dosOpen(const char* path, const char* mode) {
         errno = EACCES;
         return nullptr;
     }
+    if (m[0] != 'r' || m[1] == '+') folderChanged(host);
     FILE* fp = std::fopen(host.c_str(), m);
     if (!fp) return nullptr;
     DosFile* f = new DosFile{fp, text, false, -1};
@@ -387,6 +505,7 @@ int dosCloseAll() {
 int dosRemove(const char* path) {
     std::string h;
     if (!resolve(path, &h, nullptr)) return -1;
+    folderChanged(h);
     return std::remove(h.c_str());
 }
 
@@ -395,12 +514,16 @@ int dosRename(const char* from, const char* to) {
     if (!resolve(from, &a, nullptr) || !resolve(to, &b, nullptr)) return -1;
     struct stat st;
     if (stat(b.c_str(), &st) == 0) return -1;
+    folderChanged(a);
+    folderChanged(b);
     return std::rename(a.c_str(), b.c_str());
 }
 
 int dosReplace(const char* from, const char* to) {
     std::string a, b;
     if (!resolve(from, &a, nullptr) || !resolve(to, &b, nullptr)) return -1;
+    folderChanged(a);
+    folderChanged(b);
     if (std::rename(a.c_str(), b.c_str()) != 0) return -1;
     // make the new name durable
     std::string dir = b.substr(0, b.find_last_of('/'));
@@ -414,6 +537,7 @@ int dosReplace(const char* from, const char* to) {
 int dosMkdir(const char* path) {
     std::string h;
     if (!resolve(path, &h, nullptr)) return -1;
+    folderChanged(h);
     return mkdir(h.c_str(), 0777);
 }
 
@@ -442,20 +566,13 @@ static bool dosMatch(const std::string& pattern, const std::string& name) {
 }
 
 static int findFrom(DosFind* f) {
-    DIR* d = opendir(f->folder[0] ? f->folder : "/");
-    if (!d) return -1;
-    std::vector<std::string> names;
-    while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n == "." || n == "..") continue;
-        names.push_back(n);
-    }
-    closedir(d);
-    std::sort(names.begin(), names.end());
-    for (int i = f->index; i < int(names.size()); i++) {
-        std::string dn = upper(dosName(names[i]));
+    const DirListing* listing = listFolder(f->folder);
+    if (!listing) return -1;
+    const std::vector<DirEntry>& entries = listing->entries;
+    for (int i = f->index; i < int(entries.size()); i++) {
+        const std::string& dn = entries[size_t(i)].dos;
         if (!dosMatch(f->pattern, dn)) continue;
-        std::string full = std::string(f->folder) + "/" + names[i];
+        std::string full = std::string(f->folder) + "/" + entries[size_t(i)].host;
         struct stat st;
         if (stat(full.c_str(), &st) != 0) continue;
         bool dir = S_ISDIR(st.st_mode);

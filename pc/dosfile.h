@@ -1,6 +1,8 @@
 // DOS files on drives mapped to host folders (machine.cfg "drive X = FOLDER").
 // Paths take "\" (and "/"), names match without regard to case, names longer than 8.3 are
-// cut as DOS cuts them, and a path never leaves its drive's folder ("..": not found).
+// cut as DOS cuts them, a host name that is no 8.3 name is seen under an alias of its own
+// ("PLAYER~1.DAT"), and a path never leaves its drive's folder ("..": not found). Each
+// folder is listed once until it changes.
 #pragma once
 
 #include <cstddef>

@@ -83,10 +83,17 @@ static std::string baseName(const std::string& folder) {
 //   cdrom D = FOLDER ...    the CD changer's drive and its discs, the first one in the drive
 //   current = C:\GOLF       the current drive and directory
 //   scale = N, fullscreen = on, aspect = 4:3, granularity = 64, controller = NAME
+//   scaling = integer | fit | stretch   how the picture fills the window and the full screen
+//   present = auto | renderer | software | surface   the window's drawing path
+//   title = TEXT, icon = FILE      the window's title and its icon (a BMP, relative to machine.cfg)
+//   unfocused = pause | run        pause: the clock stops and the sound is muted out of focus
+//   master = N, mute = on          the window's volume 0..100 (F9/F10) and its mute (M)
 //   audio = sdl | off | wav FILE   sound through the window's audio device (the default), none,
 //                                  or everything mixed into a WAV file (relative to machine.cfg)
 //   volume = N [M]                 0..100: effects and music (one value: both)
 //   changer = auto | manual        auto: the CD changer turns to the next disc by itself
+//   pad BUTTON = left | right | none | KEY   a game controller's button (a, b, start, ...)
+//   pad speed = N                  the pointer's speed at full tilt of the left stick
 static int readMachineConfig(const std::string& path, bool required) {
     std::ifstream in(path);
     if (!in) {
@@ -99,6 +106,7 @@ static int readMachineConfig(const std::string& path, bool required) {
     size_t slash = path.find_last_of('/');
     std::string base = slash == std::string::npos ? "." : path.substr(0, slash);
     PcConfig.folder = base;
+    PcConfig.path = path;
     std::string line, current;
     int lineNo = 0;
     while (std::getline(in, line)) {
@@ -150,6 +158,52 @@ static int readMachineConfig(const std::string& path, bool required) {
             PcConfig.fullscreen = onOff(value);
         } else if (word == "aspect") {
             PcConfig.aspect43 = value == "4:3";
+        } else if (word == "scaling") {
+            std::string v = lower(value);
+            if (v != "integer" && v != "fit" && v != "stretch") {
+                std::fprintf(stderr, "machine: %s:%d: scaling = integer, fit or stretch\n",
+                             path.c_str(), lineNo);
+                return PC_BAD_MACHINE_CFG;
+            }
+            PcConfig.scaling = v == "fit"       ? PC_SCALE_FIT
+                               : v == "stretch" ? PC_SCALE_STRETCH
+                                                : PC_SCALE_INTEGER;
+        } else if (word == "present") {
+            static const char* const Paths[] = {"auto", "renderer", "software", "surface"};
+            std::string v = lower(value);
+            int found = -1;
+            for (int i = 0; i < 4; i++)
+                if (v == Paths[i]) found = i;
+            if (found < 0) {
+                std::fprintf(stderr,
+                             "machine: %s:%d: present = auto, renderer, software or surface\n",
+                             path.c_str(), lineNo);
+                return PC_BAD_MACHINE_CFG;
+            }
+            PcConfig.present = found;
+        } else if (word == "title") {
+            PcConfig.title = value;
+        } else if (word == "icon") {
+            PcConfig.icon = value.empty() ? "" : hostFolderOf(base, value);
+        } else if (word == "unfocused") {
+            std::string v = lower(value);
+            if (v != "pause" && v != "run") {
+                std::fprintf(stderr, "machine: %s:%d: unfocused = pause or run\n", path.c_str(),
+                             lineNo);
+                return PC_BAD_MACHINE_CFG;
+            }
+            PcConfig.focusPause = v == "pause";
+        } else if (word == "master") {
+            char* end = nullptr;
+            long v = std::strtol(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end || v < 0 || v > PcMaxVolume) {
+                std::fprintf(stderr, "machine: %s:%d: master = 0..%d\n", path.c_str(), lineNo,
+                             PcMaxVolume);
+                return PC_BAD_MACHINE_CFG;
+            }
+            PcConfig.masterVolume = int(v);
+        } else if (word == "mute") {
+            PcConfig.muted = onOff(value);
         } else if (word == "granularity") {
             int g = std::atoi(value.c_str());
             if (g != 4 && g != 8 && g != 16 && g != 32 && g != 64) return PC_BAD_MACHINE_CFG;
@@ -193,6 +247,14 @@ static int readMachineConfig(const std::string& path, bool required) {
             PcConfig.changerAuto = v == "auto";
         } else if (word == "controller") {
             PcConfig.controller = value;
+        } else if (word == "pad") {
+            if (!pcSetPadKey(letter, value)) {
+                std::fprintf(stderr,
+                             "machine: %s:%d: pad BUTTON = left, right, none or a key; "
+                             "pad speed = %d..%d\n",
+                             path.c_str(), lineNo, PcPadMinSpeed, PcPadMaxSpeed);
+                return PC_BAD_MACHINE_CFG;
+            }
         } else {
             std::fprintf(stderr, "machine: %s:%d: unknown key %s\n", path.c_str(), lineNo,
                          key.c_str());
@@ -221,7 +283,15 @@ static void resetMachine() {
     CloseRequested = false;
 }
 
-int pcStart(int& argc, char** argv, const PcBackend* windowed) {
+const PcOption PcOptions[PcOptionCount] = {
+    {"--headless", "", "no window even where a display exists (virtual time)"},
+    {"--script", "FILE", "headless: timed input events (keys, clicks, marks, close)"},
+    {"--frames", "DIR", "headless: PNG pictures of the display at script marks and at exit"},
+    {"--max-ms", "N", "headless: end as if the window closed after N ms of machine time"},
+    {"--machine", "FILE", "the machine's set-up instead of machine.cfg of the game folder"},
+};
+
+int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio) {
     resetMachine();
     bool headless = windowed == nullptr;
     std::string machinePath, script, frames;
@@ -280,7 +350,7 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed) {
         if (maxMs >= 0) pcHeadlessSetMaxMs(uint64_t(maxMs));
     }
     pcUpdateBiosClock();
-    pcAudioStart();
+    if (audio == PC_AUDIO_OPENED) pcAudioStart();
     Started = true;
     return PC_OK;
 }

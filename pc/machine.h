@@ -7,13 +7,23 @@ struct PcBackend;
 
 enum PcStartResult { PC_OK = 0, PC_BAD_OPTION = 1, PC_BAD_MACHINE_CFG = 2 };
 
-// Reads machine.cfg (or --machine FILE) and takes the machine's own options out of argv:
-//   --headless       no window even where a display exists
-//   --script FILE    timed input events (headless)
-//   --frames DIR     PNG pictures of the display at script marks and at exit
-//   --max-ms N       headless: end through the close handler after N ms of virtual time
-// `windowed` is the backend used when a display is there (null: always headless).
-int pcStart(int& argc, char** argv, const PcBackend* windowed);
+// A command-line option: its name, the name of its value ("" when it takes none), one line
+// of help.
+struct PcOption {
+    const char* name;
+    const char* value;
+    const char* help;
+};
+
+// The machine's own options, for the programs' usage texts and checks.
+constexpr int PcOptionCount = 5;
+extern const PcOption PcOptions[PcOptionCount];
+
+// Whether the run opens the audio output (a device, or machine.cfg's WAV file, written anew).
+enum PcAudioUse { PC_AUDIO_OPENED, PC_AUDIO_UNUSED };
+// Reads machine.cfg (or --machine FILE) and takes the machine's own options (PcOptions) out
+// of argv. `windowed` is the backend used when a display is there (null: always headless).
+int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio = PC_AUDIO_OPENED);
 
 // Ends the process: writes the last frame, closes the window, restores the terminal.
 [[noreturn]] void pcExit(int code);

@@ -9,7 +9,7 @@ struct MouseDriver {
     int x = 320, y = 100;
     int minX = 0, maxX = 639, minY = 0, maxY = 199;
     int buttons = 0;
-    int pressed = 0; // went down since the last status read: a tap shorter than a frame counts
+    int pressed = 0; // went down since the program's last status read: every tap counts
     int shown = -1;
     int mickeyX = 0, mickeyY = 0;
 };
@@ -89,6 +89,11 @@ void pcMouseInt(PcRegs& r) {
     default:
         return;
     }
+}
+
+void pcMousePosition(int* x, int* y) {
+    *x = Mouse.x;
+    *y = Mouse.y;
 }
 
 bool pcMouseShown() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: unit and end-to-end tests, the same
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the window test under Xvfb, and each
-# fuzz target briefly on its corpus; on the built course, one headless game per format family.
+# fuzz target briefly on its corpus; on the built course, one headless game per format family;
+# the Debian package installed, played and removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -35,6 +36,9 @@ run_suite default
 step "the built course: discs, then every format family through the menus"
 build/default/discbuild build/default/play
 scripts/e2e/check.sh build/e2e
+passed=$((passed + 1))
+step "the package: install tree, .deb installed, a hole played, removed"
+scripts/package-test.sh
 passed=$((passed + 1))
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite asan
 

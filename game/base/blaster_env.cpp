@@ -6,48 +6,49 @@
 #include <cstdlib>
 #include <cstring>
 
-void parseBlasterVariable() {
+SoundEnvironment parseBlasterVariable(SoundEnvironment e) {
     const char* v = std::getenv("BLASTER");
-    if (!v) return;
+    if (!v) return e;
     for (const char* p = v; *p; p++) {
         switch (std::toupper(uint8_t(*p))) {
         case 'A':
-            SbPort = configPort(configNumber(p + 1));
+            e.port = configPort(configNumber(p + 1));
             break;
         case 'I':
-            SbIrq = uint16_t(configNumber(p + 1));
+            e.irq = uint16_t(configNumber(p + 1));
             break;
         case 'D':
-            SbDma = uint16_t(configNumber(p + 1));
+            e.dma = uint16_t(configNumber(p + 1));
             break;
         default:
             break;
         }
     }
+    return e;
 }
 
-void parseUltrasndVariable() {
+SoundEnvironment parseUltrasndVariable(SoundEnvironment e) {
     const char* v = std::getenv("ULTRASND");
-    if (!v) return;
+    if (!v) return e;
     int field = 1;
     const char* p = v;
     while (*p) {
         if (field == 1)
-            SbPort = configPort(configNumber(p));
+            e.port = configPort(configNumber(p));
         else if (field == 2)
-            SbDma = uint16_t(configNumber(p));
+            e.dma = uint16_t(configNumber(p));
         else if (field == 4)
-            SbIrq = uint16_t(configNumber(p));
+            e.irq = uint16_t(configNumber(p));
         const char* comma = std::strchr(p, ',');
         if (!comma) break;
         p = comma + 1;
         field++;
     }
+    return e;
 }
 
-void readSoundEnvironment(int card) {
-    if (card == 1)
-        parseBlasterVariable();
-    else if (card == 2)
-        parseUltrasndVariable();
+SoundEnvironment readSoundEnvironment(int card, SoundEnvironment start) {
+    if (card == 1) return parseBlasterVariable(start);
+    if (card == 2) return parseUltrasndVariable(start);
+    return start;
 }

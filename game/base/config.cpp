@@ -90,7 +90,10 @@ static const char* valueAt(const char* line, size_t column) {
 static void chooseCard(int card) {
     SoundCard = card;
     EffectsOn = CommentaryOn = true;
-    readSoundEnvironment(card);
+    const SoundEnvironment e = readSoundEnvironment(card, {SbPort, SbIrq, SbDma});
+    SbPort = e.port;
+    SbIrq = e.irq;
+    SbDma = e.dma;
 }
 
 static const char* const LanguageKey = "language";

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/course/composite.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/course/hole.h"
 

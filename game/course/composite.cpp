@@ -4,6 +4,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/course/depth.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/graphics/display.h"
@@ -17,23 +18,6 @@ void resetComposite() {
     std::memset(&Scene, 0, sizeof Scene);
     Scene.ballDrawnAt = Scene.shadowDrawnAt = {-1000, -1000};
     GolferShown = {0, 0, 0, 0, 31};
-}
-
-int32_t depthAt(int32_t x, int32_t y) {
-    if (x < 0 || x > ScreenWidth - 1 || y < 2 || y > ScreenHeight || !ScreenArray) return 0;
-    int32_t at = (200 - (y >> 1)) * 320 + (x >> 1);
-    int32_t v = ScreenArray[DepthPlaneHigh + at] * 256 + ScreenArray[DepthPlaneLow + at];
-    return (65543 - v) * 976 / 1000;
-}
-
-uint16_t depthCodeFor(int32_t distance) {
-    // The largest code whose distance is still at least `distance`.
-    if (distance <= 7) return 65535;
-    if (distance >= 63969) return 0;
-    int32_t v = 65543 - (distance * 1000 + 975) / 976;
-    while (v > 0 && (65543 - v) * 976 / 1000 < distance) v--;
-    while (v < 65535 && (65543 - (v + 1)) * 976 / 1000 >= distance) v++;
-    return uint16_t(v);
 }
 
 static bool inFlybyWindow(int32_t x, int32_t y) {

@@ -38,11 +38,6 @@ struct CompositeState {
 extern CompositeState Scene;
 void resetComposite(); // also GolferShown
 
-// Scenery distance at a view pixel, DepthUnits; 0 outside the depth image.
-int32_t depthAt(int32_t x, int32_t y);
-// Depth code stored for a scenery distance (the inverse the views are written with).
-uint16_t depthCodeFor(int32_t distance);
-
 void drawBallCell(int sheet, int32_t x, int32_t y, int mode, int size);
 int32_t setBallSize(const WorldPoint& ball, const ViewCamera& cam);
 int showBallStep(const WorldPoint& ball, const ViewCamera& cam);

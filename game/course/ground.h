@@ -29,7 +29,8 @@ constexpr int GroundTriangleBytes = 19;
 struct GroundResult {
     int32_t groundType;
     int32_t height;  // DepthUnits
-    FixedVec normal; // components summing to about 65,536; normalise before use
+    FixedVec normal; // components summing to about 65,536
+    FixedVec unit;   // the normal normalised
 };
 
 // Query state kept between calls (per program).
@@ -42,6 +43,11 @@ void resetGroundQuery(); // height 0, no cached triangle
 
 // xq, yq in query units (world / 1,024).
 GroundResult queryGround(int32_t xq, int32_t yq);
+// Ground type under a world point, and the ground's height there in world units. Both take
+// the query point as x / 1024 and y / 1024 (towards zero), not >> 10 (towards minus
+// infinity): they differ by one for negative coordinates.
+int32_t groundTypeAt(const WorldPoint& p);
+int32_t groundHeightAt(const WorldPoint& p);
 
 // Panel and evaluation labels of a ground type.
 const char* groundPanelLabel(int32_t type);

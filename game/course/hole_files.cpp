@@ -2,10 +2,12 @@
 #include <cstring>
 
 #include "game/base/bytes.h"
+#include "game/base/disc_layout.h"
 
 #include "game/base/buffers.h"
 #include "game/base/game_formats.h"
 #include "game/course/ground.h"
+#include "game/course/ground_index.h"
 #include "game/course/hole.h"
 
 HoleData Hole;
@@ -31,8 +33,8 @@ void holeWind(uint8_t b, int32_t* windX, int32_t* windY) {
 }
 
 int discNeededFor(int hole, int discInDrive) {
-    if (discInDrive == 1 && hole > 13 && hole != 19) return 2;
-    if (discInDrive == 2 && hole < 6) return 1;
+    if (discInDrive == 1 && !holeOnDisc(1, hole)) return 2;
+    if (discInDrive == 2 && !holeOnDisc(2, hole)) return 1;
     return 0;
 }
 
@@ -134,6 +136,7 @@ int loadMapBytes(const uint8_t* data, size_t size) {
     std::memcpy(GroundMap, data + 8, body);
     Hole.groundMapBytes = body;
     GroundQuery.lastTriangle = -1;
+    buildGroundIndex();
     return HOLE_OK;
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/disc_layout.h"
 #include "game/base/input.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/palette.h"
@@ -19,7 +20,7 @@ constexpr int IntroductionPolls = 600;        // of 5 ms: three seconds at the m
 
 void holeIntroduction(int hole) {
     char path[64];
-    std::snprintf(path, sizeof path, "\\golf\\data\\menus\\back%d.cmp", (crtRand() & 7) + 1);
+    std::snprintf(path, sizeof path, HoleBackdropPath, (crtRand() & (HoleBackdropCount - 1)) + 1);
     loadCmp(ScreenArray, ScreenArraySize, path);
     std::memcpy(GamePalette + 64 * 3, ScreenArray + BackdropPaletteOffset, BackdropPaletteBytes);
     std::memcpy(MenuPalette + 64 * 3, ScreenArray + BackdropPaletteOffset, BackdropPaletteBytes);

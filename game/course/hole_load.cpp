@@ -5,9 +5,11 @@
 #include "game/base/buffers.h"
 #include "game/base/bytes.h"
 #include "game/base/config.h"
+#include "game/base/disc_layout.h"
 #include "game/base/exit.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
+#include "game/course/ground_index.h"
 #include "game/course/hole.h"
 #include "game/course/hole_intro.h"
 #include "game/graphics/cmp.h"
@@ -32,7 +34,7 @@ static const char* withoutDrive(const char* full) {
 
 static void loadFlyovers(int hole) {
     FlybyAvailable = false;
-    DosFile* f = dosOpen("TARNEK.DAT", "rb");
+    DosFile* f = dosOpen(FlyoverFileName, "rb");
     if (!f) return;
     uint8_t record[FlyoverRecordBytes];
     size_t got = 0;
@@ -45,7 +47,7 @@ static void loadFlyovers(int hole) {
 
 static void loadMapFile(int hole) {
     char path[128];
-    discPath(path, sizeof path, "\\golf\\data\\mapfiles\\map%d", hole);
+    discPath(path, sizeof path, GroundMapPath, hole);
     DosFile* f = dosOpen(path, "rb");
     if (!f) fatalExit("Can not load mapfile.\n");
     uint8_t header[8];
@@ -67,11 +69,12 @@ static void loadMapFile(int hole) {
     Hole.mapMaxY = int16_t(readI16(header + 6));
     Hole.groundMapBytes = body;
     GroundQuery.lastTriangle = -1;
+    buildGroundIndex();
 }
 
 static void loadHoleDat(int hole) {
     char path[128];
-    discPath(path, sizeof path, "\\golf\\data\\hole%d\\hole.dat", hole);
+    discPath(path, sizeof path, HoleDatPath, hole);
     DosFile* f = dosOpen(path, "r");
     if (!f) fatalExit("Can not open data file.\n");
     // 37 lines of at most 127 characters are all the file can mean.
@@ -94,7 +97,7 @@ static void putGolfersOnTees() {
 
 static void loadCameraFile(int hole) {
     char path[128];
-    discPath(path, sizeof path, "\\golf\\data\\cameras\\cam%d", hole);
+    discPath(path, sizeof path, CameraFilePath, hole);
     DosFile* f = dosOpen(path, "rb");
     if (!f) fatalExit("Can not load cameras.\n");
     const int count = Hole.cameraCount;
@@ -122,7 +125,7 @@ void loadHole(int hole, int format) {
     holeWind(pcPeek8(BiosMotorByte), &Hole.windX, &Hole.windY);
     loadFlyovers(hole);
     loadMapFile(hole);
-    discPath(path, sizeof path, "\\golf\\data\\hole%d\\zoom_map.cmp", hole);
+    discPath(path, sizeof path, ZoomMapPath, hole);
     Hole.zoomMapBytes = loadRawFile(withoutDrive(path), ZoomMapData, ZoomMapBytes);
     loadHoleDat(hole);
     crtSrand(pcPeek8(BiosMotorByte));
@@ -136,12 +139,12 @@ void loadHole(int hole, int format) {
 void loadView(int view, int hole) {
     char path[128];
     ensureWorkBuffers();
-    discPath(path, sizeof path, "\\golf\\data\\hole%d\\screens\\p%04d.cmp", hole, view + 1);
+    discPath(path, sizeof path, ViewPicturePath, hole, view + 1);
     if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
     loadCmp(ScreenArray, ViewPictureBytes, withoutDrive(path));
     for (int i = 0; i < ScreenPaletteOffset; i++)
         if (ScreenArray[i] == 63) ScreenArray[i] = 255;
-    discPath(path, sizeof path, "\\golf\\data\\hole%d\\screens\\z%04d.cmp", hole, view + 1);
+    discPath(path, sizeof path, ViewDepthPath, hole, view + 1);
     if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
     loadCmp(ScreenArray + DepthPlaneHigh, ViewDepthBytes, withoutDrive(path));
     for (int x = 0; x < ScreenWidth; x++)

@@ -1,5 +1,7 @@
 #include "game/course/world.h"
 
+#include <cmath>
+
 int32_t chop(double v) {
     if (!(v == v)) return 0;
     if (v >= 2147483647.0) return INT32_MAX;
@@ -7,32 +9,27 @@ int32_t chop(double v) {
     return int32_t(v);
 }
 
-// Bisection over 16 rounds; the answer is the last midpoint, floor(sqrt(n)) or one more.
+// The game's 16-round bisection over [0, 65536] ends with lo the largest even root not
+// above sqrt(n) and answers its midpoint lo + 1: floor(sqrt(n)) with the low bit set. A
+// double's square root of a 32-bit integer is exact enough to floor.
 int32_t isqrt16(uint32_t n) {
-    uint32_t lo = 0, hi = 65536, mid = 0;
-    for (int i = 0; i < 16; i++) {
-        mid = (lo + hi) >> 1;
-        if (n < mid * mid)
-            hi = mid;
-        else
-            lo = mid;
-    }
-    return int32_t(mid);
+    return int32_t(uint32_t(std::sqrt(double(n))) | 1u);
 }
 
 // High and low bytes: hi*hi + (hi*lo >> 8) + (lo*hi >> 8); lo*lo is left out.
 int32_t dot16(const FixedVec& a, const FixedVec& b) {
-    const int32_t av[3] = {a.x, a.height, a.y};
-    const int32_t bv[3] = {b.x, b.height, b.y};
-    int32_t hh = 0, hl = 0, lh = 0;
-    for (int i = 0; i < 3; i++) {
-        int32_t ah = av[i] >> 8, al = av[i] & 255;
-        int32_t bh = bv[i] >> 8, bl = bv[i] & 255;
-        hh = wrapAdd(hh, wrapMul(ah, bh));
-        hl = wrapAdd(hl, wrapMul(ah, bl));
-        lh = wrapAdd(lh, wrapMul(al, bh));
-    }
-    int32_t r = wrapAdd(wrapAdd(hh, hl >> 8), lh >> 8);
+    auto hi = [](int32_t v) { return v >> 8; };
+    auto lo = [](int32_t v) { return v & 255; };
+    const int32_t hh =
+        wrapAdd(wrapAdd(wrapMul(hi(a.x), hi(b.x)), wrapMul(hi(a.height), hi(b.height))),
+                wrapMul(hi(a.y), hi(b.y)));
+    const int32_t hl =
+        wrapAdd(wrapAdd(wrapMul(hi(a.x), lo(b.x)), wrapMul(hi(a.height), lo(b.height))),
+                wrapMul(hi(a.y), lo(b.y)));
+    const int32_t lh =
+        wrapAdd(wrapAdd(wrapMul(lo(a.x), hi(b.x)), wrapMul(lo(a.height), hi(b.height))),
+                wrapMul(lo(a.y), hi(b.y)));
+    const int32_t r = wrapAdd(wrapAdd(hh, hl >> 8), lh >> 8);
     return r == 0 ? 1 : r;
 }
 
@@ -57,9 +54,9 @@ FixedVec dirTo(const WorldPoint& from, const WorldPoint& to) {
     int32_t len = isqrt16(sq(dx >> 16) + sq(dh >> 16) + sq(dy >> 16));
     if (len == 0) len = 1;
     FixedVec r;
-    r.x = chop(double(dx) / len);
-    r.height = chop(double(dh) / len);
-    r.y = chop(double(dy) / len);
+    r.x = dx / len; // as the double quotient truncated: len is at least 1, below 65,536
+    r.height = dh / len;
+    r.y = dy / len;
     r.w = 0;
     return r;
 }
@@ -68,9 +65,9 @@ FixedVec normalize(const FixedVec& v) {
     int32_t len = isqrt16(sq(v.x >> 4) + sq(v.height >> 4) + sq(v.y >> 4));
     if (len == 0) len = 1;
     FixedVec r;
-    r.x = chop(double(int32_t(uint32_t(v.x) << 12)) / len);
-    r.height = chop(double(int32_t(uint32_t(v.height) << 12)) / len);
-    r.y = chop(double(int32_t(uint32_t(v.y) << 12)) / len);
+    r.x = int32_t(uint32_t(v.x) << 12) / len; // as dirTo's quotients
+    r.height = int32_t(uint32_t(v.height) << 12) / len;
+    r.y = int32_t(uint32_t(v.y) << 12) / len;
     r.w = FixedOne;
     return r;
 }

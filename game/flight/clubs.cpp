@@ -54,6 +54,10 @@ const char* ClubName(int club) {
     return club >= 0 && club < ClubCount ? ClubNames[club] : "PT";
 }
 
+int32_t clubYardage(int club) {
+    return ClubYards[club >= 0 && club < ClubCount ? club : ClubPutter];
+}
+
 int clubLieColumn(int32_t lie) {
     if (lie >= 1 && lie <= 3) return lie - 1;
     if (lie >= 4 && lie <= 14) return lie - 2;

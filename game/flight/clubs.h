@@ -21,6 +21,8 @@ extern const int16_t ClubYards[ClubCount];
 
 // Two-character name; "PT" outside 0..16.
 const char* ClubName(int club);
+// The yardage shown beside a club; the putter's outside 0..16.
+int32_t clubYardage(int club);
 // Lie column of ClubTable for a ground type.
 int clubLieColumn(int32_t lie);
 

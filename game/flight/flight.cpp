@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-#include "game/course/composite.h"
+#include "game/course/camera.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
@@ -187,7 +188,7 @@ FixedVec airStep(FixedVec v) {
 
 int stepBall(WorldPoint* pos, FixedVec* v, WorldPoint* safe, int32_t* groundHeight) {
     GroundResult g = queryGround(pos->x >> 10, pos->y >> 10);
-    const FixedVec n = normalize(g.normal);
+    const FixedVec& n = g.unit;
     groundFactors(g.groundType, &BallFlight.rollFactor, &BallFlight.bounceFactor);
     int result;
     if (g.groundType != GT_OUT_OF_BOUNDS && g.groundType != GT_WATER &&

@@ -1,6 +1,8 @@
 // CMP pictures: a bare LZW code stream (GIF's, minimum code size 8, no blocks).
 #pragma once
 
+#include "game/base/work_regions.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -36,6 +38,7 @@ int decodeCmpMapped(uint8_t* dest, size_t destSize, const uint8_t* src, size_t s
                     size_t maxOut);
 void drawCmpToScreen(uint8_t* buffer, const char* path);
 
-constexpr size_t CmpFileLimit = 1 << 20;   // the largest picture file the loaders read
-constexpr size_t DrawCmpFileBytes = 20000; // drawCmpToScreen reads at most this much
-constexpr int ColourMapOffset = 256576;    // ColourMap inside ScreenArray
+constexpr size_t CmpFileLimit = 1 << 20; // the largest picture file the loaders read
+constexpr size_t DrawCmpFileBytes =
+    size_t(BackdropFileRegion.size);    // drawCmpToScreen reads at most this much
+constexpr int ColourMapOffset = 256576; // ColourMap inside ScreenArray

@@ -5,6 +5,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/work_regions.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
@@ -34,7 +35,7 @@ void openFlyover(int hole) {
         FlybyFile = nullptr;
     }
     char tail[64], path[80];
-    std::snprintf(tail, sizeof tail, "\\golf\\data\\flybys\\flyby%02d.bpp", hole);
+    std::snprintf(tail, sizeof tail, FlybyFramePath, hole);
     std::snprintf(path, sizeof path, "%s%s", DriveString, tail);
     if (dosFileSize(path) < 0) {
         FlybyAvailable = false;
@@ -42,7 +43,8 @@ void openFlyover(int hole) {
     }
     loadRawFile(tail, FlybyFrame, FlybyFrameBytes);
     loadCmp(FlybyBorder, sizeof FlybyBorder, "\\golf\\data\\graphics\\flybor.cmp");
-    std::snprintf(path, sizeof path, "%s\\golf\\data\\flybys\\flyby%02d.out", DriveString, hole);
+    std::snprintf(tail, sizeof tail, FlybyFilmPath, hole);
+    std::snprintf(path, sizeof path, "%s%s", DriveString, tail);
     FlybyFile = dosOpen(path, "rb");
     if (!FlybyFile) {
         FlybyAvailable = false;
@@ -127,7 +129,8 @@ void showFlyoverFrame(int k, const int32_t* trail) {
         const int len = FlybyRecordLength > 0 && FlybyRecordLength <= 32767 ? FlybyRecordLength : 0;
         const size_t got = len ? dosRead(rec, 1, size_t(len), FlybyFile) : 0;
         ensureWorkBuffers();
-        decodeFlyoverRecord(rec, got, FlybyFrame, FlybyFrameW * FlybyFrameH, WorkBuffer, 40000);
+        decodeFlyoverRecord(rec, got, FlybyFrame, FlybyFrameW * FlybyFrameH,
+                            workRegion(FlyoverDecodeRegion), size_t(FlyoverDecodeRegion.size));
         syncDisplay();
         for (int r = 0; r < FlybyFrameH; r++)
             writeRun(uint32_t((FlybyFrameY + r) * 640 + FlybyFrameX), FlybyFrame + r * FlybyFrameW,

@@ -4,10 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr int FlybyFrameW = 224, FlybyFrameH = 140;
-constexpr int FlybyFrameX = 399, FlybyFrameY = 13;
+#include "game/base/disc_layout.h"
+
 constexpr int FlybyBorderX = 396, FlybyBorderY = 10;
-constexpr int FlybyBorderW = 234, FlybyBorderH = 150;
+constexpr int FlybyFrameX = FlybyBorderX + FlybyFilmInset,
+              FlybyFrameY = FlybyBorderY + FlybyFilmInset;
 constexpr size_t FlybyFrameBytes = 40000;
 
 extern uint8_t FlybyFrame[FlybyFrameBytes];

@@ -2,6 +2,7 @@
 #include "game/graphics/text.h"
 
 #include "game/base/buffers.h"
+#include "game/base/work_regions.h"
 #include "game/graphics/display.h"
 #include "game/graphics/display_span.h"
 #include "game/graphics/menu_area.h"
@@ -19,8 +20,10 @@ constexpr int SmallCellSize = 8;
 constexpr uint32_t StandardWindow = 0xA0000;
 constexpr int StatusLineHeight = 20;
 
+static_assert(SmallFontImageBytes <= SmallFontRegion.size);
+
 uint8_t* smallFontImage() {
-    return WorkBuffer ? WorkBuffer + SmallFontOffset : nullptr;
+    return WorkBuffer ? workRegion(SmallFontRegion) : nullptr;
 }
 
 static const uint8_t* largeGlyph(int cell) {

@@ -11,15 +11,14 @@ struct SpriteDesc;
 constexpr int FontImageBytes = LargeFontImageWidth * LargeFontImageHeight;
 constexpr int SmallFontImageBytes = SmallFontImageWidth * SmallFontImageHeight;
 constexpr int AccentImageBytes = AccentGlyphs * 256;
-constexpr int SmallFontOffset = 60000; // in WorkBuffer
-constexpr int TextLineStep = 18;       // large font line feed
+constexpr int TextLineStep = 18; // large font line feed
 constexpr int SmallTextLineStep = 8;
 
 // font.cmp decoded at start-up: 72 cells of 16 x 16 on two rows of 40 and 32.
 extern uint8_t FontImage[FontImageBytes];
 // accents.bin: 26 glyphs of 16 x 16, colour 0 transparent.
 extern uint8_t AccentImages[AccentImageBytes];
-// smfont.cmp, decoded by the screens that use it: WorkBuffer + SmallFontOffset
+// smfont.cmp, decoded by the screens that use it into its work-buffer region
 // (null while there is no WorkBuffer).
 uint8_t* smallFontImage();
 

@@ -5,11 +5,15 @@
 #include "game/menus/player_screens.h"
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
+#include "game/ui/confirm.h"
+#include "game/ui/help.h"
 #include "game/ui/menu_areas.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
 
 #include <cstdio>
+
+constexpr int DeleteArrowUp = 8, DeleteTrack = 10; // the arrows 8 and 9, the track 10
 
 static void drawDeleteRows(const MenuScreen& s, int first, int selected) {
     for (int k = 0; k < 7; k++) {
@@ -31,9 +35,14 @@ int runDeletePlayer() {
     fadeInMenuScreen();
     for (;;) {
         menuIdleStep();
-        // Tested on every step, also while the button is held, so a held arrow scrolls on.
-        clickScanAlways(s.areas, s.count);
-        int hit = clickedArea();
+        // The buttons act on a new press; the arrows and the track also while it is held,
+        // so a held arrow scrolls on.
+        int hit = pressedArea(s);
+        if (hit < 0 && ButtonState == 1) {
+            clickScanAlways(s.areas, s.count);
+            int held = clickedArea();
+            if (held >= DeleteArrowUp && held <= DeleteTrack) hit = held;
+        }
         if (hit == 0) return leaveMenuScreen(s.areas[0], popMenu());
         if (hit == 12) {
             menuHelpButton(s.areas[12], s.helpTitle);
@@ -50,6 +59,11 @@ int runDeletePlayer() {
             first = scrollFirstAt(s.areas[10], PointerY, HumanCount, 7);
         } else if (hit == 11 && selected >= 0) {
             toggleButtonLook(s.areas[11]);
+            if (!confirmQuestion("Wirklich l\x94"
+                                 "schen?")) {
+                toggleButtonLook(s.areas[11]);
+                continue;
+            }
             clearRecord(golfer(selected));
             HumanCount--;
             sortHumans();

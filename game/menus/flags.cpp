@@ -3,6 +3,7 @@
 #include "game/base/buffers.h"
 #include "game/base/config.h"
 #include "game/base/exit.h"
+#include "game/base/work_regions.h"
 #include "game/graphics/display.h"
 #include "game/graphics/display_span.h"
 #include "game/roster/roster.h"
@@ -15,14 +16,16 @@
 #include <cstring>
 
 static const char* const FlagsPath = "\\golf\\data\\menus\\flags.bpp";
+static_assert(FlagBytes <= FlagRegion.size && FlagBytes * FlagStripPlaces <= FlagStripRegion.size);
+
 static uint8_t LocalFlags[FlagBytes * (FlagStripPlaces + 1)]; // without a work buffer (tests)
 
 static uint8_t* flagBuffer() {
-    return WorkBuffer ? WorkBuffer + FlagOffset : LocalFlags;
+    return WorkBuffer ? workRegion(FlagRegion) : LocalFlags;
 }
 
 static uint8_t* stripBuffer() {
-    return WorkBuffer ? WorkBuffer + FlagStripOffset : LocalFlags + FlagBytes;
+    return WorkBuffer ? workRegion(FlagStripRegion) : LocalFlags + FlagBytes;
 }
 
 const uint8_t* flagStrip() {

@@ -9,8 +9,6 @@
 constexpr int FlagSide = 48;
 constexpr int FlagBytes = FlagSide * FlagSide;
 constexpr int FlagStripPlaces = 10;
-constexpr int FlagOffset = 54000;      // one flag in WorkBuffer
-constexpr int FlagStripOffset = 69000; // the strip's ten flags in WorkBuffer
 constexpr int StripLastFirst = 59;     // the strip shows at most countries 59-68
 
 // Flags first..first+count-1 of an open flags.bpp into dest; what the file does not hold

@@ -4,6 +4,7 @@
 #include "game/base/exit.h"
 #include "game/base/input.h"
 #include "game/base/texts.h"
+#include "game/base/work_regions.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
@@ -12,6 +13,7 @@
 #include "game/results/format_state.h"
 #include "game/roster/roster.h"
 #include "game/sound/cd_audio.h"
+#include "game/ui/help.h"
 #include "game/ui/menu_areas.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
@@ -92,8 +94,7 @@ static void prepareQuickPractice() {
 int runMainMenu() {
     resetMenuStack(MENU_MAIN);
     blackPalette();
-    loadCmp(WorkBuffer + SmallFontOffset, SmallFontImageBytes,
-            "\\golf\\data\\graphics\\smfont.cmp");
+    loadCmp(workRegion(SmallFontRegion), SmallFontImageBytes, "\\golf\\data\\graphics\\smfont.cmp");
     const MenuScreen& s = MainMenuScreen;
     openMenuScreen(s);
     fadeInMenuScreen();

@@ -6,6 +6,7 @@
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
 #include "game/ui/editors.h"
+#include "game/ui/help.h"
 #include "game/ui/menu_areas.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"

@@ -9,6 +9,7 @@
 #include "game/roster/roster.h"
 #include "game/roster/team_table.h"
 #include "game/sound/cd_audio.h"
+#include "game/ui/help.h"
 #include "game/ui/menu_areas.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
@@ -95,10 +96,6 @@ void placeGolfer(TeamView& v, int g) {
     v.selected = -1;
     drawLists(v);
     drawMatch(v);
-}
-
-int clampFirst(int first, int last) {
-    return first < 0 ? 0 : first > last ? last : first;
 }
 
 int leaveTeam(const MenuArea& button, int next) {
@@ -258,6 +255,8 @@ int runCountryScreen() {
                 drawStrip(first);
             }
         } else if ((hit == 19 && match > 0) || (hit == 20 && match < CupGroupCount - 1)) {
+            if (selected >= 0) frameArea(CS.areas[12 + selected], 38); // a side of this match
+            selected = -1;
             match += hit == 19 ? -1 : 1;
             drawSides(match);
         } else if (hit == 21) {

@@ -16,6 +16,7 @@
 #include "game/roster/roster.h"
 #include "game/roster/team_table.h"
 #include "game/sound/sound.h"
+#include "game/ui/help.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
 #include "pc/clock.h"

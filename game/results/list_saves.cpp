@@ -83,7 +83,8 @@ int listSaves(std::FILE* out) {
             continue;
         }
         long playBytes = 0;
-        bool golfers = readPlayFile(slot, snapshot, saved, &playBytes) == SAVE_OK;
+        uint32_t stamp = 0;
+        bool golfers = readPlayFile(slot, snapshot, saved, &playBytes, &stamp) == SAVE_OK;
         std::fprintf(out, "  %s, resumes at hole %d", formatName(g.format), g.resumeHole);
         if (g.format == GF_TEAM_CUP)
             std::fprintf(out, " of cup round %d (hole-play %d)\n", g.teamTable.cupRound,
@@ -97,6 +98,14 @@ int listSaves(std::FILE* out) {
                          "  %s is damaged: it holds %ld bytes, fewer than %d; the game would stop "
                          "with \"Error reading PLAYERS.DAT\"\n",
                          playName, playBytes, PlayFileBytes);
+            damaged = 1;
+            continue;
+        }
+        if (g.stamped && g.playStamp != stamp) {
+            std::fprintf(out,
+                         "  %s and %s are not from the same save (stamps %08X and %08X); the "
+                         "load screen refuses the slot as damaged\n",
+                         playName, saveName, unsigned(stamp), unsigned(g.playStamp));
             damaged = 1;
             continue;
         }

@@ -100,10 +100,22 @@ void syncSaveImage(SyncDirection d, uint8_t* image, SavedGame& g) {
         syncLineUp(d, image + SG_BLOCK, g.lineUp);
     for (int k = 0; k < SideCount; k++) {
         uint8_t* side = image + SG_SIDES + SideEntryBytes * k;
-        int32_t name = k; // the side's name, by its number in the side table; not read back
+        // the side's name, by its number in the side table; not read back
+        int32_t name = k;
+        if (g.stamped && k == StampMarkSide) name = SaveStampMark;
+        if (g.stamped && k == StampSide) name = int32_t(g.playStamp);
         syncI32(d, side + SIDE_NAME, name);
         syncI16(d, side + SIDE_SCORE, g.sideScores[k]);
+        if (d == SYNC_READ && k == StampMarkSide) g.stamped = name == SaveStampMark;
+        if (d == SYNC_READ && k == StampSide && g.stamped) g.playStamp = uint32_t(name);
     }
+}
+
+uint32_t saveStamp(const uint8_t* image, size_t size) {
+    constexpr uint32_t FnvBasis = 2166136261u, FnvPrime = 16777619u;
+    uint32_t h = FnvBasis;
+    for (size_t i = 0; i < size; i++) h = (h ^ image[i]) * FnvPrime;
+    return h;
 }
 
 void buildSaveImage(int format, uint8_t* out) {
@@ -145,10 +157,12 @@ int decodePlayImage(const uint8_t* data, size_t size, PlayerRecord* snapshot, Pl
     return SAVE_OK;
 }
 
-int readPlayFile(int slot, PlayerRecord* snapshot, PlayerRecord* saved, long* bytes) {
+int readPlayFile(int slot, PlayerRecord* snapshot, PlayerRecord* saved, long* bytes,
+                 uint32_t* stamp) {
     char play[16], save[16];
     slotFileNames(slot, play, save);
     int r = readWhole(play, PlayImage, PlayFileBytes, bytes);
+    if (r == SAVE_OK && stamp) *stamp = saveStamp(PlayImage, PlayFileBytes);
     return r == SAVE_OK ? decodePlayImage(PlayImage, PlayFileBytes, snapshot, saved) : r;
 }
 
@@ -163,43 +177,55 @@ int readSaveFile(int slot, SavedGame& out, long* bytes) {
     return decodeSaveImage(SaveImage, n, out);
 }
 
-// Both files are written in full and flushed before either replaces its old file, so that a
-// slot never pairs new golfers with an old state after a failed write.
+int readSlot(int slot, PlayerRecord* snapshot, PlayerRecord* saved, SavedGame& out) {
+    uint32_t stamp = 0;
+    int play = readPlayFile(slot, snapshot, saved, nullptr, &stamp);
+    if (play != SAVE_OK) return play;
+    int r = readSaveFile(slot, out, nullptr);
+    if (r != SAVE_OK) return r;
+    return out.stamped && out.playStamp != stamp ? SAVE_UNPAIRED : SAVE_OK;
+}
+
+// Both files are written in full and flushed before either replaces its old file, and
+// SAVEnn.GAM, which carries the stamp of its PLAYnn.GAM, is renamed last: a slot never pairs
+// new golfers with an old state unnoticed. A failure is told once and play goes on.
 int saveGame(int format) {
-    static const char* const playFailed = "\nError saving players to PLAYERS.DAT";
-    static const char* const saveFailed = "\nError saving tournament file.";
     char playName[16], saveName[16];
     slotFileNames(CurrentSlot, playName, saveName);
-    ReplaceFile play, save;
-    if (beginReplace(play, playName) != 0) return -1;
     syncPlayImage(SYNC_WRITE, PlayImage, RoundSnapshot, SavedRoster);
+    SavedGame g = currentGame(format);
+    g.stamped = true;
+    g.playStamp = saveStamp(PlayImage, PlayFileBytes);
+    std::memset(SaveImage, 0, SaveFileBytes);
+    syncSaveImage(SYNC_WRITE, SaveImage, g);
+
+    ReplaceFile play, save;
+    if (beginReplace(play, playName) != 0) return reportSaveFailure(playName, play.error);
     if (!replaceWrite(play, PlayImage, PlayFileBytes)) {
         abandonReplace(play);
-        fatalExit(playFailed);
+        return reportSaveFailure(playName, play.error);
     }
-    buildSaveImage(format, SaveImage);
     if (beginReplace(save, saveName) != 0) {
         abandonReplace(play);
-        return -1;
+        return reportSaveFailure(saveName, save.error);
     }
-    bool saveOk = replaceWrite(save, SaveImage, SaveFileBytes);
-    const char* failure = nullptr;
-    if (!saveOk)
-        failure = saveFailed;
+    const ReplaceFile* failed = nullptr;
+    if (!replaceWrite(save, SaveImage, SaveFileBytes))
+        failed = &save;
     else if (finishReplace(play) != 0)
-        failure = playFailed;
+        failed = &play;
     else if (finishReplace(save) != 0)
-        failure = saveFailed;
+        failed = &save;
     else if (renameReplace(play) != 0)
-        failure = playFailed;
-    if (failure) {
+        failed = &play;
+    else if (renameReplace(save) != 0)
+        failed = &save;
+    if (failed) {
+        const int error = failed->error;
+        const char* name = failed == &play ? playName : saveName;
         abandonReplace(play);
         abandonReplace(save);
-        fatalExit(failure);
-    }
-    if (renameReplace(save) != 0) {
-        abandonReplace(save);
-        fatalExit(saveFailed);
+        return reportSaveFailure(name, error);
     }
     return 0;
 }
@@ -220,12 +246,14 @@ void applySavedGame(const SavedGame& g, const PlayerRecord* snapshot, const Play
 
 int loadGame() {
     static PlayerRecord snapshot[GolferCount], saved[GolferCount];
-    int play = readPlayFile(CurrentSlot, snapshot, saved, nullptr);
+    uint32_t stamp = 0;
+    int play = readPlayFile(CurrentSlot, snapshot, saved, nullptr, &stamp);
     if (play == SAVE_SHORT) fatalExit("\nError reading PLAYERS.DAT");
     SavedGame g;
     int r = readSaveFile(CurrentSlot, g, nullptr);
     if (r == SAVE_MISSING) return 255;
     if (r != SAVE_OK) fatalExit(gameText(TEXT_ERROR_LOADING_GAME));
+    if (play == SAVE_OK && g.stamped && g.playStamp != stamp) return 255; // not one save
 
     applySavedGame(g, play == SAVE_OK ? snapshot : nullptr, saved);
     return g.format;

@@ -32,6 +32,12 @@ enum SaveField : int {
 };
 constexpr int SideEntryBytes = 6;
 enum SideField : int { SIDE_NAME = 0, SIDE_SCORE = 4 };
+// The pair's save stamp lives in the name references that readers ignore: the ninth side's
+// holds SaveStampMark, the tenth's the stamp of the PLAYnn.GAM written with it. SAVEnn.GAM
+// is renamed last, so it commits both; a file without the mark (an older save) has no stamp.
+constexpr int StampMarkSide = 8;
+constexpr int StampSide = 9;
+constexpr int32_t SaveStampMark = 0x504D5453; // the letters STMP
 static_assert(SG_SIDES + SideCount * SideEntryBytes == SaveFileBytes);
 
 // Offsets of PLAYnn.GAM's two roster images.
@@ -59,9 +65,17 @@ struct SavedGame {
     LineUp lineUp;          // formats 3..16 and 26
     TeamTableRec teamTable; // format 1
     int16_t sideScores[SideCount];
+    bool stamped;
+    uint32_t playStamp; // when stamped: saveStamp of the PLAYnn.GAM image of this save
 };
 
-enum SaveRead { SAVE_OK = 0, SAVE_MISSING = -1, SAVE_SHORT = -2, SAVE_BAD_BLOCK = -3 };
+enum SaveRead {
+    SAVE_OK = 0,
+    SAVE_MISSING = -1,
+    SAVE_SHORT = -2,
+    SAVE_BAD_BLOCK = -3,
+    SAVE_UNPAIRED = -4 // PLAYnn.GAM is not the one written with this SAVEnn.GAM
+};
 
 // SAVEnn.GAM's layout, read into `game` or written from it (a format without a line-up leaves
 // the block alone).
@@ -76,8 +90,15 @@ int decodeSaveImage(const uint8_t* data, size_t size, SavedGame& out);
 // Decodes a PLAYnn.GAM image (names cut to their field).
 int decodePlayImage(const uint8_t* data, size_t size, PlayerRecord* snapshot, PlayerRecord* saved);
 // Reads the files of a slot without changing anything (`bytes` tells a short file's size).
-int readPlayFile(int slot, PlayerRecord* snapshot, PlayerRecord* saved, long* bytes);
+// `stamp` (if given) gets the PLAYnn.GAM image's saveStamp.
+int readPlayFile(int slot, PlayerRecord* snapshot, PlayerRecord* saved, long* bytes,
+                 uint32_t* stamp = nullptr);
 int readSaveFile(int slot, SavedGame& out, long* bytes);
+// The stamp of a PLAYnn.GAM image (FNV-1a over its bytes).
+uint32_t saveStamp(const uint8_t* playImage, size_t size);
+// Both files of a slot, checked as one: SAVE_UNPAIRED when the save's stamp does not match
+// the golfers' file. Missing or short files as readPlayFile and readSaveFile say.
+int readSlot(int slot, PlayerRecord* snapshot, PlayerRecord* saved, SavedGame& out);
 
 // Writes PLAYnn.GAM then SAVEnn.GAM of CurrentSlot. 0 saved, -1 not (silently); a short
 // write is fatal and leaves the old files as they were.

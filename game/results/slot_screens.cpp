@@ -112,9 +112,8 @@ static bool continuable(int format) {
 int checkSlot(int slot) {
     static PlayerRecord snapshot[GolferCount], saved[GolferCount];
     SavedGame g;
-    if (readPlayFile(slot, snapshot, saved, nullptr) != SAVE_OK) return SlotDamaged;
-    int r = readSaveFile(slot, g, nullptr);
-    if (r == SAVE_SHORT) return SlotDamaged;
+    int r = readSlot(slot, snapshot, saved, g);
+    if (r == SAVE_SHORT || r == SAVE_UNPAIRED || r == SAVE_MISSING) return SlotDamaged;
     if (r != SAVE_OK) return SlotForeign;
     if (!continuable(g.format) || g.resumeHole < 1 || g.resumeHole > 19 || g.round > 4)
         return SlotForeign;

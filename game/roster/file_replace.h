@@ -12,6 +12,7 @@ struct ReplaceFile {
     char target[64];
     char temp[64];
     bool failed; // a write came up short
+    int error;   // errno of the first failure (ENOSPC for a short write)
 };
 
 // Creates the temporary file for `target`. -1 when it cannot be created.
@@ -27,6 +28,18 @@ int finishReplace(ReplaceFile& out);
 int renameReplace(ReplaceFile& out);
 // Closes and removes the temporary file; the target stays as it was.
 void abandonReplace(ReplaceFile& out);
+
+// A file the game could not save: the first failure of the run is told on standard error
+// with its reason and kept for the screen (SaveTrouble.screenText until a screen shows it);
+// play goes on without that save. Returns -1 for the caller to pass on.
+struct SaveTroubleRec {
+    bool told;
+    bool screenPending;
+    char screenText[48];
+};
+extern SaveTroubleRec SaveTrouble;
+int reportSaveFailure(const char* file, int error);
+void resetSaveTrouble();
 
 // Faults for tests: a disc that takes only so many more bytes, a folder that refuses new
 // files, a rename that fails.

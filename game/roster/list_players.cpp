@@ -6,6 +6,7 @@
 #include "game/roster/roster.h"
 #include "pc/dosfile.h"
 
+#include <cerrno>
 #include <cstring>
 
 static const char* const ClubNames[ClubCount] = {"DR", "2W", "3W", "4W", "5W", "1I",
@@ -53,7 +54,15 @@ static void printPlayer(std::FILE* out, int player, const PlayerRecord& r, const
 int listPlayers(std::FILE* out) {
     static PlayerRecord records[GolferCount];
     static uint8_t raw[PlayersFileBytes];
+    errno = 0;
     DosFile* f = dosOpen(PlayersFileName, "rb");
+    if (!f && errno != ENOENT) {
+        std::fprintf(out,
+                     "PLAYERS.DAT kann nicht gelesen werden: %s (the game plays with its four "
+                     "default players and never writes over the file; it saves to %s).\n",
+                     std::strerror(errno), PlayersFallbackName);
+        return 1;
+    }
     if (!f) {
         std::fprintf(out,
                      "PLAYERS.DAT: no such file in the working folder (the game starts with its "

@@ -5,7 +5,19 @@
 #include "game/roster/roster.h"
 #include "pc/dosfile.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+PlayersFileRec PlayersFile;
+
+void resetPlayersFile() {
+    PlayersFile = PlayersFileRec{};
+}
+
+const char* playersTarget() {
+    return PlayersFile.unreadable ? PlayersFallbackName : PlayersFileName;
+}
 
 static uint8_t FileImage[PlayersFileBytes];
 static uint8_t CopyBuffer[4096];
@@ -28,10 +40,13 @@ int decodePlayersImage(const uint8_t* data, size_t size, PlayerRecord* out) {
 }
 
 int readPlayersFile(const char* path, PlayerRecord* out, long* bytesRead) {
+    errno = 0;
     DosFile* f = dosOpen(path, "rb");
-    if (!f) return PLAYERS_MISSING;
+    if (!f) return errno == ENOENT ? PLAYERS_MISSING : PLAYERS_UNREADABLE;
     size_t n = dosRead(FileImage, 1, PlayersFileBytes, f);
+    bool failed = n < size_t(PlayersFileBytes) && !dosEof(f);
     dosClose(f);
+    if (failed) return PLAYERS_UNREADABLE;
     if (bytesRead) *bytesRead = long(n);
     return decodePlayersImage(FileImage, n, out);
 }
@@ -40,6 +55,16 @@ int loadPlayers() {
     static PlayerRecord staged[GolferCount];
     int r = readPlayersFile(PlayersFileName, staged, nullptr);
     if (r == PLAYERS_MISSING) return -1;
+    if (r == PLAYERS_UNREADABLE) {
+        const int why = errno ? errno : EIO;
+        if (!PlayersFile.unreadable)
+            std::fprintf(stderr,
+                         "PLAYERS.DAT kann nicht gelesen werden: %s (the game plays with the "
+                         "default players and saves them as %s)\n",
+                         std::strerror(why), PlayersFallbackName);
+        PlayersFile.unreadable = true;
+        return -1;
+    }
     if (r != PLAYERS_OK) fatalExit("\nError reading PLAYERS.DAT");
     std::memcpy(PlayerRoster + 1, staged, RosterCopyBytes);
     rosterLoaded();
@@ -51,14 +76,19 @@ void loadRosterAtStartUp() {
 }
 
 int savePlayers() {
+    return writeRosterFile(PlayerRoster + 1);
+}
+
+int writeRosterFile(PlayerRecord* records) {
     ReplaceFile out;
-    if (beginReplace(out, PlayersFileName) != 0) return -1;
-    syncRosterImage(SYNC_WRITE, FileImage, PlayerRoster + 1);
+    const char* target = playersTarget();
+    if (beginReplace(out, target) != 0) return reportSaveFailure(target, out.error);
+    syncRosterImage(SYNC_WRITE, FileImage, records);
     if (!replaceWrite(out, FileImage, PlayersFileBytes)) {
         abandonReplace(out);
-        fatalExit("\nError saving players to PLAYERS.DAT");
+        return reportSaveFailure(target, out.error);
     }
-    if (commitReplace(out) != 0) fatalExit("\nError saving players to PLAYERS.DAT");
+    if (commitReplace(out) != 0) return reportSaveFailure(target, out.error);
     return 0;
 }
 
@@ -66,13 +96,14 @@ int savePlayers() {
 // up to it, if the old file is shorter, zero as a seek past the end leaves it).
 int updatePlayer(int player) {
     if (player < 0 || player >= GolferCount) return -1;
-    long size = dosFileSize(PlayersFileName);
-    DosFile* in = size >= 0 ? dosOpen(PlayersFileName, "rb") : nullptr;
+    const char* target = playersTarget();
+    long size = dosFileSize(target);
+    DosFile* in = size >= 0 ? dosOpen(target, "rb") : nullptr;
     if (!in) return savePlayers();
     ReplaceFile out;
-    if (beginReplace(out, PlayersFileName) != 0) {
+    if (beginReplace(out, target) != 0) {
         dosClose(in);
-        return -1;
+        return reportSaveFailure(target, out.error);
     }
     const long at = rosterRecordOffset(player), end = at + PlayerRecordSize;
     const long total = size > end ? size : end;
@@ -96,8 +127,8 @@ int updatePlayer(int player) {
     dosClose(in);
     if (!ok) {
         abandonReplace(out);
-        fatalExit("\nError updating player in PLAYERS.DAT");
+        return reportSaveFailure(target, out.error ? out.error : EIO);
     }
-    if (commitReplace(out) != 0) fatalExit("\nError updating player in PLAYERS.DAT");
+    if (commitReplace(out) != 0) return reportSaveFailure(target, out.error);
     return 0;
 }

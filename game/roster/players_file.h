@@ -7,6 +7,14 @@
 #include <cstddef>
 
 constexpr const char* PlayersFileName = "PLAYERS.DAT";
+// Where the roster is saved while PLAYERS.DAT exists but cannot be read: never over it.
+constexpr const char* PlayersFallbackName = "PLAYERS.NEW";
+struct PlayersFileRec {
+    bool unreadable; // PLAYERS.DAT exists and could not be read at start-up
+};
+extern PlayersFileRec PlayersFile;
+void resetPlayersFile();
+// The file the roster is written to: PLAYERS.DAT, or PlayersFallbackName while unreadable.
 constexpr int PlayersFileBytes = 74 * PlayerRecordSize; // 9,176
 
 // Where record p starts.
@@ -16,7 +24,13 @@ long rosterRecordOffset(int player);
 void syncRosterImage(SyncDirection d, uint8_t* image, PlayerRecord* records);
 
 // Results of reading a roster file without ending the program.
-enum PlayersRead { PLAYERS_OK = 0, PLAYERS_MISSING = -1, PLAYERS_SHORT = -2 };
+enum PlayersRead {
+    PLAYERS_OK = 0,
+    PLAYERS_MISSING = -1,
+    PLAYERS_SHORT = -2,
+    PLAYERS_UNREADABLE = -3 // there, but opening or reading it failed (errno tells why)
+};
+const char* playersTarget();
 
 // Reads the first 74 records of `path` into `out` (74 records). A longer file is fine.
 // `bytesRead` (if given) tells how much a short file held. `out` is untouched unless OK.
@@ -27,10 +41,13 @@ int decodePlayersImage(const uint8_t* data, size_t size, PlayerRecord* out);
 // -1 when the file cannot be opened (nothing changes); a short file is fatal.
 // Otherwise entries 1-74 are replaced, the humans recounted and sorted; 0.
 int loadPlayers();
-// Start-up's roster file step: loadPlayers, or the four default players without a file.
+// Start-up's roster file step: loadPlayers, or the four default players without a file. A
+// file that is there but cannot be read is said once on standard error and left alone.
 void loadRosterAtStartUp();
-// Writes entries 1-74. -1 when the file cannot be created (silently); a short write is fatal.
+// Writes entries 1-74. -1 when the file cannot be written (told once, and play goes on).
 int savePlayers();
+// Writes 74 records as the roster file (the same way).
+int writeRosterFile(PlayerRecord* records);
 // Rewrites the record of PlayerIndex p; without a file, savePlayers. -1 when the file cannot
-// be rewritten; a short write is fatal.
+// be rewritten (told once).
 int updatePlayer(int player);

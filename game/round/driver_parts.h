@@ -14,9 +14,6 @@ WorldPoint ballOf(const PlayerRecord& r);
 void putBall(PlayerRecord& r, const WorldPoint& p);
 WorldPoint lastSpotOf(const PlayerRecord& r);
 void putLastSpot(PlayerRecord& r, const WorldPoint& p);
-// Ground type under a point, and its height in world units.
-int32_t groundTypeAt(const WorldPoint& p);
-int32_t groundHeightAt(const WorldPoint& p);
 // One stroke or penalty on the golfer's counters: the hole's, the round's, the par's.
 void countStroke(PlayerRecord& r, int hole, int round);
 
@@ -35,6 +32,13 @@ struct TurnView {
     bool flyoverCandidate; // cleared when the shot screen left another camera selected
 };
 TurnView prepareTurnView(int player, bool keepAim);
+// What prepareTurnView keeps from turn to turn: the camera last chosen, the next choice's
+// fallback.
+struct LastTurnState {
+    int camera;
+};
+extern LastTurnState LastTurn;
+void resetLastTurn();
 // Lie index of the swing interface and the lie class.
 int lieIndexFor(int32_t lie, int previous);
 int lieClassFor(int32_t lie, int previous);

@@ -3,6 +3,7 @@
 #include "game/base/menu_ids.h"
 #include "game/results/format_state.h"
 #include "game/results/scoring.h"
+#include "game/roster/career_write.h"
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
 #include "game/round/hole_outcome.h"
@@ -26,11 +27,6 @@ int playFormatHole(int format, const LineUp& group, int hole, int round, bool le
 
 void addRoundToCareers(const LineUp& group, int round) {
     for (int i = 0; i < lineUpCount(group); i++) addCompletedRound(golfer(group.members[i]), round);
-    keepCareers();
-}
-
-// The careers go to PLAYERS.DAT at once, so that leaving the game after the round does not
-// lose them.
-void keepCareers() {
-    savePlayers();
+    // at once, so that leaving the game after the round does not lose them
+    writeCareers(group.members, lineUpCount(group), round);
 }

@@ -7,7 +7,5 @@
 int playFormatHole(int format, const LineUp& group, int hole, int round, bool leaderboard);
 // The format's board scored, shown, and a stop handled; 1 when the game stops.
 int boardAfterHole(int format, int nextHole);
-// roundsPlayed + 1 and the round's strokes to every member's career, written to PLAYERS.DAT.
+// roundsPlayed + 1 and the round's strokes to every member's career, merged into PLAYERS.DAT.
 void addRoundToCareers(const LineUp& group, int round);
-// The roster's careers written to PLAYERS.DAT.
-void keepCareers();

@@ -3,6 +3,7 @@
 #include "game/base/game_formats.h"
 #include "game/computer/hole_score.h"
 #include "game/course/course_table.h"
+#include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/flight/clubs.h"
 #include "game/flight/shot_setup.h"

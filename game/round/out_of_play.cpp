@@ -3,6 +3,7 @@
 #include "game/base/buffers.h"
 #include "game/base/config.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/course/composite.h"
 #include "game/course/ground.h"
 #include "game/graphics/sprite.h"
@@ -22,8 +23,9 @@ int outOfPlayNotice(int player) {
                      Scene.ballSize);
     }
     if (golferFrameCount() > 0) drawSwingFrame(golferFrameCount() - 1);
-    if (WorkBuffer && decodeShotPicture("mul.cmp", WorkBuffer, 100000))
-        drawPicture(WorkBuffer, 170, 170, 300, 64, 0);
+    if (WorkBuffer &&
+        decodeShotPicture("mul.cmp", workRegion(MessagePictureRegion), MessagePictureRegion.size))
+        drawPicture(workRegion(MessagePictureRegion), 170, 170, 300, 64, 0);
     if (SoundCard) {
         if (t == GT_WATER && EffectsOn) {
             spoolEffect("splash.u8");

@@ -2,16 +2,17 @@
 #include "game/graphics/palette.h"
 #include "game/results/format_state.h"
 #include "game/results/side_scores.h"
+#include "game/roster/career_write.h"
 #include "game/roster/roster.h"
 #include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
-#include "game/shot/panels.h"
+#include "game/round/new_game.h"
 
 #include <cstring>
 
 int startFormat(int format) {
     std::memcpy(GamePalette + 64 * 3, MenuPalette + 64 * 3, 192 * 3);
-    resetShotPanels(); // every golfer's icons and panels back where they are built in
+    resetForNewGame();
     if (!FormatState.continuingGame) {
         for (SideScore& s : SideScores) s.score = 0;
         for (int p = 0; p < GolferCount; p++) {
@@ -21,6 +22,8 @@ int startFormat(int format) {
             r.setEventScore(0);
             r.hole() = 0;
         }
+        // the quick practice round keeps the roster aside in SavedRoster and adds no careers
+        if (!FormatState.quickPractice) markCareersWritten();
     }
     const int start = FormatState.startHole;
     switch (formatRow(format).launcher) {

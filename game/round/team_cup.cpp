@@ -3,6 +3,7 @@
 #include "game/course/course_table.h"
 #include "game/results/format_state.h"
 #include "game/results/scoring.h"
+#include "game/roster/career_write.h"
 #include "game/roster/player_order.h"
 #include "game/roster/roster.h"
 #include "game/roster/team_table.h"
@@ -23,6 +24,15 @@ static void setRound(PlayerRecord& r, int round) {
 static void endRound(PlayerRecord& r, int round) {
     r.hole() = 0;
     addCompletedRound(r, round);
+}
+
+// The 64 golfers' careers merged into PLAYERS.DAT after each round.
+static void writeCupCareers(int round) {
+    uint8_t field[4 * CupGroupCount];
+    int n = 0;
+    for (const LineUp& g : TeamTable.groups)
+        for (int i = 0; i < 4; i++) field[n++] = g.members[i];
+    writeCareers(field, n, round);
 }
 
 static int compareCupTotals(uint8_t a, uint8_t b) {
@@ -71,7 +81,7 @@ int runTeamCup(int format) {
         }
         if (last == HoleSettled && cupBoard()) return MENU_TITLE;
         forEachCupGolfer(endRound, round);
-        keepCareers();
+        writeCupCareers(round);
         FormatState.cupPlays = 1;
         FormatState.cupWave = 0;
         FormatState.cupGroup = 0;

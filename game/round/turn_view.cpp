@@ -14,13 +14,6 @@
 
 #include <cstring>
 
-int32_t groundTypeAt(const WorldPoint& p) {
-    return queryGround(p.x / 1024, p.y / 1024).groundType;
-}
-int32_t groundHeightAt(const WorldPoint& p) {
-    return queryGround(p.x / 1024, p.y / 1024).height * 1024;
-}
-
 int lieIndexFor(int32_t lie, int previous) {
     switch (lie) {
     case GT_ROUGH:
@@ -79,7 +72,11 @@ int lieClassFor(int32_t lie, int previous) {
     }
 }
 
-static int LastCamera = 0;
+LastTurnState LastTurn;
+
+void resetLastTurn() {
+    LastTurn = LastTurnState{};
+}
 
 static bool sameSpot(const WorldPoint& a, const WorldPoint& b) {
     return a.x == b.x && a.y == b.y;
@@ -99,7 +96,7 @@ TurnView prepareTurnView(int player, bool keepAim) {
     ball.height = g.height * 1024;
     putBall(r, ball);
     const bool onGreen = t.lie == GT_GREEN || t.lie == GT_OUTERGREEN;
-    t.camera = chooseCamera(ball, onGreen ? 1 : 0, LastCamera);
+    t.camera = chooseCamera(ball, onGreen ? 1 : 0, LastTurn.camera);
     // A ball on a tee spot is seen from that tee's camera, whoever's ball it is.
     for (int k = 2; k >= 0; k--)
         if (sameSpot(ball, Round.teePositions[k])) {
@@ -109,7 +106,7 @@ TurnView prepareTurnView(int player, bool keepAim) {
     if (t.camera < 0 || t.camera >= Hole.cameraCount) t.camera = 0;
     std::memset(Scene.ballSaveUnder, 0, sizeof Scene.ballSaveUnder);
     std::memset(Scene.shadowSaveUnder, 0, sizeof Scene.shadowSaveUnder);
-    LastCamera = t.camera;
+    LastTurn.camera = t.camera;
     t.flyoverCandidate = true;
     Round.swingType = FullSwing;
     Round.puttingMode = 0;

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "game/base/buffers.h"
+#include "game/base/disc_layout.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/course/golfer_link.h"
 #include "game/flight/clubs.h"
 #include "game/graphics/display.h"
@@ -15,13 +17,6 @@
 #include "game/shot/panels.h"
 #include "game/shot/shot_resources.h"
 #include "game/shot/shot_state.h"
-
-static const int32_t Yardage[ClubCount] = {240, 230, 220, 200, 185, 205, 195, 185, 175,
-                                           165, 155, 145, 135, 125, 110, 75,  50};
-
-int32_t clubYardage(int club) {
-    return club >= 0 && club < ClubCount ? Yardage[club] : 50;
-}
 
 int nextSwingType(int club, int swingType) {
     int t = (swingType + 1) % 4;
@@ -41,12 +36,13 @@ int32_t spinLimit(int32_t spin) {
     return spin;
 }
 
-constexpr int ClubW = 152, ClubH = 336, SubW = 152, SubH = 100, SubY = 120;
+constexpr int ClubW = ClubPanelW, ClubH = ClubPanelH, SubW = 152, SubH = 100, SubY = 120;
+static_assert(ClubW * ClubH <= PanelPictureRegion.size && SubW * SubH <= ClubSubPanelRegion.size);
 static uint8_t* clubPicture() {
-    return WorkBuffer;
+    return workRegion(PanelPictureRegion);
 }
 static uint8_t* subPicture() {
-    return WorkBuffer + 52000;
+    return workRegion(ClubSubPanelRegion);
 }
 
 static void clubButton(int k, int* x, int* y) {
@@ -61,7 +57,7 @@ static const char* swingLabel(int t) {
 }
 
 static void drawClubPanel(const ShotSetup& shot) {
-    const Rect& r = PanelRects[ICON_CLUB];
+    const Rect& r = ShotPanels.panelRects[ICON_CLUB];
     drawPicture(clubPicture(), r.x, r.y, ClubW, ClubH, 0);
     for (int k = 0; k < ClubCount; k++) {
         int x, y;
@@ -89,33 +85,31 @@ static void drawClubPanel(const ShotSetup& shot) {
     drawTextDirect(r.x + 12, r.y + 294, text);
 }
 
-// A sub-panel's input loop: returns the button's code from `hit` (negative: stay).
+// A sub-panel's input loop, drawn over the club panel: returns the button's code from `hit`
+// (negative: stay).
 template <typename Hit, typename Draw>
 static int subPanel(const char* picture, Hit hit, Draw draw) {
-    const Rect& c = PanelRects[ICON_CLUB];
-    const int x0 = c.x, y0 = c.y + SubY;
+    const Rect& c = ShotPanels.panelRects[ICON_CLUB];
+    Rect sub = {c.x, c.y + SubY, SubW, SubH};
     decodeShotPicture(picture, subPicture(), SubW * SubH);
-    pointerHide();
-    drawPicture(subPicture(), x0, y0, SubW, SubH, 0);
-    draw(x0, y0);
-    pointerShow();
+    auto drawAll = [&] {
+        drawPicture(subPicture(), sub.x, sub.y, SubW, SubH, 0);
+        draw(sub.x, sub.y);
+    };
     int result = 0;
-    for (;;) {
-        const int b = waitPanelClick();
-        if (b == 2) break;
-        const int x = PointerX - x0, y = PointerY - y0;
-        if (x >= 0 && x < 16 && y >= 0 && y < 16) break;
-        pointerHide();
+    auto click = [&](int x, int y, int) {
         const int h = hit(x, y);
-        drawPicture(subPicture(), x0, y0, SubW, SubH, 0);
-        draw(x0, y0);
+        drawAll();
+        if (h < 0) return PANEL_STAY;
         pointerShow();
-        if (h >= 0) {
-            result = h;
-            break;
-        }
-    }
-    pointerHide();
+        result = h;
+        return PANEL_DONE;
+    };
+    PanelFrame frame = {};
+    frame.rect = &sub;
+    frame.zoomFrom = frame.owner = PanelNoZoom;
+    frame.leavePointerHidden = true;
+    runPanel(frame, drawAll, click);
     return result;
 }
 
@@ -184,52 +178,43 @@ void selectClub(ShotSetup& shot) {
     if (Round.puttingMode) return;
     ensureWorkBuffers();
     const int oldClub = shot.club, oldSwing = Round.swingType;
-    Rect& r = PanelRects[ICON_CLUB];
-    pointerHide();
+    Rect& r = ShotPanels.panelRects[ICON_CLUB];
     decodeShotPicture("clubsel.cmp", clubPicture(), ClubW * ClubH);
-    zoomPanelOpen(2, {}, r);
-    drawClubPanel(shot);
-    pointerShow();
-    for (;;) {
-        const int b = waitPanelClick();
-        if (b == 2) break;
-        const int x = PointerX - r.x, y = PointerY - r.y;
-        const int hit = panelHit(r, x, y);
-        if (hit == HIT_OUTSIDE) continue;
-        if (hit == HIT_CLOSE) break;
-        pointerHide();
-        if (hit == HIT_TITLE) {
-            movePanel(r);
-        } else {
-            for (int k = 0; k < ClubCount; k++) {
-                int bx, by;
-                clubButton(k, &bx, &by);
-                if (!in(x, y, bx, by, 64, 22) || !golferCarries(k)) continue;
-                if (k != shot.club) {
-                    shot.club = k;
-                    shot.power = FullPower;
-                    Round.swingType = FullSwing;
-                } else if (k != ClubPutter) {
-                    selectPowerAndSwing(shot);
-                }
+    auto draw = [&] { drawClubPanel(shot); };
+    auto click = [&](int x, int y, int) {
+        for (int k = 0; k < ClubCount; k++) {
+            int bx, by;
+            clubButton(k, &bx, &by);
+            if (!in(x, y, bx, by, 64, 22) || !golferCarries(k)) continue;
+            if (k != shot.club) {
+                shot.club = k;
+                shot.power = FullPower;
+                Round.swingType = FullSwing;
+            } else if (k != ClubPutter) {
+                selectPowerAndSwing(shot);
             }
-            if (in(x, y, 80, 232, 64, 22) && shot.club != ClubPutter) selectPowerAndSwing(shot);
-            int next = 0;
-            if (in(x, y, 8, 266, 64, 22) && shot.club >= 5) next = 1;
-            if (in(x, y, 80, 266, 64, 22)) next = 2;
-            while (next) {
-                if (next == 1)
-                    next = selectSpin(shot) ? 2 : 0;
-                else
-                    next = selectStance(shot) ? (shot.club >= 5 ? 1 : 0) : 0;
-            }
-            restoreRect(r.x, r.y, r.w, r.h);
         }
+        if (in(x, y, 80, 232, 64, 22) && shot.club != ClubPutter) selectPowerAndSwing(shot);
+        int next = 0;
+        if (in(x, y, 8, 266, 64, 22) && shot.club >= 5) next = 1;
+        if (in(x, y, 80, 266, 64, 22)) next = 2;
+        while (next) {
+            if (next == 1)
+                next = selectSpin(shot) ? 2 : 0;
+            else
+                next = selectStance(shot) ? (shot.club >= 5 ? 1 : 0) : 0;
+        }
+        restoreRect(r.x, r.y, r.w, r.h);
         drawClubPanel(shot);
-        pointerShow();
-    }
-    pointerHide();
-    zoomPanelClose(2, {}, r);
+        return PANEL_STAY;
+    };
+    PanelFrame frame = {};
+    frame.rect = &r;
+    frame.zoomFrom = frame.owner = ICON_CLUB;
+    frame.movable = true;
+    frame.outsideIgnored = true;
+    frame.leavePointerHidden = true;
+    runPanel(frame, draw, click);
     // Re-aim at the pin when the marker lies below the line above the golfer.
     if (shot.club != ClubPutter && ShotScreen.aimY + 10 > Golfer.anchor.y - 10) {
         removeAimMarker();
@@ -246,6 +231,7 @@ void selectClub(ShotSetup& shot) {
     }
     if (Round.currentPlayer >= 0 && Round.currentPlayer < RoundGolfers)
         Round.currentClub[Round.currentPlayer] = shot.club;
+    removeAimMarker();
     restoreIcon(ICON_GOLFER_TEXT);
     restoreIcon(ICON_HOLE_TEXT);
     writeShotTexts(ShotScreen.hole);

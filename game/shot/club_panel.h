@@ -5,8 +5,6 @@
 
 #include "game/flight/shot_setup.h"
 
-// Nominal full-swing yardage shown beside a club.
-int32_t clubYardage(int club);
 // The swing type after the swing-type button (woods to 4-iron: full and three-quarter only).
 int nextSwingType(int club, int swingType);
 // The power level from a slider click, limited to 2..21.

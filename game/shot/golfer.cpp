@@ -4,6 +4,7 @@
 
 #include "game/base/buffers.h"
 #include "game/course/composite.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/flight/clubs.h"
 #include "game/flight/shot_setup.h"

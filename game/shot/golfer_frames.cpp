@@ -4,6 +4,7 @@
 
 #include "game/base/buffers.h"
 #include "game/course/composite.h"
+#include "game/course/depth.h"
 #include "game/graphics/display.h"
 
 uint8_t GolferFrames[GolferFramesBytes];

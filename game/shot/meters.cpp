@@ -4,6 +4,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/course/golfer_link.h"
 #include "game/flight/clubs.h"
 #include "game/graphics/display.h"
@@ -87,12 +88,13 @@ int powerPercent(int32_t power) {
 // ---- the swing meter panel ---------------------------------------------------------------
 
 constexpr int SwingW = 232, SwingH = 88;
+static_assert(SwingW * SwingH <= PanelPictureRegion.size);
 static uint8_t* swingPicture() {
-    return WorkBuffer;
+    return workRegion(PanelPictureRegion);
 }
 
 static void drawSwingPanel(int L0, int U0, int32_t power) {
-    const Rect& r = PanelRects[PANEL_SWING];
+    const Rect& r = ShotPanels.panelRects[PANEL_SWING];
     drawPicture(swingPicture(), r.x, r.y, SwingW, SwingH, 0);
     // The zone under the scale, the perfect band brighter.
     for (int p = L0; p <= U0; p++)
@@ -104,7 +106,7 @@ static void drawSwingPanel(int L0, int U0, int32_t power) {
 }
 
 static void drawCursor(int pos, bool on) {
-    const Rect& r = PanelRects[PANEL_SWING];
+    const Rect& r = ShotPanels.panelRects[PANEL_SWING];
     const int x = r.x + 22 + 2 * pos;
     if (on)
         fillPanelRect(x, r.y + 31, 2, 16, 40);
@@ -179,60 +181,53 @@ int swingMeter(ShotSetup& shot) {
     LastMeter.L0 = L0;
     LastMeter.U0 = U0;
     shot.curl = -100;
-    Rect& r = PanelRects[PANEL_SWING];
-    pointerHide();
-    zoomPanelOpen(9, {Golfer.anchor.x, Golfer.anchor.y, 5, 5}, r);
-    drawSwingPanel(L0, U0, shot.power);
-    pointerShow();
+    Rect& r = ShotPanels.panelRects[PANEL_SWING];
     int result = 0;
-    for (;;) {
-        const int b = waitPanelClick();
-        if (b == 2) break;
-        const int x = PointerX - r.x, y = PointerY - r.y;
-        const int hit = panelHit(r, x, y);
-        if (hit == HIT_OUTSIDE) continue;
-        if (hit == HIT_CLOSE) break;
-        pointerHide();
-        if (hit == HIT_TITLE) {
-            movePanel(r);
-            drawSwingPanel(L0, U0, shot.power);
-        } else if (y >= 56 && y < 80) {
-            const int P = powerPercent(shot.power);
-            if (x >= 8 && x < 48 && P > 9 && P < 111) shot.power -= 1 << 16;
-            if (x >= 52 && x < 92 && P < 96) shot.power += 1 << 16;
-            if (x >= 152 && x < 224) {
-                result = runSwing(shot, L0, U0);
-                waitMs(300);
-                pointerHide();
-                break;
-            }
-            drawSwingPanel(L0, U0, shot.power);
+    auto draw = [&] { drawSwingPanel(L0, U0, shot.power); };
+    auto click = [&](int x, int y, int) {
+        if (y < 56 || y >= 80) return PANEL_STAY;
+        const int P = powerPercent(shot.power);
+        if (x >= 8 && x < 48 && P > 9 && P < 111) shot.power -= 1 << 16;
+        if (x >= 52 && x < 92 && P < 96) shot.power += 1 << 16;
+        if (x >= 152 && x < 224) {
+            result = runSwing(shot, L0, U0);
+            waitMs(300);
+            return PANEL_DONE;
         }
-        pointerShow();
-    }
-    pointerHide();
-    zoomPanelClose(9, {Golfer.anchor.x, Golfer.anchor.y, 5, 5}, r);
-    pointerShow();
+        draw();
+        return PANEL_STAY;
+    };
+    PanelFrame frame = {};
+    frame.rect = &r;
+    frame.zoomFrom = frame.owner = PANEL_SWING;
+    frame.from = {Golfer.anchor.x, Golfer.anchor.y, 5, 5};
+    frame.movable = true;
+    frame.outsideIgnored = true;
+    runPanel(frame, draw, click);
     return result;
 }
 
 // ---- the putting meter -------------------------------------------------------------------
 
 constexpr int PuttW = 71, PuttH = 142;
+static_assert(PuttW * PuttH <= PuttPictureRegion.size && 40 * 24 * 7 <= PuttScaleRegion.size);
 static uint8_t* puttPicture() {
-    return WorkBuffer;
+    return workRegion(PuttPictureRegion);
 }
 static uint8_t* scalePicture() {
-    return WorkBuffer + 20000;
+    return workRegion(PuttScaleRegion);
 }
 
 // The scale and its two buttons stand left of the meter.
+constexpr int ScaleX = -44, ScaleY = 40, ScaleW = 40, ScaleH = 24;
+constexpr int ArrowX = -32, ArrowUpY = 20, ArrowDownY = 68, ArrowSize = 16;
+constexpr Rect PuttBeside = {ScaleX, ArrowUpY, ScaleW, ArrowDownY + ArrowSize - ArrowUpY};
 static void drawPuttPanel(int scale) {
-    const Rect& r = PanelRects[PANEL_PUTT];
+    const Rect& r = ShotPanels.panelRects[PANEL_PUTT];
     drawPicture(puttPicture(), r.x, r.y, PuttW, PuttH, 0);
-    drawPicture(scalePicture(), r.x - 44, r.y + 40, 40, 24, scale);
-    drawPicture(shotPicture("arrow.cmp"), r.x - 32, r.y + 20, 16, 16, 0);
-    drawPicture(shotPicture("arrow.cmp"), r.x - 32, r.y + 68, 16, 16, 1);
+    drawPicture(scalePicture(), r.x + ScaleX, r.y + ScaleY, ScaleW, ScaleH, scale);
+    drawPicture(shotPicture("arrow.cmp"), r.x + ArrowX, r.y + ArrowUpY, ArrowSize, ArrowSize, 0);
+    drawPicture(shotPicture("arrow.cmp"), r.x + ArrowX, r.y + ArrowDownY, ArrowSize, ArrowSize, 1);
 }
 
 int puttingMeter(ShotSetup& shot) {
@@ -240,36 +235,25 @@ int puttingMeter(ShotSetup& shot) {
     decodeShotPicture("putting.cmp", puttPicture(), PuttW * PuttH);
     decodeShotPicture("putscale.cmp", scalePicture(), 40 * 24 * 7);
     int scale = puttScaleFor(inchesBetween(golferBall(), Round.pinPosition));
-    Rect& r = PanelRects[PANEL_PUTT];
-    pointerHide();
-    zoomPanelOpen(11, {Golfer.anchor.x, Golfer.anchor.y, 1, 1}, r);
-    drawPuttPanel(scale);
-    pointerShow();
+    Rect& r = ShotPanels.panelRects[PANEL_PUTT];
     int result = 0;
-    for (;;) {
-        const int b = waitPanelClick();
-        if (b == 2) break;
-        const int x = PointerX - r.x, y = PointerY - r.y;
-        pointerHide();
+    auto draw = [&] { drawPuttPanel(scale); };
+    auto click = [&](int x, int y, int) {
         if (x >= -32 && x < -16 && y >= 20 && y < 36 && scale < 6) {
             scale++;
             waitMs(100);
         } else if (x >= -32 && x < -16 && y >= 68 && y < 84 && scale > 0) {
             scale--;
             waitMs(100);
-        } else if (panelHit(r, x, y) == HIT_CLOSE) {
-            break;
-        } else if (panelHit(r, x, y) == HIT_TITLE) {
-            movePanel(r);
         } else if (x >= 6 && x < 65 && y >= 112 && y < 136) {
             drawPuttPanel(scale);
             ClickWatch w{false};
             shotLogf("putt start %llu", static_cast<unsigned long long>(pcMicros()));
             int k = 76;
             for (int pos = 0; pos <= 75; pos++) {
-                const bool click = w.poll(9);
+                const bool stopped = w.poll(9);
                 fillPanelRect(r.x + 26, r.y + 102 - pos, 20, 1, 42);
-                if (click) {
+                if (stopped) {
                     k = pos;
                     break;
                 }
@@ -280,13 +264,17 @@ int puttingMeter(ShotSetup& shot) {
             shot.curl = 1;
             waitMs(1500);
             result = 1;
-            break;
+            return PANEL_DONE;
         }
         drawPuttPanel(scale);
-        pointerShow();
-    }
-    pointerHide();
-    zoomPanelClose(11, {Golfer.anchor.x, Golfer.anchor.y, 1, 1}, r);
-    pointerShow();
+        return PANEL_STAY;
+    };
+    PanelFrame frame = {};
+    frame.rect = &r;
+    frame.zoomFrom = frame.owner = PANEL_PUTT;
+    frame.from = {Golfer.anchor.x, Golfer.anchor.y, 1, 1};
+    frame.beside = PuttBeside;
+    frame.movable = true;
+    runPanel(frame, draw, click);
     return result;
 }

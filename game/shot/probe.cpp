@@ -4,7 +4,8 @@
 
 #include "game/base/buffers.h"
 #include "game/base/input.h"
-#include "game/course/composite.h"
+#include "game/course/camera.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/graphics/display.h"
@@ -26,10 +27,6 @@ void resetProbe() {
     Probe.centreX = -1;
 }
 
-static int32_t groundHeightAt(int32_t x, int32_t y) {
-    return queryGround(x / 1024, y / 1024).height * 1024;
-}
-
 WorldPoint probePoint(const ViewCamera& cam, const WorldPoint& ball, int32_t turn, int32_t tilt,
                       bool preview) {
     WorldPoint p;
@@ -44,7 +41,7 @@ WorldPoint probePoint(const ViewCamera& cam, const WorldPoint& ball, int32_t tur
         p.y = ball.y + int32_t(int64_t(cam.leftAxis.y) * turn / 10) +
               int32_t(int64_t(cam.backAxis.y) * tilt / 10);
     }
-    p.height = groundHeightAt(p.x, p.y);
+    p.height = groundHeightAt(p);
     return p;
 }
 
@@ -161,7 +158,7 @@ void drawProbe(const ShotSetup& shot, int32_t turn, int32_t tilt) {
     ScreenPoint prev{};
     for (int k = 0; k < 21; k++) {
         WorldPoint q = {p.x + ring[k][0] * 3277, 0, p.y + ring[k][1] * 3277};
-        q.height = groundHeightAt(q.x, q.y);
+        q.height = groundHeightAt(q);
         const ScreenPoint qs = projectPoint(q, cam);
         if (k > 0) segment(prev, qs, eyeDistance(q, cam.eye));
         prev = qs;
@@ -171,7 +168,7 @@ void drawProbe(const ShotSetup& shot, int32_t turn, int32_t tilt) {
     auto along = [&](const FixedVec& dir, int64_t scale) {
         WorldPoint q = {p.x + int32_t(((int64_t(dir.x >> 4)) * scale) >> 10), 0,
                         p.y + int32_t(((int64_t(dir.y >> 4)) * scale) >> 10)};
-        q.height = groundHeightAt(q.x, q.y);
+        q.height = groundHeightAt(q);
         return q;
     };
     ScreenPoint a = s;

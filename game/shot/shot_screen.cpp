@@ -5,9 +5,11 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/disc_layout.h"
 #include "game/base/game_formats.h"
 #include "game/base/input.h"
 #include "game/course/composite.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
@@ -51,14 +53,14 @@ void placePinMarkers(const ViewCamera& cam) {
     top.height += 555548;
     const ScreenPoint t = projectPoint(top, cam), f = projectPoint(Round.pinPosition, cam);
     Shot.markers[0] = t.x, Shot.markers[1] = t.y, Shot.markers[2] = f.x, Shot.markers[3] = f.y;
-    Rect& box = PanelRects[ICON_FLAG];
+    Rect& box = ShotPanels.panelRects[ICON_FLAG];
     box.x = t.x, box.y = t.y, box.h = f.y - t.y, box.w = box.h / 10 + 1;
 }
 
 static void clearSaveAreas() {
     ShotScreen.markerShown = 0;
     Golfer.shown = 0;
-    FlagShown = 0;
+    ShotPanels.flagShown = 0;
 }
 
 WorldPoint standingBall(WorldPoint ball, const ViewCamera& cam) {
@@ -139,51 +141,6 @@ void refreshShotScreen(int hole) {
     fadeIn(GamePalette);
 }
 
-// ---- options panel -----------------------------------------------------------------------
-
-void optionsPanel() {
-    constexpr int W = 168, H = 200;
-    ensureWorkBuffers();
-    uint8_t* pic = WorkBuffer;
-    decodeShotPicture("prf_expl.cmp", pic, W * H);
-    Rect& r = PanelRects[ICON_OPTIONS];
-    bool* prefs[4] = {&FlybyOn, &LandingViewOn, &EffectsOn, &CommentaryOn};
-    auto draw = [&] {
-        drawPicture(pic, r.x, r.y, W, H, 0);
-        for (int k = 0; k < 4; k++) {
-            const bool on = *prefs[k];
-            drawPicture(shotPicture(on ? "on_sel.cmp" : "on_gray.cmp"), r.x + 90, r.y + 37 + 40 * k,
-                        32, 16, 0);
-            drawPicture(shotPicture(on ? "off_gray.cmp" : "off_sel.cmp"), r.x + 126,
-                        r.y + 37 + 40 * k, 32, 16, 0);
-        }
-    };
-    pointerHide();
-    zoomPanelOpen(0, {}, r);
-    iconToFront(ICON_OPTIONS);
-    draw();
-    pointerShow();
-    for (;;) {
-        const int b = waitPanelClick();
-        if (b == 2) break;
-        const int x = PointerX - r.x, y = PointerY - r.y;
-        const int hit = panelHit(r, x, y);
-        if (hit == HIT_CLOSE) break;
-        pointerHide();
-        if (hit == HIT_TITLE) movePanel(r);
-        for (int k = 0; k < 4; k++) {
-            if (y < 36 + 40 * k || y >= 54 + 40 * k) continue;
-            if (x >= 89 && x < 123) *prefs[k] = true;
-            if (x >= 125 && x < 159) *prefs[k] = false;
-        }
-        draw();
-        pointerShow();
-    }
-    pointerHide();
-    zoomPanelClose(8, {}, r);
-    pointerShow();
-}
-
 // ---- the loop ----------------------------------------------------------------------------
 
 static bool onMarker(int x, int y) {
@@ -193,7 +150,7 @@ static bool onMarker(int x, int y) {
 
 // The stroke area: the golfer and the ground round his ball.
 static bool onStrokeArea(int x, int y) {
-    const Rect& s = PanelRects[PANEL_SWING];
+    const Rect& s = ShotPanels.panelRects[PANEL_SWING];
     if (x >= s.x && x < s.x + s.w && y >= s.y && y < s.y + s.h) return true;
     const int gx = Golfer.anchor.x, gy = Golfer.anchor.y;
     const int top = Golfer.pos.y < gy - 40 ? Golfer.pos.y : gy - 40;
@@ -202,7 +159,7 @@ static bool onStrokeArea(int x, int y) {
 
 static void aimWithPointer(ShotSetup& shot) {
     pointerHide();
-    if (ShowWhileAiming) openInfoForAiming();
+    if (KeptForRun.showWhileAiming) openInfoForAiming();
     while (pollInput(10) == 1) {
         clampPointer(10, 10, 626, 390);
         aimAtPointer(shot);
@@ -210,15 +167,15 @@ static void aimWithPointer(ShotSetup& shot) {
     aimAtPointer(shot);
     {
         char values[32];
-        std::snprintf(values, sizeof values, "%s", ReadoutValues);
+        std::snprintf(values, sizeof values, "%s", InfoPanel.readoutValues);
         for (char* c = values; *c; c++)
             if (*c == '\n') *c = '|';
         shotLogf("aim %d,%d vector %d,%d readout %s%s", ShotScreen.aimX + 10, ShotScreen.aimY + 10,
-                 shot.aimX, shot.aimY, values, ReadoutSurface);
+                 shot.aimX, shot.aimY, values, InfoPanel.readoutSurface);
     }
     removeAimMarker();
-    if (ShowWhileAiming) {
-        const Rect& r = PanelRects[ICON_INFO];
+    if (KeptForRun.showWhileAiming) {
+        const Rect& r = ShotPanels.panelRects[ICON_INFO];
         restoreRect(r.x, r.y, r.w, r.h);
     }
     updateGolferPose();
@@ -295,8 +252,8 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
         char icons[160];
         int n = 0;
         for (int i = 0; i < IconCount; i++)
-            n += std::snprintf(icons + n, sizeof icons - size_t(n), " %d,%d", Icons[i].originX,
-                               Icons[i].originY);
+            n += std::snprintf(icons + n, sizeof icons - size_t(n), " %d,%d",
+                               ShotPanels.icons[i].originX, ShotPanels.icons[i].originY);
         shotLogf("screen hole %d camera %d club %d putting %d marker %d,%d icons%s at %llu", hole,
                  ShotScreen.currentCamera, shot.club, Round.puttingMode, ShotScreen.aimX + 10,
                  ShotScreen.aimY + 10, icons, static_cast<unsigned long long>(pcMicros() / 1000));

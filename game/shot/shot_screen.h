@@ -21,5 +21,3 @@ void showLieIcon(int32_t lie);
 const char* liePictureName(int32_t lie);
 // The flag top and pin foot in the view, and the flag box.
 void placePinMarkers(const ViewCamera& cam);
-// The options panel (fly-over, landing view, effects, commentary).
-void optionsPanel();

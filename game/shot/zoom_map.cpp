@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "game/base/buffers.h"
+#include "game/base/disc_layout.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/course/camera.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
@@ -24,8 +26,9 @@
 
 ZoomMapState ZoomMap;
 
-constexpr int PanelW = 153, PanelH = 336, WinX = 16, WinY = 24;
-constexpr size_t MapBufferOffset = 100000, MapBufferBytes = 96000;
+constexpr size_t MapPixelBytes = size_t(ZoomMapRegion.size);
+
+constexpr int PanelW = ZoomPanelW, PanelH = ZoomPanelH, WinX = 16, WinY = 24;
 
 int32_t zoomMapX(int32_t wx) {
     return Hole.zoomSpanX ? ((wx >> 16) + Hole.zoomOriginX) * Hole.zoomMapWidth / Hole.zoomSpanX
@@ -79,16 +82,17 @@ WorldPoint placeOnPinLine(const WorldPoint& ball, const WorldPoint& pin, int32_t
 }
 
 static uint8_t* mapPixels() {
-    return WorkBuffer + MapBufferOffset;
+    return workRegion(ZoomMapRegion);
 }
+static_assert(PanelW * PanelH <= PanelPictureRegion.size);
 static uint8_t* panelPicture() {
-    return WorkBuffer;
+    return workRegion(PanelPictureRegion);
 }
 
 static void decodeMap() {
     ensureWorkBuffers();
-    std::memset(mapPixels(), 0, MapBufferBytes);
-    decodeCmpMapped(mapPixels(), MapBufferBytes, ZoomMapData, Hole.zoomMapBytes,
+    std::memset(mapPixels(), 0, MapPixelBytes);
+    decodeCmpMapped(mapPixels(), MapPixelBytes, ZoomMapData, Hole.zoomMapBytes,
                     size_t(Hole.zoomMapWidth) * size_t(Hole.zoomMapHeight));
 }
 
@@ -124,7 +128,7 @@ int driftClouds() {
 }
 
 void drawZoomWindow() {
-    const Rect& r = PanelRects[ICON_MAP];
+    const Rect& r = ShotPanels.panelRects[ICON_MAP];
     static uint8_t line[ZoomWindowW * ZoomWindowH];
     for (int y = 0; y < ZoomWindowH; y++)
         for (int x = 0; x < ZoomWindowW; x++) {
@@ -161,13 +165,13 @@ void drawZoomWindow() {
 }
 
 static void drawPanel() {
-    const Rect& r = PanelRects[ICON_MAP];
+    const Rect& r = ShotPanels.panelRects[ICON_MAP];
     drawPicture(panelPicture(), r.x, r.y, PanelW, PanelH, 0);
     drawZoomWindow();
 }
 
 static bool inWindow(int x, int y) {
-    const Rect& r = PanelRects[ICON_MAP];
+    const Rect& r = ShotPanels.panelRects[ICON_MAP];
     return x >= r.x + WinX && x < r.x + WinX + ZoomWindowW && y >= r.y + WinY &&
            y < r.y + WinY + ZoomWindowH;
 }
@@ -227,7 +231,7 @@ static int scrollHeld() {
 }
 
 static WorldPoint pointerWorld() {
-    const Rect& r = PanelRects[ICON_MAP];
+    const Rect& r = ShotPanels.panelRects[ICON_MAP];
     const int mx = ZoomMap.left + PointerX - r.x - WinX, my = ZoomMap.top + PointerY - r.y - WinY;
     WorldPoint p = {zoomWorldX(mx), golferBall().height, zoomWorldY(my)};
     return p;
@@ -252,8 +256,8 @@ static void preview(ShotSetup& shot, int cam) {
     shot.camera = buildCamera(cam);
     loadView(cam, ShotScreen.hole);
     showScreen(ScreenArray);
-    drawSpriteBehind(Icons[ICON_EXIT]);
-    drawSpriteBehind(Icons[ICON_PROBE]);
+    drawSpriteBehind(ShotPanels.icons[ICON_EXIT]);
+    drawSpriteBehind(ShotPanels.icons[ICON_PROBE]);
     fadeIn(GamePalette);
     pointerShow();
     bool released = false;
@@ -279,6 +283,15 @@ static void preview(ShotSetup& shot, int cam) {
     refreshShotScreen(ShotScreen.hole);
 }
 
+// The clouds move on while the panel waits for a click.
+static void driftWithPointer() {
+    if (ZoomMap.cloudsOn && driftClouds()) {
+        pointerHide();
+        drawZoomWindow();
+        pointerShow();
+    }
+}
+
 int zoomMapScreen(ShotSetup& shot) {
     ensureWorkBuffers();
     decodeMap();
@@ -288,40 +301,15 @@ int zoomMapScreen(ShotSetup& shot) {
     ZoomMap.left = l, ZoomMap.top = t;
     placeClouds();
     ZoomMap.lastTick = biosTicks();
-    Rect& r = PanelRects[ICON_MAP];
+    Rect& r = ShotPanels.panelRects[ICON_MAP];
     shotLogf("zoom window %d,%d ball %d,%d pin %d,%d", l, t, zoomMapX(ball.x), zoomMapY(ball.y),
              zoomMapX(Round.pinPosition.x), zoomMapY(Round.pinPosition.y));
-    pointerHide();
     decodeShotPicture("expl_map.cmp", panelPicture(), PanelW * PanelH);
-    zoomPanelOpen(0, {}, r);
-    drawPanel();
-    pointerShow();
     int mode = 0; // 1 scroll, 2 view a point, 4 place the ball
     int result = 0;
-    bool released = false;
-    for (;;) {
-        const int b = pollInput(10);
-        pointerUpdate();
-        if (ZoomMap.cloudsOn && driftClouds()) {
-            pointerHide();
-            drawZoomWindow();
-            pointerShow();
-        }
-        if (b == 0) {
-            released = true;
-            continue;
-        }
-        if (!released) continue;
-        released = false;
-        if (b == 2) break;
-        const int x = PointerX - r.x, y = PointerY - r.y;
-        const int hit = panelHit(r, x, y);
-        if (hit == HIT_CLOSE) break;
-        pointerHide();
-        if (hit == HIT_TITLE) {
-            movePanel(r);
-            drawPanel();
-        } else if (inWindow(PointerX, PointerY)) {
+    auto draw = [] { drawPanel(); };
+    auto click = [&](int x, int y, int) {
+        if (inWindow(PointerX, PointerY)) {
             if (mode == 1 || mode == 2) {
                 const int moved = scrollHeld();
                 int cam;
@@ -346,7 +334,7 @@ int zoomMapScreen(ShotSetup& shot) {
                     setGolferBall(q);
                     shotLogf("placed %d,%d", q.x, q.y);
                     result = 3;
-                    break;
+                    return PANEL_DONE;
                 }
             }
         } else if (x >= 10 && x < 143 && y >= 194 && y < 194 + 6 * 23) {
@@ -361,16 +349,19 @@ int zoomMapScreen(ShotSetup& shot) {
                 if (button == 3 && Round.previousSpotArmed) {
                     Round.previousSpotArmed = 0;
                     result = 1;
-                    break;
+                    return PANEL_DONE;
                 }
                 if (button == 4) mode = 4;
-                if (button == 5) break;
+                if (button == 5) return PANEL_DONE;
             }
         }
-        pointerShow();
-    }
-    pointerHide();
-    zoomPanelClose(0, {}, r);
-    pointerShow();
+        return PANEL_STAY;
+    };
+    PanelFrame frame = {};
+    frame.rect = &r;
+    frame.zoomFrom = frame.owner = ICON_MAP;
+    frame.movable = true;
+    frame.idle = driftWithPointer;
+    runPanel(frame, draw, click);
     return result;
 }

@@ -1,6 +1,7 @@
 #include "game/sound/disc.h"
 
 #include "game/base/config.h"
+#include "game/base/disc_layout.h"
 #include "game/base/exit.h"
 #include "pc/dosfile.h"
 
@@ -10,13 +11,13 @@
 int CurrentDisc = 1;
 
 int discNumberFromLabelLine(const char* line) {
-    if (std::strlen(line) < 14) return 0;
-    return configNumber(line + 14);
+    if (std::strlen(line) < size_t(DiscLabelNumberColumn)) return 0;
+    return configNumber(line + DiscLabelNumberColumn);
 }
 
 int labelDiscNumber() {
     char path[32];
-    std::snprintf(path, sizeof path, "%s\\LABEL.TXT", DriveString);
+    std::snprintf(path, sizeof path, "%s%s", DriveString, DiscLabelPath);
     DosFile* f = dosOpen(path, "r");
     if (!f) return -1;
     char line[80] = "";

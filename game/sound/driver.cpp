@@ -1,7 +1,9 @@
 // The sound driver: three conventional blocks, the driver file, the INT 66h hook and the calls.
 #include "game/base/config.h"
 #include "game/base/exit.h"
+#include "game/sound/sample_format.h"
 #include "game/sound/sound.h"
+#include "pc/clock.h"
 #include "pc/dosfile.h"
 #include "pc/memory.h"
 #include "pc/regs.h"
@@ -118,12 +120,16 @@ int playSample(uint16_t segment) {
     return regLo(r.ax);
 }
 
-int waitSampleEnd(uint32_t length) {
+int waitSampleEnd(uint32_t length, uint32_t rate) {
     if (SoundCard == 0) return 255;
+    if (rate < PcSampleMinRate) rate = PcSampleMinRate; // a damaged header: the longest time
+    const uint64_t limit =
+        pcMicros() + (uint64_t(length) * 1000 / rate + SampleWaitMarginMs) * 1000;
     for (;;) {
         PcRegs r = driverCall(0x1300, 0, 6650);
         if (r.carry) return 255; // no driver answers: nothing will end
         if (SoundCard == 1 ? r.bx == 0xFFFF : r.bx >= length) return 0;
+        if (pcMicros() >= limit) return 1;
     }
 }
 

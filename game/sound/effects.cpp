@@ -26,6 +26,6 @@ void spoolEffect(const char* sample) {
 }
 void waitEffectEnd() {
     // A spooled remark has ended already; a resident effect (the ball in the cup) may not.
-    if (SoundCard && Playing >= 0) waitSampleEnd(ResidentSampleFiles[Playing].bytes);
+    if (SoundCard && Playing >= 0) waitResidentSampleEnd(Playing);
     Playing = -1;
 }

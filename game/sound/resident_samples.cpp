@@ -1,5 +1,6 @@
 // The samples read whole at start-up, each in a buffer of its own, played from buffer 1 or 2.
 #include "game/base/config.h"
+#include "game/sound/sample_format.h"
 #include "game/sound/sound.h"
 #include "pc/memory.h"
 
@@ -42,4 +43,13 @@ int playResidentSample(int which, int buffer) {
     if (b.segment == 0) return 255; // the driver was never started
     std::memcpy(pcLinear(b.linear), residentSampleImage(which), ResidentSampleFiles[which].bytes);
     return playSample(b.segment);
+}
+
+int waitResidentSampleEnd(int which) {
+    if (SoundCard == 0 || which < 0 || which >= ResidentSampleCount) return 255;
+    const uint32_t bytes = ResidentSampleFiles[which].bytes;
+    SampleInfo info = {bytes - uint32_t(SampleHeaderBytes), SampleDefaultRate,
+                       SAMPLE_FORMAT_U8MONO};
+    parseSampleHeader(residentSampleImage(which), bytes, &info);
+    return waitSampleEnd(info.length, info.rate);
 }

@@ -31,8 +31,10 @@ void resetSound();
 // Function 11h for the buffer at `segment`, issued twice; AL of the second call.
 int playSample(uint16_t segment);
 // Polls function 13h until the driver reports the end of the buffer playing (`length`: its
-// sample bytes, for the Gravis driver's position). Does not poll the input.
-int waitSampleEnd(uint32_t length);
+// sample bytes, for the Gravis driver's position; `rate` in Hz). Does not poll the input, so
+// it gives up once the sample's playing time and SampleWaitMarginMs have passed: 1 then.
+int waitSampleEnd(uint32_t length, uint32_t rate);
+constexpr uint32_t SampleWaitMarginMs = 500;
 int stopPlaying();
 
 // Plays `name` from "\golf\data\sounds\" on the disc in blocks of 30,000 bytes, returning
@@ -72,3 +74,6 @@ uint8_t* residentSampleImage(int which);
 // Copies a resident sample's file image to sample buffer 1 or 2 and plays it (no wait).
 // The caller tests EffectsOn or CommentaryOn as the sound requires.
 int playResidentSample(int which, int buffer);
+// Waits for the end of a resident sample started by playResidentSample: its sample bytes and
+// rate as its header gives them.
+int waitResidentSampleEnd(int which);

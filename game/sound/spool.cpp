@@ -15,6 +15,7 @@ namespace {
 
 constexpr int SpoolHeaderBytes = 30; // read from the file; the samples follow from offset 30
 constexpr uint32_t BlockOffset = 32; // where the driver reads the samples in a buffer
+constexpr int HeaderRateOffset = 16; // the driver's playback rate in the header
 
 [[noreturn]] void spoolFailed() {
     fatalExit("\nUnable to spool sample.");
@@ -54,6 +55,7 @@ int spool(const char* name, bool interruptible) {
     dosSeek(f, 0, SEEK_SET);
     uint8_t header[SpoolHeaderBytes];
     if (dosRead(header, 1, SpoolHeaderBytes, f) != size_t(SpoolHeaderBytes)) spoolFailed();
+    const uint32_t rate = readU16(header + HeaderRateOffset);
     auto stopHere = [&]() {
         if (!interruptible || !interrupted()) return false;
         stopPlaying();
@@ -67,12 +69,12 @@ int spool(const char* name, bool interruptible) {
     const ConventionalBlock* buffers[2] = {&SampleBuffer1, &SampleBuffer2};
     for (int next = 1; remaining > 0; next ^= 1) {
         uint32_t block = fillBlock(f, header, *buffers[next], remaining);
-        waitSampleEnd(playing);
+        waitSampleEnd(playing, rate);
         playSample(buffers[next]->segment);
         playing = block;
         if (stopHere()) return 0;
     }
-    waitSampleEnd(playing);
+    waitSampleEnd(playing, rate);
     dosClose(f);
     return 0;
 }

@@ -11,7 +11,10 @@
 void startupClearShotState() {
     resetShotScreenState();
     resetProbe();
-    resetShotPanels();
+    initShotPanels();
+    resetShotPointer();
+    resetInfoPanel();
+    resetZoomEffects();
     BallSheet = residentData("balls.cmp");
     BallShadowSheet = residentData("ballshad.cmp");
 }

@@ -4,6 +4,7 @@
 #include "game/base/config.h"
 #include "game/base/edition.h"
 #include "game/base/input.h"
+#include "game/base/work_regions.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/display_span.h"
@@ -172,8 +173,10 @@ static void restoreScreen(bool inFile) {
     dosClose(f);
 }
 
+static_assert(HelpSlots * HelpSlotBytes <= HelpPageRegion.size);
+
 static char (*helpPage())[HelpSlotBytes] {
-    if (WorkBuffer) return reinterpret_cast<char(*)[HelpSlotBytes]>(WorkBuffer + HelpPageOffset);
+    if (WorkBuffer) return reinterpret_cast<char(*)[HelpSlotBytes]>(workRegion(HelpPageRegion));
     return LocalPage;
 }
 
@@ -244,4 +247,27 @@ int showHelp(const char* title) {
     fadeIn(MenuPalette);
     stopCdAudio();
     return result;
+}
+
+// The button's pixels come back as they were: a second pressed look would leave its border
+// in colour 46 (8-12 and 62 go to 46, and 46 stays).
+void menuHelpButton(const MenuArea& button, TextId title) {
+    static uint8_t saved[16384];
+    int w = button.width, h = button.height;
+    bool keep = w > 0 && h > 0 && w * h <= int(sizeof saved) && button.x >= 0 && button.y >= 0 &&
+                button.x + w <= ScreenWidth && button.y + h <= ScreenHeight;
+    menuHidePointer();
+    if (keep)
+        for (int r = 0; r < h; r++)
+            readRun(uint32_t((button.y + r) * ScreenWidth + button.x), saved + r * w, w);
+    pressButtonLook(button);
+    showHelp(gameText(title));
+    if (!keep) {
+        pressButtonLook(button);
+        return;
+    }
+    menuHidePointer();
+    for (int r = 0; r < h; r++)
+        writeRun(uint32_t((button.y + r) * ScreenWidth + button.x), saved + r * w, w);
+    menuShowPointer();
 }

@@ -1,6 +1,8 @@
 // The paged help screens fed from golf.hlp.
 #pragma once
 
+#include "game/base/texts.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -9,7 +11,6 @@ constexpr int HelpSlotBytes = 72;
 constexpr int HelpShownColumns = 45;
 constexpr int HelpLineRead = 74; // a read takes up to 73 characters
 constexpr int HelpTitleColumns = 58;
-constexpr int HelpPageOffset = 140000; // HelpPage inside WorkBuffer
 constexpr int HelpSaveBytes = 257024;
 constexpr int HelpOnePageLines = 18;
 constexpr int HelpPageLines = 17;
@@ -48,6 +49,10 @@ int accentGlyph(uint8_t c, int* width);
 // Shows the topic (the screen saved before and restored after). 0 after a topic was shown,
 // -1 when the file or the topic is missing or the screen could not be saved.
 int showHelp(const char* title);
+
+// The help button of a screen that stays open: pressed look, the topic, pressed look again.
+struct MenuArea;
+void menuHelpButton(const MenuArea& button, TextId title);
 
 // Faults for tests: no memory for the save block, screen.swp not creatable.
 struct HelpFaultsRec {

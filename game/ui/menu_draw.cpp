@@ -100,6 +100,11 @@ int scrollFirstAt(const MenuArea& track, int y, int total, int visible) {
     return first < 0 ? 0 : first;
 }
 
+int clampFirst(int first, int last) {
+    if (first > last) first = last;
+    return first < 0 ? 0 : first;
+}
+
 void drawScrollThumb(const MenuArea& t, int first, int total, int visible) {
     int tenths = scrollThumbTenths(t.height, total, visible);
     int bottom = t.y + t.height; // exclusive

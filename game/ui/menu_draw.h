@@ -30,6 +30,8 @@ int scrollThumbTenths(int height, int total, int visible);
 // The first row a press at y on the track asks for: the row whose thumb starts there, kept
 // to 0..total-visible.
 int scrollFirstAt(const MenuArea& track, int y, int total, int visible);
+// A list's first row stepped by its arrows, kept to 0..last (0 when the list fits).
+int clampFirst(int first, int last);
 
 // Checkerboards: a selected row (rows y+4..y+h-6, columns x+4..x+w-5), a taken flag (rows
 // y+3..y+h-20, columns x+3..x+w-4). Drawn again in the background colour they go.

@@ -7,7 +7,6 @@
 #include "game/graphics/pointer.h"
 #include "game/sound/cd_audio.h"
 #include "game/ui/backdrop.h"
-#include "game/ui/help.h"
 #include "game/ui/menu_draw.h"
 #include "pc/ports.h"
 
@@ -121,6 +120,7 @@ void openMenuScreen(const MenuScreen& screen) {
     std::snprintf(cmp, sizeof cmp, "\\golf\\data\\menus\\%s", screen.backdrop);
     std::snprintf(pal, sizeof pal, "\\golf\\data\\menus\\%s", screen.palette);
     menuForgetPointer();
+    ButtonsReleased = 0; // a press held from the screen before is none of this screen's
     showMenuBackdrop(cmp, pal);
     setMenuPointerLimits(10, 10, 626, 390);
 }
@@ -139,29 +139,6 @@ int fadeOutMenuScreen(int next) {
 int leaveMenuScreen(const MenuArea& button, int next) {
     pressButtonLook(button);
     return fadeOutMenuScreen(next);
-}
-
-// The button's pixels come back as they were: a second pressed look would leave its border
-// in colour 46 (8-12 and 62 go to 46, and 46 stays).
-void menuHelpButton(const MenuArea& button, TextId title) {
-    static uint8_t saved[16384];
-    int w = button.width, h = button.height;
-    bool keep = w > 0 && h > 0 && w * h <= int(sizeof saved) && button.x >= 0 && button.y >= 0 &&
-                button.x + w <= ScreenWidth && button.y + h <= ScreenHeight;
-    menuHidePointer();
-    if (keep)
-        for (int r = 0; r < h; r++)
-            readRun(uint32_t((button.y + r) * ScreenWidth + button.x), saved + r * w, w);
-    pressButtonLook(button);
-    showHelp(gameText(title));
-    if (!keep) {
-        pressButtonLook(button);
-        return;
-    }
-    menuHidePointer();
-    for (int r = 0; r < h; r++)
-        writeRun(uint32_t((button.y + r) * ScreenWidth + button.x), saved + r * w, w);
-    menuShowPointer();
 }
 
 void resetMenuState() {

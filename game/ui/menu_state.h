@@ -82,8 +82,6 @@ void fadeInMenuScreen();
 int leaveMenuScreen(const MenuArea& button, int next);
 // Leaving without a button look.
 int fadeOutMenuScreen(int next);
-// The help button of a screen that stays open: pressed look, the topic, pressed look again.
-void menuHelpButton(const MenuArea& button, TextId title);
 
 // Back to the start values (tests).
 void resetMenuState();

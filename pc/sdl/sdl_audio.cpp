@@ -3,13 +3,19 @@
 #include "pc/sdl/sdl_audio.h"
 
 #include "pc/backend.h"
+#include "pc/internal.h"
 
 #include <SDL.h>
 #include <cstdio>
 
 namespace {
+constexpr int ChunkFrames = 4096;
 
-SDL_AudioDeviceID Device = 0;
+struct AudioState {
+    SDL_AudioDeviceID device = 0;
+    int16_t scaled[ChunkFrames * 2]; // samples at the window's volume
+};
+AudioState Audio;
 
 bool audioOpen(int rate) {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -21,27 +27,40 @@ bool audioOpen(int rate) {
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = 1024;
-    Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!Device) {
+    Audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!Audio.device) {
         std::fprintf(stderr, "machine: no sound (%s)\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    SDL_PauseAudioDevice(Device, 0);
+    SDL_PauseAudioDevice(Audio.device, 0);
     return true;
 }
 
+// The window's volume and mute apply to everything it plays (machine.cfg master, mute).
 void audioQueue(const int16_t* stereo, int frames) {
-    if (Device) SDL_QueueAudio(Device, stereo, uint32_t(frames) * 4);
+    if (!Audio.device) return;
+    int gain = PcConfig.muted ? 0 : PcConfig.masterVolume;
+    if (gain == PcMaxVolume) {
+        SDL_QueueAudio(Audio.device, stereo, uint32_t(frames) * 4);
+        return;
+    }
+    while (frames > 0) {
+        int n = frames < ChunkFrames ? frames : ChunkFrames;
+        for (int i = 0; i < n * 2; i++) Audio.scaled[i] = int16_t(stereo[i] * gain / PcMaxVolume);
+        SDL_QueueAudio(Audio.device, Audio.scaled, uint32_t(n) * 4);
+        stereo += n * 2;
+        frames -= n;
+    }
 }
 
 int audioQueued() {
-    return Device ? int(SDL_GetQueuedAudioSize(Device) / 4) : 0;
+    return Audio.device ? int(SDL_GetQueuedAudioSize(Audio.device) / 4) : 0;
 }
 
 void audioClose() {
-    if (Device) SDL_CloseAudioDevice(Device);
-    Device = 0;
+    if (Audio.device) SDL_CloseAudioDevice(Audio.device);
+    Audio.device = 0;
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -51,4 +70,8 @@ const PcAudioDevice SdlAudio = {audioOpen, audioQueue, audioQueued, audioClose};
 
 const PcAudioDevice* pcSdlAudioDevice() {
     return &SdlAudio;
+}
+
+void pcSdlAudioHold(bool hold) {
+    if (Audio.device) SDL_PauseAudioDevice(Audio.device, hold ? 1 : 0);
 }

@@ -4,3 +4,6 @@
 struct PcAudioDevice;
 
 const PcAudioDevice* pcSdlAudioDevice();
+
+// Holds the device (a paused window): what is queued waits, nothing plays.
+void pcSdlAudioHold(bool hold);

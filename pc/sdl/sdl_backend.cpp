@@ -8,7 +8,9 @@
 #include "pc/sdl/sdl_audio.h"
 #include "pc/sdl/sdl_controller.h"
 #include "pc/sdl/sdl_keys.h"
+#include "pc/sdl/sdl_scaler.h"
 #include "pc/sdl/sdl_window.h"
+#include "pc/sdl/sdl_x11.h"
 
 #include <SDL.h>
 #include <cerrno>
@@ -22,19 +24,33 @@ constexpr int TextureW = 640, TextureH = 480;
 // After the window changes (resize, fullscreen, exposure) the window system may take a few
 // frames to give the renderer its new surface: draw that many.
 constexpr int RedrawFrames = 8;
+constexpr int VolumeStep = 10;      // F9 and F10
+constexpr uint32_t NoticeMs = 2000; // how long the title shows the volume
+constexpr int PauseWaitMs = 100;    // paused: how often the window looks at its events
+constexpr size_t TitleLength = 160;
+
+// How frames reach the window: an SDL renderer and its streaming texture, or the window's
+// own surface through the project's scaler (cheapest where rendering is done in software).
+enum PresentPath { PRESENT_RENDERER, PRESENT_SURFACE };
 
 struct SdlState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    SDL_Texture* sharp = nullptr; // the frame at whole steps, smoothed the rest of the way
+    int sharpW = 0, sharpH = 0;
+    int path = PRESENT_RENDERER;
     int scale = 1;
     int frameW = 0, frameH = 0;     // what the texture holds (0: text mode, black)
     int presentW = 0, presentH = 0; // what the window was last sized for
-    int buttons = 0;
+    int buttons = 0;                // mouse buttons held on the host
+    int padButtons = 0;             // mouse buttons held on the controller, as last sent
     bool held[256] = {};            // keys down, by code | 80h for E0 keys
     bool swallowed[512] = {};       // presses kept from the program (Alt+Enter, F12)
     int redraw = RedrawFrames;      // frames to draw even if the display is unchanged
     int driverX = -1, driverY = -1; // the mouse driver's position after the last host move
+    uint32_t noticeUntil = 0;       // SDL ticks until which the title shows the volume
+    uint32_t colours[256] = {};     // the DAC as window pixels (surface path)
 };
 SdlState Sdl;
 
@@ -65,7 +81,14 @@ void presentSizeOf(const PcDisplay& d, int* w, int* h) {
 }
 
 bool outputSize(int* w, int* h) {
-    if (!Sdl.renderer || SDL_GetRendererOutputSize(Sdl.renderer, w, h) != 0) return false;
+    if (Sdl.path == PRESENT_SURFACE) {
+        SDL_Surface* surface = Sdl.window ? SDL_GetWindowSurface(Sdl.window) : nullptr;
+        if (!surface) return false;
+        *w = surface->w;
+        *h = surface->h;
+    } else if (!Sdl.renderer || SDL_GetRendererOutputSize(Sdl.renderer, w, h) != 0) {
+        return false;
+    }
     return *w > 0 && *h > 0;
 }
 
@@ -73,72 +96,195 @@ PcSdlRect shownRect() {
     int ow, oh, pw, ph;
     if (!outputSize(&ow, &oh)) return PcSdlRect{};
     presentSizeOf(pcDisplay(), &pw, &ph);
-    return pcSdlPlace(ow, oh, pw, ph);
+    return pcSdlPlace(ow, oh, pw, ph, PcConfig.scaling);
+}
+
+uint8_t dacToByte(uint8_t c) {
+    return uint8_t((c & 63) << 2 | (c & 63) >> 4);
 }
 
 void uploadFrame() {
     PcDisplay d = pcDisplay();
     Sdl.frameW = Sdl.frameH = 0;
     if (!d.pixels || d.width > TextureW || d.height > TextureH) return;
-    uint32_t colour[256];
-    for (int i = 0; i < 256; i++) {
-        auto up = [](uint8_t c) { return uint32_t((c & 63) << 2 | (c & 63) >> 4); };
-        colour[i] =
-            0xFF000000u | up(d.dac[i * 3]) << 16 | up(d.dac[i * 3 + 1]) << 8 | up(d.dac[i * 3 + 2]);
+    Sdl.frameW = d.width;
+    Sdl.frameH = d.height;
+    if (Sdl.path == PRESENT_SURFACE) {
+        SDL_Surface* surface = SDL_GetWindowSurface(Sdl.window);
+        if (!surface) return;
+        for (int i = 0; i < 256; i++)
+            Sdl.colours[i] = SDL_MapRGB(surface->format, dacToByte(d.dac[i * 3]),
+                                        dacToByte(d.dac[i * 3 + 1]), dacToByte(d.dac[i * 3 + 2]));
+        return;
     }
+    uint32_t colour[256];
+    for (int i = 0; i < 256; i++)
+        colour[i] = 0xFF000000u | uint32_t(dacToByte(d.dac[i * 3])) << 16 |
+                    uint32_t(dacToByte(d.dac[i * 3 + 1])) << 8 | dacToByte(d.dac[i * 3 + 2]);
     SDL_Rect area{0, 0, d.width, d.height};
     void* dest;
     int pitch;
     if (SDL_LockTexture(Sdl.texture, &area, &dest, &pitch) != 0) return;
-    for (int y = 0; y < d.height; y++) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dest) + y * pitch);
-        const uint8_t* src = d.pixels + y * d.width;
-        for (int x = 0; x < d.width; x++) row[x] = colour[src[x]];
-    }
+    pcSdlExpandFrame(d.pixels, d.width, d.height, colour, static_cast<uint32_t*>(dest), pitch / 4);
     SDL_UnlockTexture(Sdl.texture);
-    Sdl.frameW = d.width;
-    Sdl.frameH = d.height;
+}
+
+// Sharp scaling: whole steps with nearest neighbour into a target, then linear to the size.
+bool drawSharp(const SDL_Rect& src, const SDL_Rect& dst) {
+    int fx, fy;
+    pcSdlSharpFactors(PcSdlRect{dst.x, dst.y, dst.w, dst.h}, src.w, src.h, &fx, &fy);
+    if (src.w * fx == dst.w && src.h * fy == dst.h) return false; // whole steps already
+    int w = src.w * fx, h = src.h * fy;
+    if (!Sdl.sharp || Sdl.sharpW != w || Sdl.sharpH != h) {
+        if (Sdl.sharp) SDL_DestroyTexture(Sdl.sharp);
+        Sdl.sharp = SDL_CreateTexture(Sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, w, h);
+        Sdl.sharpW = w;
+        Sdl.sharpH = h;
+        if (!Sdl.sharp) return false;
+        SDL_SetTextureScaleMode(Sdl.sharp, SDL_ScaleModeLinear);
+    }
+    if (SDL_SetRenderTarget(Sdl.renderer, Sdl.sharp) != 0) return false;
+    SDL_RenderCopy(Sdl.renderer, Sdl.texture, &src, nullptr);
+    SDL_SetRenderTarget(Sdl.renderer, nullptr);
+    SDL_RenderCopy(Sdl.renderer, Sdl.sharp, nullptr, &dst);
+    return true;
+}
+
+void drawSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(Sdl.window);
+    if (!surface) return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (Sdl.frameW && surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface))
+        pcSdlScaleFrame(Shown.pixels, Sdl.frameW, Sdl.frameH, Sdl.colours,
+                        static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, shownRect());
 }
 
 void drawFrame() {
+    if (Sdl.path == PRESENT_SURFACE) {
+        drawSurface();
+        return;
+    }
     SDL_SetRenderDrawColor(Sdl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(Sdl.renderer);
     if (!Sdl.frameW) return;
     PcSdlRect r = shownRect();
     SDL_Rect src{0, 0, Sdl.frameW, Sdl.frameH}, dst{r.x, r.y, r.w, r.h};
+    if (PcConfig.scaling != PC_SCALE_INTEGER && drawSharp(src, dst)) return;
     SDL_RenderCopy(Sdl.renderer, Sdl.texture, &src, &dst);
 }
 
+void showFrame() {
+    if (Sdl.path == PRESENT_SURFACE)
+        SDL_UpdateWindowSurface(Sdl.window);
+    else
+        SDL_RenderPresent(Sdl.renderer);
+}
+
 void destroyWindow() {
+    if (Sdl.sharp) SDL_DestroyTexture(Sdl.sharp);
     if (Sdl.texture) SDL_DestroyTexture(Sdl.texture);
     if (Sdl.renderer) SDL_DestroyRenderer(Sdl.renderer);
     if (Sdl.window) SDL_DestroyWindow(Sdl.window);
+    Sdl.sharp = nullptr;
+    Sdl.sharpW = Sdl.sharpH = 0;
     Sdl.texture = nullptr;
     Sdl.renderer = nullptr;
     Sdl.window = nullptr;
 }
 
-// A window for the presented size at the scale, at (x, y), with its renderer and texture.
+// The title, with the volume or the pause after it while they are news.
+void updateTitle(const char* note) {
+    if (!Sdl.window) return;
+    const char* name =
+        PcConfig.title.empty() ? program_invocation_short_name : PcConfig.title.c_str();
+    char title[TitleLength];
+    if (note)
+        std::snprintf(title, sizeof title, "%s - %s", name, note);
+    else
+        std::snprintf(title, sizeof title, "%s", name);
+    SDL_SetWindowTitle(Sdl.window, title);
+}
+
+void setIcon() {
+    if (PcConfig.icon.empty()) return;
+    SDL_Surface* icon = SDL_LoadBMP(PcConfig.icon.c_str());
+    if (!icon) {
+        std::fprintf(stderr, "machine: no icon (%s)\n", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(Sdl.window, icon);
+    SDL_FreeSurface(icon);
+}
+
+// The renderer's name says whether it draws in software: SDL's own, or OpenGL on a
+// software rasteriser (no GPU), where a renderer costs far more than the surface path.
+bool softwareGl() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
+    if (!name) return false;
+    const char* n = reinterpret_cast<const char*>(name);
+    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "swrast");
+}
+
+int choosePath() {
+    if (PcConfig.present == PC_PRESENT_SURFACE) return PRESENT_SURFACE;
+    if (PcConfig.present != PC_PRESENT_AUTO) return PRESENT_RENDERER;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(Sdl.renderer, &info) != 0) return PRESENT_RENDERER;
+    bool software = (info.flags & SDL_RENDERER_SOFTWARE) ||
+                    (std::strncmp(info.name, "opengl", 6) == 0 && softwareGl());
+    return software ? PRESENT_SURFACE : PRESENT_RENDERER;
+}
+
+bool createRenderer() {
+    // The first driver that works, accelerated ones first (SDL_RENDER_DRIVER picks one).
+    uint32_t flags = PcConfig.present == PC_PRESENT_SOFTWARE ? SDL_RENDERER_SOFTWARE : 0;
+    Sdl.renderer = SDL_CreateRenderer(Sdl.window, -1, flags);
+    if (!Sdl.renderer) return false;
+    Sdl.texture = SDL_CreateTexture(Sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, TextureW, TextureH);
+    if (!Sdl.texture) return false;
+    SDL_SetTextureScaleMode(Sdl.texture, SDL_ScaleModeNearest);
+    return true;
+}
+
+// A window for the presented size at the scale, at (x, y), with its renderer and texture
+// or its surface.
 bool createWindow(int x, int y, bool fullscreen) {
     uint32_t flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     Sdl.window = SDL_CreateWindow(program_invocation_short_name, x, y, Sdl.presentW * Sdl.scale,
                                   Sdl.presentH * Sdl.scale, flags);
-    // The first driver that works, accelerated ones first (SDL_RENDER_DRIVER picks one).
-    if (Sdl.window) Sdl.renderer = SDL_CreateRenderer(Sdl.window, -1, 0);
-    if (Sdl.renderer)
-        Sdl.texture = SDL_CreateTexture(Sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, TextureW, TextureH);
-    if (!Sdl.texture) {
+    bool ok = false;
+    if (Sdl.window && PcConfig.present == PC_PRESENT_SURFACE) {
+        Sdl.path = PRESENT_SURFACE;
+        ok = SDL_GetWindowSurface(Sdl.window) != nullptr;
+    } else if (Sdl.window && createRenderer()) {
+        Sdl.path = choosePath();
+        ok = true;
+        if (Sdl.path == PRESENT_SURFACE) { // a window has a renderer or a surface, not both
+            SDL_DestroyTexture(Sdl.texture);
+            SDL_DestroyRenderer(Sdl.renderer);
+            Sdl.texture = nullptr;
+            Sdl.renderer = nullptr;
+            ok = SDL_GetWindowSurface(Sdl.window) != nullptr;
+        }
+    }
+    if (!ok) {
         std::fprintf(stderr, "machine: no window (%s)\n", SDL_GetError());
         destroyWindow();
         return false;
     }
-    SDL_SetTextureScaleMode(Sdl.texture, SDL_ScaleModeNearest);
+    updateTitle(nullptr);
+    setIcon();
+    if (fullscreen) pcSdlCoverDisplayWithoutManager(Sdl.window);
     Shown.mode = -1;
     Sdl.frameW = Sdl.frameH = 0;
     Sdl.redraw = RedrawFrames;
     drawFrame();
-    SDL_RenderPresent(Sdl.renderer);
+    showFrame();
     return true;
 }
 
@@ -172,6 +318,7 @@ bool sdlOpen() {
     Sdl = SdlState{};
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); // the surface path: no renderer behind
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "machine: no window (%s)\n", SDL_GetError());
         return false;
@@ -194,9 +341,9 @@ bool sdlOpen() {
 }
 
 void sdlPresent() {
-    if (!Sdl.renderer) return;
+    if (!Sdl.window) return;
     fitWindowToDisplay();
-    if (!Sdl.renderer) return;
+    if (!Sdl.window) return;
     PcDisplay d = pcDisplay();
     if (d.pixels && (d.width > TextureW || d.height > TextureH)) return;
     bool changed = displayChanged(d);
@@ -204,7 +351,47 @@ void sdlPresent() {
     if (Sdl.redraw) Sdl.redraw--;
     if (changed) uploadFrame();
     drawFrame();
-    SDL_RenderPresent(Sdl.renderer);
+    showFrame();
+}
+
+// Volume keys: the new level in the title for a moment, and kept in machine.cfg.
+void changeVolume(int step, bool toggleMute) {
+    if (toggleMute) PcConfig.muted = !PcConfig.muted;
+    int v = PcConfig.masterVolume + step;
+    PcConfig.masterVolume = v < 0 ? 0 : v > PcMaxVolume ? PcMaxVolume : v;
+    if (step) PcConfig.muted = false;
+    char note[32];
+    if (PcConfig.muted)
+        std::snprintf(note, sizeof note, "muted");
+    else
+        std::snprintf(note, sizeof note, "volume %d %%", PcConfig.masterVolume);
+    updateTitle(note);
+    Sdl.noticeUntil = SDL_GetTicks() + NoticeMs;
+    pcSaveWindowSettings();
+}
+
+// Out of focus the machine stops: the clock does not run, the sound is held, until the
+// window has the focus again or is closed.
+void pauseUntilFocus() {
+    uint32_t start = SDL_GetTicks();
+    updateTitle("paused");
+    pcSdlAudioHold(true);
+    bool resume = false;
+    while (!resume && Sdl.window) {
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, PauseWaitMs)) continue;
+        if (e.type == SDL_QUIT) resume = true;
+        if (e.type != SDL_WINDOWEVENT) continue;
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) resume = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) resume = true;
+        drawFrame(); // exposed or resized meanwhile
+        showFrame();
+        if (resume && e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED) pcRequestClose();
+    }
+    pcSkipRealTime(uint64_t(SDL_GetTicks() - start) * 1000);
+    pcSdlAudioHold(false);
+    updateTitle(nullptr);
+    Sdl.redraw = RedrawFrames;
 }
 
 void keyEvent(const SDL_KeyboardEvent& k, bool down) {
@@ -216,6 +403,7 @@ void keyEvent(const SDL_KeyboardEvent& k, bool down) {
             if (!k.repeat) {
                 bool full = SDL_GetWindowFlags(Sdl.window) & SDL_WINDOW_FULLSCREEN;
                 SDL_SetWindowFullscreen(Sdl.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                if (!full) pcSdlCoverDisplayWithoutManager(Sdl.window);
                 Sdl.redraw = RedrawFrames;
             }
             Sdl.swallowed[sc] = true;
@@ -223,6 +411,16 @@ void keyEvent(const SDL_KeyboardEvent& k, bool down) {
         }
         if (sc == SDL_SCANCODE_F12) {
             if (!k.repeat) pcScreenshot();
+            Sdl.swallowed[sc] = true;
+            return;
+        }
+        bool ctrl = k.keysym.mod & KMOD_CTRL;
+        if (sc == SDL_SCANCODE_F9 || sc == SDL_SCANCODE_F10 || (sc == SDL_SCANCODE_M && ctrl)) {
+            if (!k.repeat || sc != SDL_SCANCODE_M)
+                changeVolume(sc == SDL_SCANCODE_F9    ? -VolumeStep
+                             : sc == SDL_SCANCODE_F10 ? VolumeStep
+                                                      : 0,
+                             sc == SDL_SCANCODE_M);
             Sdl.swallowed[sc] = true;
             return;
         }
@@ -258,11 +456,7 @@ void mouseSpace(int* w, int* h) {
 }
 
 void driverPosition(int* x, int* y) {
-    PcRegs r;
-    r.ax = 0x0003;
-    pcMouseInt(r);
-    *x = int16_t(r.cx);
-    *y = int16_t(r.dx);
+    pcMousePosition(x, y);
 }
 
 bool windowToSpace(int windowX, int windowY, int* x, int* y) {
@@ -319,11 +513,34 @@ void syncHostPointer() {
     SDL_WarpMouseInWindow(Sdl.window, int(int64_t(ox) * ww / ow), int(int64_t(oy) * wh / oh));
 }
 
+void sendButtons() {
+    Sdl.padButtons = pcSdlControllerMouseButtons();
+    pcMouseButtons(Sdl.buttons | Sdl.padButtons);
+}
+
 void mouseButton(uint8_t button, bool down) {
     int bit = button == SDL_BUTTON_LEFT ? 1 : button == SDL_BUTTON_RIGHT ? 2 : 0;
     if (!bit) return;
     Sdl.buttons = down ? Sdl.buttons | bit : Sdl.buttons & ~bit;
-    pcMouseButtons(Sdl.buttons);
+    sendButtons();
+}
+
+// The controller's stick moves the mouse from where the driver has it.
+void padMoved(int dx, int dy) {
+    int x, y, w, h;
+    driverPosition(&x, &y);
+    if (pcDisplay().pixels) y *= 2; // the driver counts every other display line
+    mouseSpace(&w, &h);
+    x += dx;
+    y += dy;
+    pcMouseMoveTo(x < 0 ? 0 : x >= w ? w - 1 : x, y < 0 ? 0 : y >= h ? h - 1 : y);
+}
+
+void pollController() {
+    int dx, dy;
+    pcSdlControllerPoll(&dx, &dy);
+    if (dx || dy) padMoved(dx, dy);
+    if (pcSdlControllerMouseButtons() != Sdl.padButtons) sendButtons(); // unplugged
 }
 
 void sdlPump() {
@@ -337,8 +554,11 @@ void sdlPump() {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) pcRequestClose();
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseHeldKeys();
             Sdl.redraw = RedrawFrames;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                releaseHeldKeys();
+                if (PcConfig.focusPause) pauseUntilFocus();
+            }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -356,11 +576,21 @@ void sdlPump() {
         case SDL_JOYDEVICEREMOVED:
             pcSdlControllerPick(PcConfig.controller);
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (pcSdlControllerButton(e.cbutton.which, e.cbutton.button,
+                                      e.type == SDL_CONTROLLERBUTTONDOWN))
+                sendButtons();
+            break;
         default:
             break;
         }
     }
-    pcSdlControllerPoll();
+    pollController();
+    if (Sdl.noticeUntil && int32_t(SDL_GetTicks() - Sdl.noticeUntil) >= 0) {
+        Sdl.noticeUntil = 0;
+        updateTitle(nullptr);
+    }
 }
 
 // Whole milliseconds in SDL_Delay, the rest in one short sleep: a wait for the retrace costs
@@ -408,7 +638,15 @@ bool pcSdlReadWindow(uint8_t* rgb, size_t capacity) {
     int ow, oh;
     if (!outputSize(&ow, &oh) || size_t(ow) * size_t(oh) * 3 > capacity) return false;
     drawFrame();
-    bool ok = SDL_RenderReadPixels(Sdl.renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb, ow * 3) == 0;
-    SDL_RenderPresent(Sdl.renderer);
+    bool ok;
+    if (Sdl.path == PRESENT_SURFACE) {
+        SDL_Surface* surface = SDL_GetWindowSurface(Sdl.window);
+        ok = surface &&
+             SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                               surface->pitch, SDL_PIXELFORMAT_RGB24, rgb, ow * 3) == 0;
+    } else {
+        ok = SDL_RenderReadPixels(Sdl.renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb, ow * 3) == 0;
+    }
+    showFrame();
     return ok;
 }

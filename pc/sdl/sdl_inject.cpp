@@ -24,7 +24,9 @@ bool pcSdlPushWindowEvent(PcSdlWindowEvent event) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = SDL_GetWindowID(w);
-    e.window.event = event == PC_SDL_CLOSE ? SDL_WINDOWEVENT_CLOSE : SDL_WINDOWEVENT_FOCUS_LOST;
+    e.window.event = event == PC_SDL_CLOSE        ? SDL_WINDOWEVENT_CLOSE
+                     : event == PC_SDL_FOCUS_LOST ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                  : SDL_WINDOWEVENT_FOCUS_GAINED;
     return SDL_PushEvent(&e) == 1;
 }
 
@@ -38,7 +40,6 @@ namespace {
 struct VirtualPad {
     int device = -1;
     SDL_Joystick* joystick = nullptr;
-    bool gameController = false;
 };
 VirtualPad Virtual;
 
@@ -53,18 +54,17 @@ bool pcSdlAttachVirtualPad(bool gameController) {
         SDL_JoystickAttachVirtual(type, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     if (Virtual.device < 0) return false;
     Virtual.joystick = SDL_JoystickOpen(Virtual.device);
-    Virtual.gameController = gameController;
     return Virtual.joystick != nullptr;
 }
 
-bool pcSdlSetVirtualPad(int axisA, int axisB, int buttons) {
-    if (!Virtual.joystick) return false;
-    // A game controller's left stick and A/B are its first axes and buttons.
-    bool ok = SDL_JoystickSetVirtualAxis(Virtual.joystick, 0, int16_t(axisA)) == 0 &&
-              SDL_JoystickSetVirtualAxis(Virtual.joystick, 1, int16_t(axisB)) == 0;
-    for (int b = 0; b < 2; b++)
-        ok = ok && SDL_JoystickSetVirtualButton(Virtual.joystick, b, (buttons >> b) & 1) == 0;
-    return ok;
+bool pcSdlSetVirtualAxis(int axis, int value) {
+    return Virtual.joystick &&
+           SDL_JoystickSetVirtualAxis(Virtual.joystick, axis, int16_t(value)) == 0;
+}
+
+bool pcSdlSetVirtualButton(int button, bool down) {
+    return Virtual.joystick &&
+           SDL_JoystickSetVirtualButton(Virtual.joystick, button, down ? 1 : 0) == 0;
 }
 
 void pcSdlDetachVirtualPad() {

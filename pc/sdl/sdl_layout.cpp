@@ -1,5 +1,7 @@
 #include "pc/sdl/sdl_layout.h"
 
+#include "pc/internal.h"
+
 #include <cstdint>
 
 void pcSdlPresentSize(int displayW, int displayH, bool aspect43, int* presentW, int* presentH) {
@@ -14,11 +16,14 @@ int pcSdlFitScale(int desktopW, int desktopH, int presentW, int presentH, int co
     return s < 1 ? 1 : s;
 }
 
-PcSdlRect pcSdlPlace(int outW, int outH, int presentW, int presentH) {
+PcSdlRect pcSdlPlace(int outW, int outH, int presentW, int presentH, int scaling) {
     PcSdlRect r{};
     int sx = outW / presentW, sy = outH / presentH;
     int s = sx < sy ? sx : sy;
-    if (s >= 1) {
+    if (scaling == PC_SCALE_STRETCH) {
+        r.w = outW;
+        r.h = outH;
+    } else if (s >= 1 && scaling == PC_SCALE_INTEGER) {
         r.w = presentW * s;
         r.h = presentH * s;
     } else if (int64_t(outW) * presentH <= int64_t(outH) * presentW) {
@@ -31,6 +36,16 @@ PcSdlRect pcSdlPlace(int outW, int outH, int presentW, int presentH) {
     r.x = (outW - r.w) / 2;
     r.y = (outH - r.h) / 2;
     return r;
+}
+
+static int wholeSteps(int shown, int frame) {
+    int f = frame > 0 ? shown / frame : 1;
+    return f < 1 ? 1 : f;
+}
+
+void pcSdlSharpFactors(PcSdlRect shown, int frameW, int frameH, int* factorX, int* factorY) {
+    *factorX = wholeSteps(shown.w, frameW);
+    *factorY = wholeSteps(shown.h, frameH);
 }
 
 static int toSpace(int v, int origin, int extent, int space) {

@@ -31,7 +31,7 @@ for name in "${scripts[@]}"; do
 done
 expect medal-round "medal, resumes at hole 18"
 expect medal-round "rounds 1,"
-expect fourball-stableford "four-ball Stableford, resumes at hole 4"
+expect fourball-stableford "four-ball Stableford, resumes at hole 3"
 expect greensome-medal "greensome medal, resumes at hole 9"
 expect skins "skins, resumes at hole 18"
 expect tournament-save "tournament, resumes at hole"

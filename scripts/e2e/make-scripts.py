@@ -200,7 +200,7 @@ s.write("cup-resume")
 
 # Practice: each exercise once from the practice menu; the hole ends by itself (the
 # driving range through the shot screen's END and its menu).
-PRACTICE = {"practice_hole_3": (543, 167), "approach_5": (575, 167), "chip_50": (60, 311),
+PRACTICE = {"practice_hole_3": (543, 167), "approach_5": (575, 265), "chip_50": (60, 311),
             "chip_75": (92, 311), "chip_100": (124, 311), "chip_125": (156, 311),
             "chip_150": (60, 327), "chip_175": (92, 327), "chip_random": (140, 327)}
 s = Script("""Every practice exercise once: a practice hole (hole 3), approach practice (hole

@@ -12,7 +12,8 @@ out=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
 program=$PWD/build/default/tarnek
 here=$PWD/scripts/e2e
-data=$(XDG_DATA_HOME=$out/data scripts/setup-game-folder.sh build/default/play/game)
+data=$out/data/tarnek
+"$program" --game-folder "$data" --discs build/default/play/game --list-saves >/dev/null 2>&1
 cd "$data"
 { printf 'language %s\r\n' "${E2E_LANGUAGE:-de}"; grep -v '^language' golf.cfg || true; } >golf.cfg.new
 mv golf.cfg.new golf.cfg

@@ -1,5 +1,6 @@
 // The menu tree played through its hot areas, headless: every screen and back, the roster
 // kept in PLAYERS.DAT across runs, help pages, options and conditions, the quit screen.
+#include "game/results/results_areas.h"
 #include "game/roster/player_record.h"
 #include "game/roster/roster.h"
 #include "tests/e2e/e2e_fixture.h"
@@ -24,16 +25,24 @@ struct Script {
     void click(int x, int y, int wait = 1500) {
         at("click " + std::to_string(x) + " " + std::to_string(y), wait);
     }
+    // A hot area of the screen's table: its centre, or (dx, dy) from its corner.
+    void click(const MenuArea& a, int wait = 1500) {
+        click(a.x + a.width / 2, a.y + a.height / 2, wait);
+    }
+    void click(const MenuArea& a, int dx, int dy, int wait = 1500) {
+        click(a.x + dx, a.y + dy, wait);
+    }
     void key(const std::string& name, int wait = 300) { at("key " + name, wait); }
     // The pointer out of the way, then a frame.
     void mark(const std::string& name) {
         at("move 600 30", 100);
         at("mark " + name, 200);
     }
-    void back() { click(40, 372); }
+    // Every screen's back button is where the main menu's end button is.
+    void back() { click(MainMenuAreas[0]); }
     void quit() {
-        click(40, 372);
-        click(68, 372);
+        click(MainMenuAreas[0]);
+        click(QuitAreas[1]);
     }
 };
 
@@ -51,36 +60,36 @@ class MenusE2E : public GameE2E {
 TEST_F(MenusE2E, EveryScreenAndBackTheStackReturnsToTheRightScreen) {
     Script s;
     s.mark("main");
-    s.click(320, 236); // other formats
+    s.click(MainMenuAreas[3]); // other formats
     s.mark("formats");
-    s.click(148, 172); // medal line-up
+    s.click(FormatsAreas[1]); // medal line-up
     s.mark("lineup");
-    s.click(192, 340); // options
+    s.click(LineUpSinglesAreas[30]); // options
     s.mark("options");
-    s.click(316, 220); // conditions
+    s.click(OptionsAreas[2]); // conditions
     s.mark("conditions");
     s.back();
     s.mark("options_2");
-    s.click(316, 276); // player menu, pushed from the options
+    s.click(OptionsAreas[3]); // player menu, pushed from the options
     s.mark("players");
     s.back();
     s.mark("options_3");
     s.back();
     s.mark("lineup_2");
-    s.click(448, 340); // player menu from the line-up
+    s.click(LineUpSinglesAreas[29]); // player menu from the line-up
     s.mark("players_2");
     s.back();
     s.mark("lineup_3");
     s.back();
     s.mark("formats_2");
-    s.click(420, 324); // player menu from the formats
-    s.click(327, 180); // edit
+    s.click(FormatsAreas[17]);   // player menu from the formats
+    s.click(PlayerMenuAreas[1]); // edit
     s.mark("edit");
     s.back();
-    s.click(327, 212); // delete
+    s.click(PlayerMenuAreas[2]); // delete
     s.mark("delete");
     s.back();
-    s.click(327, 252); // statistics
+    s.click(PlayerMenuAreas[3]); // statistics
     s.mark("statistics");
     s.back();
     s.mark("players_3");
@@ -88,10 +97,10 @@ TEST_F(MenusE2E, EveryScreenAndBackTheStackReturnsToTheRightScreen) {
     s.mark("formats_3");
     s.back();
     s.mark("main_2");
-    s.click(320, 196); // team event
+    s.click(MainMenuAreas[1]); // team event
     s.mark("team");
-    s.click(192, 380); // options from the team screen
-    s.click(316, 188); // countries
+    s.click(TeamAreas[3]);    // options from the team screen
+    s.click(OptionsAreas[1]); // countries
     s.mark("countries");
     s.back();
     s.mark("options_4");
@@ -99,7 +108,7 @@ TEST_F(MenusE2E, EveryScreenAndBackTheStackReturnsToTheRightScreen) {
     s.mark("team_2");
     s.back();
     s.mark("main_3");
-    s.click(320, 260); // practice
+    s.click(MainMenuAreas[2]); // practice
     s.mark("practice");
     s.back();
     s.mark("main_4");
@@ -129,14 +138,14 @@ TEST_F(MenusE2E, EveryScreenAndBackTheStackReturnsToTheRightScreen) {
 
 // Main menu -> other formats -> player menu.
 void toPlayerMenu(Script& s) {
-    s.click(320, 236);
-    s.click(420, 324);
+    s.click(MainMenuAreas[3]);
+    s.click(FormatsAreas[17]);
 }
 
 // ... -> new player.
 void toNewPlayer(Script& s) {
     toPlayerMenu(s);
-    s.click(327, 156);
+    s.click(PlayerMenuAreas[4]);
 }
 
 TEST_F(MenusE2E, ANewPlayerIsInPlayersDatAfterARestartThenEditedAndDeleted) {
@@ -151,19 +160,19 @@ TEST_F(MenusE2E, ANewPlayerIsInPlayersDatAfterARestartThenEditedAndDeleted) {
     s.key("A");
     s.key("Enter");
     s.mark("named");
-    s.click(194, 262, 300); // female
-    s.click(196, 229, 400); // handicap 33
+    s.click(NewPlayerAreas[4], 300); // female
+    s.click(NewPlayerAreas[2], 400); // handicap 33
     s.key("3");
     s.key("3");
     s.key("Enter");
     s.mark("female_33");
-    s.click(106, 262, 300); // male: lowered to 28
-    s.click(194, 262, 300); // female again: stays 28
-    s.click(114, 294, 300); // left-handed
-    s.click(394, 198, 300); // driver out
-    s.click(458, 198, 300); // 2-wood in
+    s.click(NewPlayerAreas[3], 300); // male: lowered to 28
+    s.click(NewPlayerAreas[4], 300); // female again: stays 28
+    s.click(NewPlayerAreas[6], 300); // left-handed
+    s.click(NewPlayerAreas[7], 300); // driver out
+    s.click(NewPlayerAreas[8], 300); // 2-wood in
     s.mark("new_done");
-    s.click(320, 372); // save
+    s.click(NewPlayerAreas[25]); // save
     s.back();
     s.back();
     s.quit();
@@ -182,15 +191,15 @@ TEST_F(MenusE2E, ANewPlayerIsInPlayersDatAfterARestartThenEditedAndDeleted) {
     // saved.
     Script e;
     toPlayerMenu(e);
-    e.click(327, 180);
-    e.click(140, 192, 400);
-    e.click(572, 229, 400);
+    e.click(PlayerMenuAreas[1]);
+    e.click(EditPlayerAreas[2], 400);
+    e.click(EditPlayerAreas[28], 400);
     e.key("9");
     e.key("Enter");
-    e.click(256, 284, 300); // 4W: refused, 14 clubs already
-    e.click(224, 284, 300); // 3W out
+    e.click(EditPlayerAreas[12], 300); // 4W: refused, 14 clubs already
+    e.click(EditPlayerAreas[11], 300); // 3W out
     e.mark("edited");
-    e.click(320, 372, 400); // save
+    e.click(EditPlayerAreas[30], 400); // save
     e.back();
     e.back();
     e.back();
@@ -205,10 +214,15 @@ TEST_F(MenusE2E, ANewPlayerIsInPlayersDatAfterARestartThenEditedAndDeleted) {
     // Delete: Anna's row, then delete.
     Script d;
     toPlayerMenu(d);
-    d.click(327, 212);
-    d.click(340, 205, 400);
+    d.click(PlayerMenuAreas[2]);
+    d.click(DeletePlayerAreas[2], 400);
     d.mark("delete_selected");
-    d.click(320, 372, 600);
+    d.click(DeletePlayerAreas[11], 600);
+    d.mark("asked");
+    d.click(372, 236, 600); // the question's "Nein": Anna stays
+    d.mark("kept");
+    d.click(DeletePlayerAreas[11], 600);
+    d.click(268, 236, 600); // "Ja"
     d.mark("deleted");
     d.back();
     d.back();
@@ -219,6 +233,8 @@ TEST_F(MenusE2E, ANewPlayerIsInPlayersDatAfterARestartThenEditedAndDeleted) {
     list = tarnek("--list-players");
     EXPECT_EQ(list.output.find("Anna"), std::string::npos) << list.output;
     EXPECT_NE(list.output.find("4 human players"), std::string::npos);
+    EXPECT_TRUE(same("delete_selected", "kept"));
+    EXPECT_FALSE(same("delete_selected", "asked"));
 }
 
 TEST_F(MenusE2E, NamesStopAtTheirLengthAndTheBackButtonKeepsThePlayerInMemoryOnly) {
@@ -227,11 +243,11 @@ TEST_F(MenusE2E, NamesStopAtTheirLengthAndTheBackButtonKeepsThePlayerInMemoryOnl
     toNewPlayer(s);
     for (int i = 0; i < 12; i++) s.key("Q", 200); // the ninth ends the entry
     s.mark("nine");
-    s.click(200, 196, 400); // the name again, at most 10 now
+    s.click(NewPlayerAreas[1], 72, 12, 400); // the name again, at most 10 now
     for (int i = 0; i < 12; i++) s.key("W", 200);
     s.mark("ten");
-    s.back();          // kept in memory only
-    s.click(327, 252); // statistics lists the new player
+    s.back();                    // kept in memory only
+    s.click(PlayerMenuAreas[3]); // statistics lists the new player
     s.mark("statistics_new");
     s.back();
     s.back();
@@ -245,18 +261,18 @@ TEST_F(MenusE2E, NamesStopAtTheirLengthAndTheBackButtonKeepsThePlayerInMemoryOnl
 
 TEST_F(MenusE2E, ConditionsChangedAreReadBack) {
     Script s;
-    s.click(320, 236);
-    s.click(228, 324); // conditions from the formats
+    s.click(MainMenuAreas[3]);
+    s.click(FormatsAreas[16], 100, 12); // conditions from the formats
     s.mark("before");
-    s.click(404, 196, 400); // wind + 10
-    s.click(404, 196, 400); // wind + 10
-    s.click(404, 316, 400); // firmness + 1
+    s.click(ConditionsAreas[3], 400); // wind + 10
+    s.click(ConditionsAreas[3], 400); // wind + 10
+    s.click(ConditionsAreas[7], 400); // firmness + 1
     s.mark("changed");
     s.back();
-    s.click(228, 324);
+    s.click(FormatsAreas[16], 100, 12);
     s.mark("again");
-    s.click(308, 192, 400); // wind normal
-    s.click(356, 312, 400); // firmness hard
+    s.click(ConditionsAreas[1], 12, 8, 400); // wind normal
+    s.click(ConditionsAreas[6], 12, 8, 400); // firmness hard
     s.mark("normal_hard");
     s.back();
     s.back();
@@ -271,16 +287,16 @@ TEST_F(MenusE2E, ConditionsChangedAreReadBack) {
 TEST_F(MenusE2E, HelpPagesAndTheScreenRestoredByteForByte) {
     Script s;
     s.mark("main");
-    s.click(596, 372);
+    s.click(MainMenuAreas[6]);
     s.mark("help_1");
     s.key("Down", 1500);
     s.mark("help_2");
     s.key("Enter", 1500);
     s.mark("main_after");
-    s.click(320, 236); // a topic from a screen of its own, closed by its exit button
-    s.click(596, 372);
+    s.click(MainMenuAreas[3]); // a topic from a screen of its own, closed by its exit button
+    s.click(FormatsAreas[18]);
     s.mark("formats_help");
-    s.click(320, 364);
+    s.click(HelpPageAreas[0]);
     s.mark("formats_after");
     s.back();
     s.quit();
@@ -328,9 +344,9 @@ TEST_F(MenusE2E, TheLanguageButtonSwitchesAndKeepsTheEdition) {
 TEST_F(MenusE2E, TheQuitScreenStaysOrEnds) {
     Script s;
     s.mark("main");
-    s.click(40, 372);
+    s.click(MainMenuAreas[0]);
     s.mark("quit");
-    s.click(584, 372); // stay
+    s.click(QuitAreas[0]); // stay
     s.mark("main_again");
     s.quit();
     ProgramRun r = tarnek("", s.text);
@@ -343,19 +359,19 @@ TEST_F(MenusE2E, TheQuitScreenStaysOrEnds) {
 TEST_F(MenusE2E, LineUpsStartTheirFormatOnlyWithAFieldTheyAllow) {
     Script s;
     s.mark("main");
-    s.click(320, 236);
-    s.click(148, 268);      // skins
-    s.click(468, 189, 300); // one golfer
+    s.click(MainMenuAreas[3]);
+    s.click(FormatsAreas[5]);            // skins
+    s.click(LineUpSinglesAreas[5], 300); // one golfer
     s.mark("skins_one");
-    s.click(320, 340, 600); // start refused
+    s.click(LineUpSinglesAreas[11], 600); // start refused
     s.mark("skins_refused");
     s.back();
-    s.click(332, 172); // four-ball medal: pairs
-    s.click(468, 189, 300);
-    s.click(468, 213, 300);
-    s.click(468, 237, 300);
+    s.click(FormatsAreas[6]); // four-ball medal: pairs
+    s.click(LineUpPairsAreas[5], 300);
+    s.click(LineUpPairsAreas[6], 300);
+    s.click(LineUpPairsAreas[7], 300);
     s.mark("pairs_three");
-    s.click(320, 340, 600); // odd: refused
+    s.click(LineUpPairsAreas[11], 600); // odd: refused
     s.mark("pairs_refused");
     s.back();
     // A start that is allowed goes on to the course (the round's own tests play it; this
@@ -370,22 +386,22 @@ TEST_F(MenusE2E, LineUpsStartTheirFormatOnlyWithAFieldTheyAllow) {
 
 TEST_F(MenusE2E, TeamPlacesAndCountriesAreGiven) {
     Script s;
-    s.click(320, 196); // team event
+    s.click(MainMenuAreas[1]); // team event
     s.mark("team");
-    s.click(150, 316, 300); // match 1, golfer 1
-    s.click(200, 157, 600); // the first human takes the place
+    s.click(TeamAreas[26], 62, 12, 300); // match 1, golfer 1
+    s.click(TeamAreas[4], 80, 12, 600);  // the first human takes the place
     s.mark("team_placed");
-    s.click(150, 340, 300); // golfer 2
-    s.click(200, 157, 600); // the same human again: refused, still selected
-    s.click(150, 340, 300); // drop the selection
+    s.click(TeamAreas[27], 62, 12, 300); // golfer 2
+    s.click(TeamAreas[4], 80, 12, 600);  // the same human again: refused, still selected
+    s.click(TeamAreas[27], 62, 12, 300); // drop the selection
     s.mark("team_refused");
-    s.click(192, 380); // options, then countries
-    s.click(316, 188);
+    s.click(TeamAreas[3]); // options, then countries
+    s.click(OptionsAreas[1]);
     s.mark("countries");
-    s.click(200, 296, 300);                              // the first side
-    for (int i = 0; i < 40; i++) s.click(492, 192, 150); // the strip to the right
+    s.click(CountryAreas[12], 300);                              // the first side
+    for (int i = 0; i < 40; i++) s.click(CountryAreas[15], 150); // the strip to the right
     s.mark("strip");
-    s.click(104, 160, 600); // a free country
+    s.click(CountryAreas[1], 600); // a free country
     s.mark("country_given");
     s.back();
     s.back();
@@ -430,9 +446,9 @@ TEST_F(MenusE2E, StatisticsAndTheWarningsOfThePlayerMenu) {
     writeRoster(game / "PLAYERS.DAT", 4);
     Script s;
     toPlayerMenu(s);
-    s.click(327, 252);
+    s.click(PlayerMenuAreas[3]);
     s.mark("statistics");
-    s.click(190, 184, 400); // the second player: no rounds, blank averages
+    s.click(StatisticsAreas[2], 46, 8, 400); // the second player: no rounds, blank averages
     s.mark("statistics_2");
     s.back();
     s.back();
@@ -447,7 +463,8 @@ TEST_F(MenusE2E, StatisticsAndTheWarningsOfThePlayerMenu) {
         Script w;
         toPlayerMenu(w);
         w.mark("players");
-        w.click(327, humans ? 156 : 180); // new with ten players, edit with none
+        w.click(humans ? PlayerMenuAreas[4]
+                       : PlayerMenuAreas[1]); // new with ten players, edit with none
         w.mark("warning");
         w.key("Enter", 1500);
         w.mark("players_after");
@@ -459,6 +476,28 @@ TEST_F(MenusE2E, StatisticsAndTheWarningsOfThePlayerMenu) {
         EXPECT_FALSE(same("players", "warning")) << humans;
         EXPECT_TRUE(same("players", "players_after")) << humans;
     }
+}
+
+TEST_F(MenusE2E, APressHeldFromHelpDeletesNobody) {
+    writeRoster(game / "PLAYERS.DAT", 4);
+    std::string before = tarnek("--list-players").output;
+    Script s;
+    toPlayerMenu(s);
+    s.click(PlayerMenuAreas[2]);
+    s.click(DeletePlayerAreas[2], 400);
+    s.click(DeletePlayerAreas[12], 2500); // help
+    // held on help's end button, which lies over the delete button
+    s.at("move 320 364", 100);
+    s.at("press left", 3000);
+    s.at("release left", 1500);
+    s.mark("after_help");
+    s.back();
+    s.back();
+    s.back();
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_EQ(tarnek("--list-players").output, before);
 }
 
 } // namespace

@@ -234,6 +234,41 @@ TEST_F(ShotE2E, HidingAndShowingThePanelsLeavesThePictureUnchanged) {
     EXPECT_NE(before, readText(r.frames / "hidden.png"));
 }
 
+// Every panel, opened and closed, leaves the picture as it was: the aim marker dragged after
+// it leaves nothing at its old place, and a dragged icon leaves no copy behind.
+TEST_F(ShotE2E, PanelsAndDragsLeaveThePictureAsItWas) {
+    const GameRun start = play(3, "500 close\n");
+    const auto screen = linesStarting(start.log, "screen");
+    ASSERT_EQ(screen.size(), 1u);
+    const std::string marker = std::to_string(field(screen[0], "marker")) + " " +
+                               std::to_string(field(screen[0], "marker", 1));
+    const std::string aim = "3000 move " + marker +
+                            "\n3100 press left\n3200 move 400 150\n"
+                            "3300 release left\n3400 move 300 250\n3500 mark after\n3600 close\n";
+    const GameRun plain = play(3, aim);
+    const std::string want = readText(plain.frames / "after.png");
+    ASSERT_FALSE(want.empty());
+    const struct {
+        const char* name;
+        const char* script;
+    } cases[] = {
+        {"club panel", "500 click 598 244\n1500 click 408 48\n"},
+        {"flag pointer", "500 click 598 344\n"},
+        {"info panel", "500 click 39 246\n1500 click 258 18\n"},
+        {"zoom map", "500 click 38 130\n1500 click 32 52\n"},
+        {"probe", "500 move 41 305\n600 press left\n900 release left\n"},
+        // The options icon dragged away and back where it was.
+        {"moved icon", "500 move 38 34\n600 press right\n800 move 300 60\n1000 release right\n"
+                       "1500 move 318 80\n1600 press right\n1800 move 20 10\n"
+                       "2000 release right\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameRun r = play(3, std::string(c.script) + aim);
+        EXPECT_EQ(readText(r.frames / "after.png"), want);
+    }
+}
+
 TEST_F(ShotE2E, AMovedIconStaysThereForTheNextStroke) {
     // The right button picks the options icon up; it drops where the button is let go.
     const std::string moved = "500 move 38 34\n600 press right\n800 move 300 60\n"

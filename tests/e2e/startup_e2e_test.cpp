@@ -110,6 +110,19 @@ TEST_F(StartupE2E, SoundBlasterPlaysTheSplashSoundThenTheMenuMusic) {
     EXPECT_NEAR(music.rightHz, 330, 3);
 }
 
+// Only a run that plays opens the audio output: a report leaves machine.cfg's WAV file alone.
+TEST_F(StartupE2E, ReportsLeaveTheAudioFileAlone) {
+    std::ofstream(game / "machine.cfg", std::ios::app) << "audio = wav out.wav\n";
+    for (const char* report : {"--list-players", "--list-saves", "--config-report"}) {
+        SCOPED_TRACE(report);
+        std::ofstream(game / "out.wav") << "kept";
+        tarnek(report);
+        EXPECT_EQ(readBytes(game / "out.wav"), std::vector<uint8_t>({'k', 'e', 'p', 't'}));
+    }
+    tarnek("", "700 close\n");
+    EXPECT_GT(fs::file_size(game / "out.wav"), 44u);
+}
+
 TEST_F(StartupE2E, ClosingTheWindowIsTheNormalEnd) {
     ProgramRun r = tarnek("", "700 close\n");
     EXPECT_EQ(r.exitCode, 1);

@@ -1,8 +1,10 @@
 #include "pc/dosfile.h"
+#include "pc/internal.h"
 #include "pc/regs.h"
 #include "tests/support/machine_fixture.h"
 
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +53,61 @@ TEST_F(DosFileTest, LongHostNamesFindThemselvesBeforeTheirDosNames) {
     EXPECT_EQ(readAll("longfolder-two\\a.txt", "rb"), "two");
     EXPECT_EQ(readAll("LONGFOLDER-ONE\\A.TXT", "rb"), "one");
     EXPECT_EQ(readAll("longfolder-three\\a.txt", "rb"), "dos"); // cut to LONGFOLD
+}
+
+// A host name longer than 8.3 is seen under an alias of its own, never as the 8.3 name its
+// cut would give: a backup next to PLAYERS.DAT is neither read nor written in its place.
+TEST_F(DosFileTest, LongerHostNamesGetAliasesThatCannotCollide) {
+    write("PLAYERS.DAT.backup", "backup");
+    write("golf.cfg.bak", "old cfg");
+    write("PLAYER~1.DAT", "taken");
+    write("players.dat.copy", "copy");
+    EXPECT_EQ(readAll("PLAYERS.DAT", "rb"), "<missing>");
+    EXPECT_EQ(readAll("golf.cfg", "rb"), "mode256\r\nend\r\n\x1Atrailing"); // the exact name wins
+    std::filesystem::remove(root / "Golf.Cfg");
+    EXPECT_EQ(readAll("GOLF.CFG", "rb"), "<missing>");
+    EXPECT_EQ(readAll("GOLF~1.CFG", "rb"), "old cfg");
+    EXPECT_EQ(readAll("PLAYER~1.DAT", "rb"), "taken");
+    EXPECT_EQ(readAll("PLAYER~2.DAT", "rb"), "backup"); // host names in order
+    EXPECT_EQ(readAll("player~3.dat", "rb"), "copy");
+
+    DosFile* f = dosOpen("PLAYERS.DAT", "wb");
+    ASSERT_TRUE(f);
+    dosPuts("new", f);
+    dosClose(f);
+    EXPECT_EQ(readAll("PLAYERS.DAT", "rb"), "new");
+    EXPECT_EQ(readAll("PLAYERS.DAT.backup", "rb"), "backup");
+    EXPECT_EQ(readAll("PLAYER~2.DAT", "rb"), "backup");
+
+    DosFind find;
+    std::vector<std::string> names;
+    for (int rc = dosFindFirst("*.*", 0, &find); rc == 0; rc = dosFindNext(&find))
+        names.push_back(find.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"PLAYERS.DAT", "PLAYER~2.DAT", "PLAYER~1.DAT",
+                                               "GOLF~1.CFG", "PLAYER~3.DAT"})); // by host name
+}
+
+// Each folder is listed once; the program's own changes and changes made beside it are seen.
+TEST_F(DosFileTest, FoldersAreListedOnceUntilTheyChange) {
+    const int before = pcFolderListings();
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(readAll("GOLF\\data\\MAPFILES\\mapvrough.cmp", "rb"), "map");
+        EXPECT_EQ(readAll("golf.cfg", "rb").substr(0, 7), "mode256");
+        EXPECT_EQ(readAll("nothere.dat", "rb"), "<missing>");
+    }
+    const int listed = pcFolderListings() - before;
+    EXPECT_LE(listed, 4); // the root, golf, data, mapfiles
+    DosFile* f = dosOpen("Later.txt", "wb");
+    ASSERT_TRUE(f);
+    dosClose(f);
+    EXPECT_EQ(readAll("LATER.TXT", "rb"), "");
+    EXPECT_EQ(dosRename("later.txt", "moved.txt"), 0);
+    EXPECT_EQ(readAll("LATER.TXT", "rb"), "<missing>");
+    EXPECT_EQ(readAll("MOVED.TXT", "rb"), "");
+    EXPECT_EQ(dosRemove("moved.txt"), 0);
+    EXPECT_EQ(readAll("MOVED.TXT", "rb"), "<missing>");
+    write("outside.txt", "beside");
+    EXPECT_EQ(readAll("OUTSIDE.TXT", "rb"), "beside");
 }
 
 TEST_F(DosFileTest, TextModeTranslatesLineEndsAndStopsAtCtrlZ) {
@@ -140,6 +197,24 @@ TEST_F(MachineTest, DriveMappedToTheHostRoot) {
     EXPECT_EQ(dosChdir("C:\\"), 0);
     DosFind f;
     EXPECT_EQ(dosFindFirst("C:\\*.*", DOS_DIRECTORY, &f), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Links inside a drive's folder are followed, also to folders outside it: the play command's
+// discs are links. Only ".." in a DOS path is refused.
+TEST_F(DosFileTest, LinksInsideADriveAreFollowed) {
+    write("outside/DISC/LABEL.TXT", "disc one");
+    std::string drive = (root / "drive").string(), outside = (root / "outside").string();
+    write("drive/GOLF.CFG", "cfg");
+    ASSERT_EQ(symlink((outside + "/DISC").c_str(), (drive + "/CD").c_str()), 0);
+    ASSERT_EQ(symlink((outside + "/DISC/LABEL.TXT").c_str(), (drive + "/NOTE.TXT").c_str()), 0);
+    dosMapDrive(3, drive.c_str());
+    EXPECT_EQ(readAll("D:\\CD\\LABEL.TXT", "rb"), "disc one");
+    EXPECT_EQ(readAll("D:\\NOTE.TXT", "rb"), "disc one");
+    EXPECT_EQ(readAll("D:\\..\\outside\\DISC\\LABEL.TXT", "rb"), "<missing>");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "pc/backend.h"
 #include "pc/clock.h"
+#include "pc/internal.h"
 #include "pc/memory.h"
 #include "pc/ports.h"
 #include "pc/regs.h"
@@ -66,11 +67,34 @@ TEST_F(HardwareTest, KeyboardBytesArriveOneInterruptEach) {
     pcKeyboardScancode(0x4B, true, true); // grey cursor left
     pcKeyboardScancode(0x4B, false, true);
     pcDelayMs(1);
+    ASSERT_EQ(SeenCount, 2); // the release waits until a poll has seen the key down
+    pcDelayMs(100);
     ASSERT_EQ(SeenCount, 4);
     EXPECT_EQ(Seen[0], 0xE0);
     EXPECT_EQ(Seen[1], 0x4B);
     EXPECT_EQ(Seen[2], 0xE0);
     EXPECT_EQ(Seen[3], 0xCB);
+}
+
+TEST_F(HardwareTest, KeyTapsAreHeldLongEnoughAndHeldKeysAreNot) {
+    SeenCount = 0;
+    pcSetVector(0x09, recordKey);
+    pcKeyboardScancode(0x1C, true, false); // Enter tapped for a few ms, then A typed
+    pcKeyboardScancode(0x1C, false, false);
+    pcKeyboardScancode(0x1E, true, false);
+    for (int ms = 0; ms < 50; ms += 10) {
+        pcDelayMs(10);
+        ASSERT_EQ(SeenCount, 1) << ms; // Enter down, the rest behind its release
+    }
+    pcDelayMs(30);
+    ASSERT_EQ(SeenCount, 3);
+    EXPECT_EQ(Seen[1], 0x9C);
+    EXPECT_EQ(Seen[2], 0x1E);
+    pcDelayMs(200); // held past the tap time: its release goes out at once
+    pcKeyboardScancode(0x1E, false, false);
+    pcDelayMs(1);
+    ASSERT_EQ(SeenCount, 4);
+    EXPECT_EQ(Seen[3], 0x9E);
 }
 
 TEST_F(HardwareTest, MouseDriverHalvesTheVerticalInGraphicsModes) {
@@ -112,6 +136,8 @@ TEST_F(HardwareTest, MouseTapBetweenTwoReadsIsSeenOnce) {
     };
     pcMouseButtons(1);
     pcMouseButtons(0);
+    int x, y;
+    pcMousePosition(&x, &y); // a backend's look at the position leaves the press
     EXPECT_EQ(buttons(), 1); // down and up within one frame still reads as a press
     EXPECT_EQ(buttons(), 0);
     pcMouseButtons(2);

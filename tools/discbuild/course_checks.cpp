@@ -9,8 +9,8 @@
 
 #include "game/base/buffers.h"
 #include "game/course/camera.h"
-#include "game/course/composite.h"
 #include "game/course/course_write.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"
@@ -18,6 +18,7 @@
 #include "game/graphics/cmp.h"
 #include "game/round/practice_spots.h"
 #include "tools/discbuild/course_build.h"
+#include "tools/discbuild/disc_paths.h"
 #include "tools/discbuild/flyby_film.h"
 
 namespace {
@@ -301,15 +302,15 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
     for (size_t k = 0; k < grid.size(); k++)
         lie[k] = uint8_t(queryGround(grid[k].p.x / 1024, grid[k].p.y / 1024).groundType);
     for (int v = 0; v < views; v++) {
-        std::snprintf(name, sizeof name, "%s/golf/data/hole%d/screens/p%04d.cmp", disc.c_str(),
-                      b.number, v + 1);
+        std::snprintf(name, sizeof name, "%s%s", disc.c_str(),
+                      hostPath(ViewPicturePath, b.number, v + 1).c_str());
         if (decodedSize(readFile(name), ViewPictureBytes, &buf) != ViewPictureBytes) {
             std::fprintf(stderr, "discbuild: %s does not decode to %d bytes\n", name,
                          ViewPictureBytes);
             return 1;
         }
-        std::snprintf(name, sizeof name, "%s/golf/data/hole%d/screens/z%04d.cmp", disc.c_str(),
-                      b.number, v + 1);
+        std::snprintf(name, sizeof name, "%s%s", disc.c_str(),
+                      hostPath(ViewDepthPath, b.number, v + 1).c_str());
         if (decodedSize(readFile(name), ViewDepthBytes, &buf) != ViewDepthBytes) {
             std::fprintf(stderr, "discbuild: %s does not decode to %d bytes\n", name,
                          ViewDepthBytes);
@@ -347,7 +348,7 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
             }
         }
     }
-    std::snprintf(name, sizeof name, "%s/golf/data/hole%d/zoom_map.cmp", disc.c_str(), b.number);
+    std::snprintf(name, sizeof name, "%s%s", disc.c_str(), hostPath(ZoomMapPath, b.number).c_str());
     const std::vector<uint8_t> zoom = readFile(name);
     if (zoom.size() > size_t(ZoomMapBytes) ||
         decodedSize(zoom, size_t(b.zoomWidth) * b.zoomHeight, &buf) !=
@@ -357,9 +358,11 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
         return 1;
     }
     // The fly-over film replays to the frames rendered.
-    std::snprintf(name, sizeof name, "%s/golf/data/flybys/flyby%02d.bpp", disc.c_str(), b.number);
+    std::snprintf(name, sizeof name, "%s%s", disc.c_str(),
+                  hostPath(FlybyFramePath, b.number).c_str());
     std::vector<uint8_t> frame = readFile(name);
-    std::snprintf(name, sizeof name, "%s/golf/data/flybys/flyby%02d.out", disc.c_str(), b.number);
+    std::snprintf(name, sizeof name, "%s%s", disc.c_str(),
+                  hostPath(FlybyFilmPath, b.number).c_str());
     const std::vector<uint8_t> out = readFile(name);
     if (frame.size() != size_t(FlybyFrameBytes) || out.size() < 2) {
         std::fprintf(stderr, "discbuild: hole %d: fly-over files of the wrong size\n", b.number);

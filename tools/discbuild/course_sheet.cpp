@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/base/disc_layout.h"
 #include "game/course/ground.h"
 #include "pc/png.h"
 #include "tools/discbuild/course_build.h"
@@ -65,9 +66,9 @@ int writeContactSheet(const HoleBuild& b, const std::string& path) {
     // Beside the plan: the last fly-over frame.
     if (!b.flyFrames.empty() && !b.flyFrames[0].empty() && W > planW + 230) {
         const Palette game = gamePalette();
-        for (int y = 0; y < 140; y++)
-            for (int x = 0; x < 224; x++) {
-                const uint8_t c = b.flyFrames[0][size_t(y) * 224 + x];
+        for (int y = 0; y < FlybyFrameH; y++)
+            for (int x = 0; x < FlybyFrameW; x++) {
+                const uint8_t c = b.flyFrames[0][size_t(y) * FlybyFrameW + x];
                 put(planW + 8 + x, py0 + y, game[c * 3] * 4, game[c * 3 + 1] * 4,
                     game[c * 3 + 2] * 4);
             }

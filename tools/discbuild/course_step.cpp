@@ -20,6 +20,7 @@
 #include "game/graphics/cmp.h"
 #include "game/graphics/cmp_encode.h"
 #include "tools/discbuild/course_build.h"
+#include "tools/discbuild/disc_paths.h"
 #include "tools/discbuild/flyby_film.h"
 #include "tools/discbuild/render_quant.h"
 #include "tools/discbuild/render_view.h"
@@ -103,11 +104,6 @@ std::string inputHash(const BuildContext& ctx) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
     return buf;
-}
-
-// Holes on each disc.
-bool onDisc(int disc, int hole) {
-    return disc == 1 ? (hole <= 13 || hole == 19) : hole >= 6;
 }
 
 struct Progress {
@@ -256,8 +252,8 @@ struct Runner {
 
     std::vector<std::string> discsOf(int hole) const {
         std::vector<std::string> d;
-        if (onDisc(1, hole)) d.push_back(ctx->disc1());
-        if (onDisc(2, hole)) d.push_back(ctx->disc2());
+        if (holeOnDisc(1, hole)) d.push_back(ctx->disc1());
+        if (holeOnDisc(2, hole)) d.push_back(ctx->disc2());
         return d;
     }
     void addTime(int s, double v) {
@@ -284,14 +280,9 @@ struct Runner {
         const std::vector<uint8_t> p = cmpEncode(vb.picture.data(), vb.picture.size());
         const std::vector<uint8_t> z = cmpEncode(vb.depth.data(), vb.depth.size());
         const double te = since(t2);
-        char name[64];
         for (const std::string& d : discsOf(b.number)) {
-            std::snprintf(name, sizeof name, "/golf/data/hole%d/screens/p%04d.cmp", b.number,
-                          view + 1);
-            if (!writeBytes(d + name, p)) failed = 1;
-            std::snprintf(name, sizeof name, "/golf/data/hole%d/screens/z%04d.cmp", b.number,
-                          view + 1);
-            if (!writeBytes(d + name, z)) failed = 1;
+            if (!writeBytes(d + hostPath(ViewPicturePath, b.number, view + 1), p)) failed = 1;
+            if (!writeBytes(d + hostPath(ViewDepthPath, b.number, view + 1), z)) failed = 1;
         }
         // Ground pixels for the unprojection check.
         std::vector<PixelProbe>& probes = b.probes[size_t(view)];
@@ -444,21 +435,14 @@ int writeHoleFiles(Runner& run, HoleBuild& b) {
         return 1;
     }
     std::vector<uint8_t> out = flybyOutFile(b.flyFrames);
-    char name[64];
     bool ok = true;
     for (const std::string& d : run.discsOf(b.number)) {
-        std::snprintf(name, sizeof name, "/golf/data/hole%d/hole.dat", b.number);
-        ok = ok && writeBytes(d + name, dat.data(), dat.size());
-        std::snprintf(name, sizeof name, "/golf/data/hole%d/zoom_map.cmp", b.number);
-        ok = ok && writeBytes(d + name, zoom);
-        std::snprintf(name, sizeof name, "/golf/data/mapfiles/map%d", b.number);
-        ok = ok && writeBytes(d + name, b.mapFile);
-        std::snprintf(name, sizeof name, "/golf/data/cameras/cam%d", b.number);
-        ok = ok && writeBytes(d + name, cam);
-        std::snprintf(name, sizeof name, "/golf/data/flybys/flyby%02d.bpp", b.number);
-        ok = ok && writeBytes(d + name, b.flyFrames[0]);
-        std::snprintf(name, sizeof name, "/golf/data/flybys/flyby%02d.out", b.number);
-        ok = ok && writeBytes(d + name, out);
+        ok = ok && writeBytes(d + hostPath(HoleDatPath, b.number), dat.data(), dat.size());
+        ok = ok && writeBytes(d + hostPath(ZoomMapPath, b.number), zoom);
+        ok = ok && writeBytes(d + hostPath(GroundMapPath, b.number), b.mapFile);
+        ok = ok && writeBytes(d + hostPath(CameraFilePath, b.number), cam);
+        ok = ok && writeBytes(d + hostPath(FlybyFramePath, b.number), b.flyFrames[0]);
+        ok = ok && writeBytes(d + hostPath(FlybyFilmPath, b.number), out);
     }
     if (!ok) std::fprintf(stderr, "discbuild: hole %d: cannot write its files\n", b.number);
     return ok ? 0 : 1;
@@ -497,7 +481,7 @@ int buildCourseData(const BuildContext& ctx) {
     const fs::path stamp = fs::path(ctx.out) / "discs" / ".course-hash";
     if (!ctx.contactSheet && !ctx.printSpots && readAll(stamp) == hash &&
         fs::exists(fs::path(ctx.disc1()) / "LABEL.TXT") &&
-        fs::exists(fs::path(ctx.gameFolder()) / "TARNEK.DAT")) {
+        fs::exists(fs::path(ctx.gameFolder()) / FlyoverFileName)) {
         std::fprintf(stderr, "discbuild: course up to date (%s)\n", hash.c_str());
         return 0;
     }
@@ -575,13 +559,11 @@ int buildCourseData(const BuildContext& ctx) {
         if (writeHoleFiles(run, b)) return 1;
     // Backdrops, label files, fly-over cameras of all holes.
     for (const std::string& d : {ctx.disc1(), ctx.disc2()}) {
-        for (int n = 0; n < 8; n++) {
-            char name[48];
-            std::snprintf(name, sizeof name, "/golf/data/menus/back%d.cmp", n + 1);
-            if (!writeBytes(d + name, run.backdropFiles[size_t(n)])) return 1;
-        }
+        for (int n = 0; n < HoleBackdropCount; n++)
+            if (!writeBytes(d + hostPath(HoleBackdropPath, n + 1), run.backdropFiles[size_t(n)]))
+                return 1;
     }
-    for (int n = 0; n < 8; n++) {
+    for (int n = 0; n < HoleBackdropCount; n++) {
         std::vector<uint8_t> check(ViewPictureBytes + 1);
         const std::vector<uint8_t>& f = run.backdropFiles[size_t(n)];
         const CmpResult r = cmpDecode(check.data(), check.size(), f.data(), f.size(), check.size());
@@ -591,21 +573,22 @@ int buildCourseData(const BuildContext& ctx) {
             return 1;
         }
     }
-    const std::string label1 = "Orvalle CD-ROM\r\nDisc number : 1\r\n",
-                      label2 = "Orvalle CD-ROM\r\nDisc number : 2\r\n";
-    if (!writeBytes(ctx.disc1() + "/LABEL.TXT", label1.data(), label1.size()) ||
-        !writeBytes(ctx.disc2() + "/LABEL.TXT", label2.data(), label2.size()))
-        return 1;
-    std::vector<uint8_t> tarnek(19 * 1536, 0);
+    for (int disc = 1; disc <= 2; disc++) {
+        const std::string label = std::string(DiscLabelTitle) + "\r\n" + DiscLabelNumberPrefix +
+                                  char('0' + disc) + "\r\n";
+        const std::string root = disc == 1 ? ctx.disc1() : ctx.disc2();
+        if (!writeBytes(root + hostPath(DiscLabelPath), label.data(), label.size())) return 1;
+    }
+    std::vector<uint8_t> tarnek(FlyoverFileHoles * FlyoverRecordBytes, 0);
     for (HoleBuild& b : builds) {
         const std::vector<uint8_t> rec = writeFlyoverRecord(b.flyEyes, b.flyTargets);
-        std::copy(rec.begin(), rec.end(), tarnek.begin() + (b.number - 1) * 1536);
+        std::copy(rec.begin(), rec.end(), tarnek.begin() + (b.number - 1) * FlyoverRecordBytes);
     }
-    if (!writeBytes(ctx.gameFolder() + "/TARNEK.DAT", tarnek)) return 1;
+    if (!writeBytes(fs::path(ctx.gameFolder()) / FlyoverFileName, tarnek)) return 1;
     // Checks on what was written.
     t0 = Clock::now();
     for (HoleBuild& b : builds) {
-        const std::string disc = onDisc(1, b.number) ? ctx.disc1() : ctx.disc2();
+        const std::string disc = holeOnDisc(1, b.number) ? ctx.disc1() : ctx.disc2();
         if (checkHoleFiles(b, disc, ctx.quick) || checkTeeShots(b)) return 1;
         if (ctx.contactSheet) {
             char name[48];

@@ -1,6 +1,7 @@
 // The game folder (program, golf.cfg, machine.cfg, GOLF.BAT) and the update disc.
 #include "tools/discbuild/gamefolder_step.h"
 
+#include "tools/discbuild/gamefolder_icon.h"
 #include "tools/discbuild/steps.h"
 
 #include <cstdio>
@@ -31,6 +32,10 @@ static const char* MachineCfg =
     "changer = auto  # turns to the next disc when the game waits for one (manual: F11 only)\n"
     "audio = sdl     # sdl, off, or wav FILE\n"
     "volume = 100    # effects and music, 0..100 (two values: each its own)\n"
+    "aspect = 4:3    # 640 x 400 as the monitors of its time showed it (square: aspect = 1:1)\n"
+    "scaling = fit   # integer, fit (the largest in proportion) or stretch\n"
+    "title = Orvalle\n"
+    "icon = ORVALLE.BMP\n"
     "current = C:\\\n";
 
 static const char* UpdateTxt =
@@ -75,7 +80,7 @@ int writeGameFolder(const BuildContext& ctx, const std::string& programDir) {
         return 1;
     }
     if (!writeText(game / "golf.cfg", GolfCfg) || !writeText(game / "GOLF.BAT", GolfBat) ||
-        !writeText(game / "machine.cfg", MachineCfg)) {
+        !writeText(game / "machine.cfg", MachineCfg) || !writeWindowIcon(game / WindowIconFile)) {
         std::fprintf(stderr, "discbuild: cannot write the game folder %s\n", game.c_str());
         return 1;
     }

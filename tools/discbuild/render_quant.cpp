@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "game/course/composite.h"
+#include "game/course/camera.h"
+#include "game/course/depth.h"
 #include "tools/discbuild/ui_palette.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "tools/discbuild/ui_pictures.h"
 
+#include "game/base/disc_layout.h"
 #include "game/base/texts.h"
 #include "game/startup/resource_table.h"
 
@@ -214,7 +215,7 @@ static Canvas textPlate(int w, int h, const char* text, uint8_t face) {
 
 // The shot panels (layouts of their hot spots are the shot screen's to match).
 static Canvas clubPanel() {
-    Canvas c = panel(152, 336, gameText(PIC_CLUBS));
+    Canvas c = panel(ClubPanelW, ClubPanelH, gameText(PIC_CLUBS));
     static const char* clubs[17] = {"DR", "2W", "3W", "4W", "5W", "1I", "2I", "3I", "4I",
                                     "5I", "6I", "7I", "8I", "9I", "PW", "SW", "PT"};
     for (int k = 0; k < 17; k++) {
@@ -229,7 +230,7 @@ static Canvas clubPanel() {
 }
 
 static Canvas optionsPanel() {
-    Canvas c = panel(168, 200, gameText(PIC_OPTIONS));
+    Canvas c = panel(OptionsPanelW, OptionsPanelH, gameText(PIC_OPTIONS));
     const char* const names[4] = {gameText(PIC_FLYBY), gameText(PIC_LANDING), gameText(PIC_EFFECTS),
                                   gameText(PIC_COMMENTARY)};
     for (int k = 0; k < 4; k++) {
@@ -242,7 +243,7 @@ static Canvas optionsPanel() {
 }
 
 static Canvas zoomPanel() {
-    Canvas c = panel(153, 336, gameText(PIC_MAP));
+    Canvas c = panel(ZoomPanelW, ZoomPanelH, gameText(PIC_MAP));
     well(c, 14, 22, 126, 164, GC_BLACK);
     const char* const buttons[6] = {gameText(PIC_CLOUDS),     gameText(PIC_SCROLL),
                                     gameText(PIC_VIEW),       gameText(PIC_BACK),
@@ -256,7 +257,7 @@ static Canvas meterPanel(int w, int h, const char* title) {
 }
 
 static Canvas swingMeter() {
-    Canvas c = meterPanel(232, 88, gameText(PIC_SWING));
+    Canvas c = meterPanel(SwingMeterW, SwingMeterH, gameText(PIC_SWING));
     well(c, 20, 30, 184, 18, GC_BLACK);
     for (int p = 0; p < 90; p++) {
         uint8_t col = p >= 42 && p <= 48 ? GC_GREEN : (p % 10 == 0 ? GC_GREY_LIGHT : GC_GREY);
@@ -270,7 +271,7 @@ static Canvas swingMeter() {
 }
 
 static Canvas puttingMeter() {
-    Canvas c = meterPanel(71, 142, nullptr);
+    Canvas c = meterPanel(PuttingMeterW, PuttingMeterH, nullptr);
     well(c, 24, 24, 24, 82, GC_BLACK);
     for (int k = 0; k < 76; k += 15) fillRect(c, 20, 102 - k, 4, 1, GC_WHITE);
     smallButton(c, 6, 112, 59, 24, gameText(PIC_PUTT), GC_AMBER);
@@ -278,7 +279,7 @@ static Canvas puttingMeter() {
 }
 
 static Canvas infoPanel(bool putting) {
-    Canvas c = panel(177, 94, putting ? gameText(PIC_PUTTING) : gameText(PIC_INFO));
+    Canvas c = panel(InfoPanelW, InfoPanelH, gameText(putting ? PIC_PUTTING : PIC_INFO));
     well(c, 26, 20, 68, 70, GC_VALUE_BG);
     if (putting) {
         drawLabel(c, 30, 22, gameText(PIC_DISTANCE), FONT_SMALL);
@@ -288,7 +289,7 @@ static Canvas infoPanel(bool putting) {
 }
 
 static Canvas compass() {
-    Canvas c(73, 73, GC_PANEL);
+    Canvas c(CompassSize, CompassSize, GC_PANEL);
     fillCircle(c, 36, 36, 35, GC_BLACK);
     fillCircle(c, 36, 36, 33, GC_GRASS);
     fillCircle(c, 36, 36, 24, GC_GRASS_LIGHT);
@@ -576,8 +577,8 @@ void addShotPictures(UiFiles& out) {
     add("ex_info.cmp", infoPanel(false), 5000);
     add("stan_ani.cmp", stackFrames(frames(7, stanceFrame)), 5000);
     add("spin_ani.cmp", stackFrames(frames(4, spinFrame)), 5000);
-    Canvas back(68, 65, GC_VALUE_BG);
-    frameRect(back, 0, 0, 68, 65, GC_BLACK);
+    Canvas back(InfoBoxW, InfoBoxH, GC_VALUE_BG);
+    frameRect(back, 0, 0, InfoBoxW, InfoBoxH, GC_BLACK);
     frameRect(back, 1, 1, 66, 63, GC_PANEL_DARK);
     fillRect(back, 4, 40, 60, 1, GC_PANEL_LIGHT);
     add("infoback.cmp", back, 5000);
@@ -593,9 +594,9 @@ void addShotPictures(UiFiles& out) {
     add("ex_spin.cmp", exSpin, 4300);
     add("pow_ani.cmp", stackFrames(frames(4, powerFrame)), 3400);
     add("putting.cmp", puttingMeter(), 1400);
-    // The fly-over window's border: a frame round the 224 x 140 film at (3, 3).
-    Canvas border = plate(234, 150, GC_PANEL, false);
-    fillRect(border, 3, 3, 224, 140, 0);
+    // The fly-over window's border: a frame round the film.
+    Canvas border = plate(FlybyBorderW, FlybyBorderH, GC_PANEL, false);
+    fillRect(border, FlybyFilmInset, FlybyFilmInset, FlybyFrameW, FlybyFrameH, 0);
     frameRect(border, 2, 2, 230, 146, GC_BLACK);
     add("flybor.cmp", border);
 }

@@ -12,16 +12,16 @@ struct EnvCase {
     uint16_t port, irq, dma;
 };
 
-void expectFrom(const char* name, void (*parse)(), const EnvCase& c) {
+void expectFrom(const char* name, SoundEnvironment (*parse)(SoundEnvironment), const EnvCase& c) {
     resetConfig();
     if (c.value)
         setenv(name, c.value, 1);
     else
         unsetenv(name);
-    parse();
-    EXPECT_EQ(SbPort, c.port) << name << "=" << (c.value ? c.value : "(unset)");
-    EXPECT_EQ(SbIrq, c.irq) << c.value;
-    EXPECT_EQ(SbDma, c.dma) << c.value;
+    const SoundEnvironment e = parse({SbPort, SbIrq, SbDma});
+    EXPECT_EQ(e.port, c.port) << name << "=" << (c.value ? c.value : "(unset)");
+    EXPECT_EQ(e.irq, c.irq) << c.value;
+    EXPECT_EQ(e.dma, c.dma) << c.value;
     unsetenv(name);
 }
 

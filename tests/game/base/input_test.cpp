@@ -80,6 +80,7 @@ TEST_F(InputTest, KeysMoveThePointerAndStandForButtons) {
     for (uint8_t c : {0x39, 0x1D, 0x1C}) key(c, false);
     key(0x4D, false, true);
     ButtonsReleased = 0;
+    waitMs(100); // short presses: their releases wait until the keys have been seen
     EXPECT_EQ(pollInput(5), 0);
     EXPECT_EQ(ButtonsReleased, 1);
 }

@@ -9,6 +9,7 @@
 #include "game/course/camera.h"
 #include "game/course/composite.h"
 #include "game/course/course_write.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"

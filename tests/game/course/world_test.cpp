@@ -11,6 +11,40 @@ TEST(World, Isqrt16ReturnsTheLastMidpoint) {
     for (const Case& c : cases) EXPECT_EQ(isqrt16(c.n), c.root) << c.n;
 }
 
+namespace {
+int32_t bisectRoot(uint32_t n) {
+    uint32_t lo = 0, hi = 65536, mid = 0;
+    for (int i = 0; i < 16; i++) {
+        mid = (lo + hi) >> 1;
+        if (n < mid * mid)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return int32_t(mid);
+}
+double quotient(int32_t a, int32_t b) {
+    return double(a) / b;
+}
+} // namespace
+
+TEST(World, Isqrt16AgreesWithTheBisectionAtEverySquareEdge) {
+    int wrong = 0;
+    for (uint32_t k = 1; k <= 65535; k++)
+        for (uint32_t n : {k * k - 1, k * k, k * k + k, k * k + 2 * k})
+            wrong += isqrt16(n) != bisectRoot(n);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(isqrt16(UINT32_MAX), bisectRoot(UINT32_MAX));
+}
+
+TEST(World, NormalizeAndDirToTruncateAsTheDoubleQuotient) {
+    // Integer quotients stand for the truncated double ones; check where they are closest.
+    const int32_t values[] = {INT32_MIN, INT32_MIN + 1, -65535 * 32767, -1,       0,
+                              1,         65535 * 32767, INT32_MAX - 1,  INT32_MAX};
+    for (int32_t len : {1, 3, 255, 32767, 65533, 65535})
+        for (int32_t a : values) EXPECT_EQ(a / len, chop(quotient(a, len))) << a << "/" << len;
+}
+
 TEST(World, Dot16DropsLowByLowAndNeverAnswersZero) {
     EXPECT_EQ(dot16({65536, 0, 0, 0}, {65536, 0, 0, 0}), 65536);
     EXPECT_EQ(dot16({65536, 0, 0, 0}, {0, 65536, 0, 0}), 1);

@@ -1,5 +1,6 @@
 // The game killed while it writes slot 10 and PLAYERS.DAT: whenever it dies, the next start
-// finds each file complete, holding either the previous or the new content.
+// finds each file complete, holding either the previous or the new content, and a slot that
+// loads holds golfers and state of one save.
 #include "game/results/format_state.h"
 #include "game/results/saved_game.h"
 #include "game/results/side_scores.h"
@@ -50,7 +51,7 @@ TEST(KillWhileSaving, EveryFileIsWholeOldOrNew) {
     resetSideScores();
     *lineUpOf(GF_MEDAL) = {2, {0, 20}};
     std::srand(1234);
-    int lastPlay = -1, lastSave = -1, lastPlayers = -1, kills = 0;
+    int lastPlay = -1, lastPlayers = -1, kills = 0, unpaired = 0;
     for (int round = 0; round < 150; round++) {
         // Each run starts where the files left off, as the next start of the game would.
         int start = 1000 * (round + 1);
@@ -82,10 +83,15 @@ TEST(KillWhileSaving, EveryFileIsWholeOldOrNew) {
             ASSERT_EQ(save, SAVE_OK);
             EXPECT_EQ(game.format, GF_MEDAL);
             for (int16_t s : game.sideScores) EXPECT_EQ(s, game.sideScores[0]);
-            // The golfers' file is replaced first: the state is that game's or the one before.
-            int gs = game.sideScores[0];
-            EXPECT_TRUE(gs == gp % 30000 || gs == (gp - 1) % 30000 || gs == lastSave) << gs;
-            lastSave = gs;
+            // A slot that loads is one whole save; a kill between the renames leaves a pair
+            // that is refused.
+            int pair = readSlot(AutoSaveSlot, snapshot, saved, game);
+            if (pair == SAVE_UNPAIRED) {
+                unpaired++;
+            } else {
+                ASSERT_EQ(pair, SAVE_OK);
+                EXPECT_EQ(game.sideScores[0], gp % 30000);
+            }
         }
         if (roster != PLAYERS_MISSING) {
             ASSERT_EQ(roster, PLAYERS_OK);
@@ -96,6 +102,7 @@ TEST(KillWhileSaving, EveryFileIsWholeOldOrNew) {
         }
     }
     EXPECT_EQ(kills, 150);
+    EXPECT_LT(unpaired, kills);
     EXPECT_GE(lastPlay, 0);
     EXPECT_GE(lastPlayers, 0);
 }

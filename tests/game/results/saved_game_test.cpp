@@ -2,6 +2,7 @@
 #include "game/results/format_state.h"
 #include "game/results/saved_game.h"
 #include "game/results/side_scores.h"
+#include "game/results/slot_screens.h"
 #include "game/roster/file_replace.h"
 #include "game/roster/roster.h"
 #include "game/roster/team_table.h"
@@ -19,9 +20,13 @@ class SavedGames : public ::testing::Test {
         resetFormatState();
         resetSideScores();
         resetFileFaults();
+        resetSaveTrouble();
         CurrentSlot = 1;
     }
-    void TearDown() override { resetFileFaults(); }
+    void TearDown() override {
+        resetFileFaults();
+        resetSaveTrouble();
+    }
 
     // Distinct bytes in every record of both copies (names terminated).
     static void fillCopies(int seed) {
@@ -318,8 +323,8 @@ TEST_F(SavedGames, DamagedFilesAreFatalAndChangeNothing) {
     EXPECT_EQ(loadGame(), GF_MEDAL);
 }
 
-// A disc that stops part-way through a save: fatal, with the message of the file being
-// written, and both old files as they were.
+// A disc that stops part-way through a save: no save, both old files as they were, the
+// file being written named once on standard error, and the game goes on.
 TEST_F(SavedGames, InterruptedSaveLeavesTheOldSlot) {
     medalGame();
     ASSERT_EQ(saveGame(GF_MEDAL), 0);
@@ -328,27 +333,70 @@ TEST_F(SavedGames, InterruptedSaveLeavesTheOldSlot) {
     SideScores[0].score = 1234;
     struct Stop {
         long budget;
-        const char* message;
-    } stops[] = {{0, "Error saving players"},
-                 {1, "Error saving players"},
-                 {9176, "Error saving players"},
-                 {18351, "Error saving players"},
-                 {18352, "Error saving tournament file"},
-                 {18352 + 400, "Error saving tournament file"},
-                 {18352 + 766, "Error saving tournament file"}};
+        const char* told;
+    } stops[] = {{0, "PLAY01.GAM could not be saved: No space left on device"},
+                 {1, "PLAY01.GAM"},
+                 {9176, "PLAY01.GAM"},
+                 {18351, "PLAY01.GAM"},
+                 {18352, "SAVE01.GAM could not be saved: No space left on device"},
+                 {18352 + 400, "SAVE01.GAM"},
+                 {18352 + 766, "SAVE01.GAM"}};
     for (const Stop& s : stops) {
         SCOPED_TRACE(s.budget);
-        EXPECT_FATAL((FileFaults.writeBudget = s.budget, saveGame(GF_MEDAL)), s.message);
+        resetSaveTrouble();
+        FileFaults.writeBudget = s.budget;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(saveGame(GF_MEDAL), -1);
+        std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find(s.told), std::string::npos) << told;
+        EXPECT_TRUE(SaveTrouble.screenPending);
         EXPECT_EQ(drive.read("PLAY01.GAM"), play);
         EXPECT_EQ(drive.read("SAVE01.GAM"), save);
         EXPECT_EQ(drive.files().size(), 2u);
     }
+    // Told once: the next failures of the run stay quiet.
+    FileFaults.writeBudget = -1;
     FileFaults.failReplace = true;
-    EXPECT_FATAL(saveGame(GF_MEDAL), "Error saving players");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(saveGame(GF_MEDAL), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(drive.read("PLAY01.GAM"), play);
     EXPECT_EQ(drive.read("SAVE01.GAM"), save);
     FileFaults.failReplace = false;
-    FileFaults.failCreate = true; // nothing can be created: nothing saved, nothing said
+    resetSaveTrouble();
+    FileFaults.failCreate = true; // a folder that takes no new file
+    testing::internal::CaptureStderr();
     EXPECT_EQ(saveGame(GF_MEDAL), -1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("PLAY01.GAM could not be saved"),
+              std::string::npos);
     EXPECT_EQ(drive.read("SAVE01.GAM"), save);
+}
+
+// The two files of a slot are one save: a PLAYnn.GAM of another save (a kill between the two
+// renames) is refused, and a pair written before the stamp existed still loads.
+TEST_F(SavedGames, FilesOfDifferentSavesAreRefused) {
+    medalGame();
+    ASSERT_EQ(saveGame(GF_MEDAL), 0);
+    auto oldSave = drive.read("SAVE01.GAM");
+    static PlayerRecord snapshot[GolferCount], saved[GolferCount];
+    SavedGame g;
+    EXPECT_EQ(readSlot(1, snapshot, saved, g), SAVE_OK);
+    EXPECT_TRUE(g.stamped);
+    fillCopies(77);
+    ASSERT_EQ(saveGame(GF_MEDAL), 0);
+    drive.write("SAVE01.GAM", oldSave); // new golfers, old state
+    EXPECT_EQ(readSlot(1, snapshot, saved, g), SAVE_UNPAIRED);
+    EXPECT_EQ(checkSlot(1), SlotDamaged);
+    auto before = roster();
+    EXPECT_EQ(loadGame(), 255);
+    EXPECT_EQ(roster(), before);
+    // Without the mark the name references are the side numbers and the pair is taken as is.
+    for (int k = 0; k < SideCount; k++) {
+        oldSave[size_t(SG_SIDES + SideEntryBytes * k + SIDE_NAME)] = uint8_t(k);
+        for (int b = 1; b < 4; b++) oldSave[size_t(SG_SIDES + SideEntryBytes * k + b)] = 0;
+    }
+    drive.write("SAVE01.GAM", oldSave);
+    EXPECT_EQ(readSlot(1, snapshot, saved, g), SAVE_OK);
+    EXPECT_FALSE(g.stamped);
+    EXPECT_EQ(loadGame(), GF_MEDAL);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
 
 class PlayersFile : public ::testing::Test {
   protected:
@@ -14,8 +15,14 @@ class PlayersFile : public ::testing::Test {
         initRoster();
         defaultRoster();
         resetFileFaults();
+        resetSaveTrouble();
+        resetPlayersFile();
     }
-    void TearDown() override { resetFileFaults(); }
+    void TearDown() override {
+        resetFileFaults();
+        resetSaveTrouble();
+        resetPlayersFile();
+    }
 
     static std::vector<uint8_t> rosterBytes() {
         return std::vector<uint8_t>(PlayerRoster[1].image, PlayerRoster[1].image + RosterCopyBytes);
@@ -136,16 +143,23 @@ TEST_F(PlayersFile, CannotCreate) {
     EXPECT_EQ(drive.read("PLAYERS.DAT"), patternedFile(PlayersFileBytes));
 }
 
-// A disc that stops taking bytes part-way: the save is fatal and the old file is whole.
+// A disc that stops taking bytes part-way: nothing saved, the old file whole, the file
+// named on standard error (once), and the game goes on.
 TEST_F(PlayersFile, InterruptedWritesLeaveTheOldFile) {
     auto old = patternedFile(PlayersFileBytes);
     for (long budget : {0L, 1L, 124L, 5000L, long(PlayersFileBytes) - 1}) {
         SCOPED_TRACE(budget);
         drive.write("PLAYERS.DAT", old);
-        EXPECT_FATAL((FileFaults.writeBudget = budget, savePlayers()),
-                     "Error saving players to PLAYERS.DAT");
-        EXPECT_FATAL((FileFaults.writeBudget = budget, updatePlayer(40)),
-                     "Error updating player in PLAYERS.DAT");
+        resetSaveTrouble();
+        testing::internal::CaptureStderr();
+        FileFaults.writeBudget = budget;
+        EXPECT_EQ(savePlayers(), -1);
+        FileFaults.writeBudget = budget;
+        EXPECT_EQ(updatePlayer(40), -1);
+        std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told, "PLAYERS.DAT could not be saved: No space left on device; the game goes on "
+                        "without saving it\n");
+        FileFaults.writeBudget = -1;
         EXPECT_EQ(drive.read("PLAYERS.DAT"), old);
         EXPECT_EQ(drive.files(), std::vector<std::string>{"PLAYERS.DAT"});
         initRoster();
@@ -153,6 +167,30 @@ TEST_F(PlayersFile, InterruptedWritesLeaveTheOldFile) {
         EXPECT_EQ(rosterBytes(), old);
     }
     FileFaults.failReplace = true;
-    EXPECT_FATAL(savePlayers(), "Error saving players to PLAYERS.DAT");
+    EXPECT_EQ(savePlayers(), -1);
     EXPECT_EQ(drive.read("PLAYERS.DAT"), old);
+}
+
+// A PLAYERS.DAT that is there but cannot be read is said once and never written over: the
+// defaults play, and what the player saves goes to PLAYERS.NEW.
+TEST_F(PlayersFile, UnreadableFileIsNeverReplaced) {
+    ASSERT_EQ(mkdir(drive.host("PLAYERS.DAT").c_str(), 0755), 0); // opening it fails
+    auto before = rosterBytes();
+    testing::internal::CaptureStderr();
+    loadRosterAtStartUp();
+    loadRosterAtStartUp();
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told.find("PLAYERS.DAT kann nicht gelesen werden: "), 0u) << told;
+    EXPECT_EQ(told.find("kann nicht", 20), std::string::npos) << "told once: " << told;
+    EXPECT_EQ(rosterBytes(), before);
+    EXPECT_FALSE(drive.exists("PLAYERS.NEW"));
+    ASSERT_EQ(savePlayers(), 0);
+    golfer(2).setName("NEU");
+    ASSERT_EQ(updatePlayer(2), 0);
+    struct stat st;
+    ASSERT_EQ(stat(drive.host("PLAYERS.DAT").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    auto saved = drive.read("PLAYERS.NEW");
+    ASSERT_EQ(saved.size(), size_t(PlayersFileBytes));
+    EXPECT_STREQ(reinterpret_cast<const char*>(saved.data() + rosterRecordOffset(2)), "NEU");
 }

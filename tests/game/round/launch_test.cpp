@@ -3,12 +3,15 @@
 #include "game/results/side_scores.h"
 #include "game/roster/players_file.h"
 #include "game/roster/roster.h"
+#include "game/round/driver_parts.h"
 #include "game/round/hole_outcome.h"
 #include "game/round/launch_calls.h"
 #include "game/round/launchers.h"
+#include "game/shot/panel_layout.h"
 #include "tests/game/roster/test_drive.h"
 #include "tests/game/round/fake_course.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 class Launchers : public ::testing::Test {
@@ -89,6 +92,7 @@ TEST_F(Launchers, CareersByFormat) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         SetUp();
+        dosRemove(PlayersFileName); // a fresh folder for each format
         field(c.format, {0, 20, 21, 22});
         putRosterAside();
         startFormat(c.format);
@@ -214,6 +218,25 @@ TEST_F(Launchers, QuickPracticeRound) {
     EXPECT_STREQ(golfer(0).name(), "Human");
 }
 
+// A new game forgets every golfer's arrangement and the last turn's camera; what the player
+// set for the run (the information panel's switch, the icon order) stays.
+TEST_F(Launchers, ANewGameKeepsOnlyWhatIsKeptForTheRun) {
+    resetKeptForRun();
+    KeptForRun.showWhileAiming = 0;
+    const uint8_t order[IconCount] = {7, 0, 1, 2, 3, 4, 5, 6, 8};
+    std::memcpy(KeptForRun.iconOrder, order, sizeof order);
+    ShotPanels.layouts[3].valid = 1;
+    LastTurn.camera = 5;
+    LaunchCalls.playHole = [](LineUp, int, int, int) { return int(MENU_TITLE); };
+    field(GF_MEDAL, {0});
+    EXPECT_EQ(startFormat(GF_MEDAL), MENU_TITLE);
+    EXPECT_EQ(KeptForRun.showWhileAiming, 0);
+    EXPECT_EQ(std::memcmp(KeptForRun.iconOrder, order, sizeof order), 0);
+    EXPECT_EQ(ShotPanels.layouts[3].valid, 0);
+    EXPECT_EQ(LastTurn.camera, 0);
+    resetKeptForRun();
+}
+
 TEST_F(Launchers, StartFormatClearsTheEventUnlessContinuing) {
     for (bool continuing : {false, true}) {
         SCOPED_TRACE(continuing);
@@ -233,4 +256,46 @@ TEST_F(Launchers, StartFormatClearsTheEventUnlessContinuing) {
     }
     EXPECT_EQ(startFormat(0), 0);
     EXPECT_EQ(startFormat(27), 0);
+}
+
+// A game saved in slot 4, then a new player and another round, then slot 4 loaded and
+// finished: PLAYERS.DAT keeps the new player, the other golfer now in slot 1 and the round
+// in between, and gains the finished round; nothing on disk is removed or rolled back.
+TEST_F(Launchers, ALoadedGameMergesItsRoundIntoTheRosterOnDisk) {
+    int gross0 = 0, gross20 = 0;
+    for (int h = 1; h <= 18; h++) {
+        gross0 += scriptedStrokes(0, h, 1);
+        gross20 += scriptedStrokes(20, h, 1);
+    }
+    golfer(0).setName("Anna");
+    golfer(1).setName("Bert");
+    savePlayers();
+    field(GF_MEDAL, {0, 1, 20});
+    FakeCourse.stopAt = 9;
+    FakeCourse.stopSlot = 4;
+    startFormat(GF_MEDAL);
+    ASSERT_EQ(FakeCourse.plays.size(), 10u);
+    EXPECT_FALSE(golfer(0).roundsPlayed());
+
+    golfer(5).setName("Neu");
+    updatePlayer(5);
+    golfer(1).setName("Andere"); // slot 1 given to another player
+    clearStatistics(golfer(1));
+    updatePlayer(1);
+    installFakeCourse();
+    field(GF_MEDAL, {0, 20});
+    startFormat(GF_MEDAL);
+    ASSERT_EQ(FakeCourse.plays.size(), 18u);
+
+    EXPECT_EQ(resumeFromSlot(4), MENU_TITLE); // the program started again, slot 4 loaded
+    PlayerRecord file[GolferCount];
+    ASSERT_EQ(readPlayersFile(PlayersFileName, file, nullptr), PLAYERS_OK);
+    EXPECT_STREQ(file[5].name(), "Neu");
+    EXPECT_STREQ(file[1].name(), "Andere");
+    EXPECT_EQ(file[1].roundsPlayed(), 0);
+    EXPECT_EQ(file[0].roundsPlayed(), 2);
+    EXPECT_EQ(file[0].roundStrokesTotal(), 2 * gross0);
+    EXPECT_EQ(file[20].roundsPlayed(), 2);
+    EXPECT_EQ(file[20].roundStrokesTotal(), 2 * gross20);
+    EXPECT_EQ(golfer(0).roundsPlayed(), 2); // the roster in memory agrees with the file
 }

@@ -1,6 +1,7 @@
 #include "game/results/format_state.h"
 #include "game/results/saved_game.h"
 #include "game/results/side_scores.h"
+#include "game/roster/players_file.h"
 #include "game/roster/roster.h"
 #include "game/round/launchers.h"
 #include "tests/game/roster/test_drive.h"
@@ -26,8 +27,10 @@ static GameEnd gameEnd() {
     return e;
 }
 
+// Each game in a folder without PLAYERS.DAT, so that careers do not pile up across games.
 static void startGame(int format) {
     freshGame();
+    dosRemove(PlayersFileName);
     LineUp& g = *lineUpOf(format);
     g = {6, {0, 20, 1, 31, 45, 60}};
     const int handicaps[6] = {28, 12, 5, 36, 0, 18};

@@ -131,8 +131,10 @@ static CupRun recordRun() {
     return run;
 }
 
+// Each run in a folder without PLAYERS.DAT, so that careers do not pile up across runs.
 static void startLastRound() {
     freshGame();
+    dosRemove(PlayersFileName);
     TeamTable.cupRound = 4;
     for (int p = 10; p < 74; p++) golfer(p).roundStrokes(1) = 70; // something to keep
     startFormat(GF_TEAM_CUP);

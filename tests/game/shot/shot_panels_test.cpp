@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/course/composite.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/flight/clubs.h"
 #include "game/results/round_state.h"
@@ -47,7 +48,7 @@ TEST(ShotTexts, HoleAndGolfer) {
 TEST(ShotTexts, EveryLineOfTheHoleTextFitsItsBox) {
     for (const char* text : {"Driving\nRange\nBest 999 Yds", "Hole 18\nPar 5\n9999 Yds"}) {
         setHoleText(text);
-        EXPECT_EQ(Icons[ICON_HOLE_TEXT].height, 2 + 3 * 18) << text;
+        EXPECT_EQ(ShotPanels.icons[ICON_HOLE_TEXT].height, 2 + 3 * 18) << text;
     }
 }
 

@@ -1,4 +1,5 @@
 // Starting and removing the sound driver, and the calls that play, wait and stop.
+#include "game/sound/effects.h"
 #include "pc/clock.h"
 #include "tests/game/sound/sound_fixture.h"
 
@@ -110,7 +111,7 @@ TEST_F(SoundDriver, PlayIsIssuedTwiceAndTheWaitEndsWithTheSample) {
             EXPECT_EQ(c.di, 0);
         }
         uint64_t t0 = pcMicros();
-        EXPECT_EQ(waitSampleEnd(5512), 0);
+        EXPECT_EQ(waitSampleEnd(5512, 11025), 0);
         EXPECT_NEAR(double(pcMicros() - t0), 500000, 3000);
         std::vector<DriverCall> polls = callsOf(0x13);
         ASSERT_GT(polls.size(), 100u);
@@ -121,12 +122,43 @@ TEST_F(SoundDriver, PlayIsIssuedTwiceAndTheWaitEndsWithTheSample) {
     }
 }
 
+// A resident sample ends after its sample bytes (not its file's); a wait that the driver's
+// answer never ends gives up after the sample's time and the margin.
+TEST_F(SoundDriver, EveryWaitForASampleEnds) {
+    constexpr uint32_t Rate = 11025;
+    for (int card : {1, 2}) {
+        SCOPED_TRACE(card);
+        resetSound();
+        pcSetVector(0x66, recordSound);
+        started(card);
+        const uint32_t bytes = ResidentSampleFiles[SND_SINK1].bytes;
+        const uint32_t length = bytes - uint32_t(SampleHeaderBytes);
+        writeSampleHeader(residentSampleImage(SND_SINK1), length, Rate);
+        playEffect("sink1.u8");
+        uint64_t t0 = pcMicros();
+        waitEffectEnd();
+        EXPECT_NEAR(double(pcMicros() - t0), double(length) * 1e6 / Rate, 3000);
+        // Twice the length played: the Gravis position never gets there.
+        ASSERT_EQ(playResidentSample(SND_SINK1, 1), 0);
+        t0 = pcMicros();
+        const int waited = waitSampleEnd(2 * length, Rate);
+        if (card == 2) {
+            EXPECT_EQ(waited, 1);
+            EXPECT_NEAR(double(pcMicros() - t0),
+                        2.0 * length * 1e6 / Rate + SampleWaitMarginMs * 1000.0, 3000);
+        } else {
+            EXPECT_EQ(waited, 0);
+        }
+        stopSound();
+    }
+}
+
 TEST_F(SoundDriver, NothingIsCalledWithoutACard) {
     sampleFile("intro.u8", 40000);
     EXPECT_EQ(spoolSample("intro.u8"), 255);
     EXPECT_EQ(spoolSampleInterruptible("intro.u8"), 255);
     EXPECT_EQ(playSample(0x2000), 255);
-    EXPECT_EQ(waitSampleEnd(100), 255);
+    EXPECT_EQ(waitSampleEnd(100, 11025), 255);
     EXPECT_EQ(stopPlaying(), 255);
     EXPECT_EQ(playResidentSample(SND_SPLASH, 1), 255);
     EXPECT_EQ(stopSound(), 0);

@@ -49,6 +49,14 @@ TEST_F(MenuDraw, APressOnTheTrackGivesTheRowWhoseThumbStartsThere) {
             << c.y << " " << c.total;
 }
 
+TEST_F(MenuDraw, ArrowsKeepTheFirstRowInTheList) {
+    struct Case {
+        int first, last, want;
+    } cases[] = {{-1, 59, 0}, {60, 59, 59}, {7, 59, 7}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(clampFirst(c.first, c.last), c.want) << c.first << " " << c.last;
+}
+
 TEST_F(MenuDraw, ThumbLengthAndPlace) {
     EXPECT_EQ(scrollThumbTenths(96, 69, 5), 10 * 96 / 65);
     EXPECT_EQ(scrollThumbTenths(96, 5, 5), 960);

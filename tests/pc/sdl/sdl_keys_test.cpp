@@ -77,7 +77,7 @@ std::vector<uint8_t> bytesOf(std::initializer_list<std::pair<const char*, bool>>
     Received.clear();
     pcSetVector(0x09, recordByte);
     for (auto& [name, down] : events) pcSdlSendKey(pcSdlScancodeByName(name), down);
-    pcRunMachine();
+    pcDelayMs(100); // a tap's release waits until the key has been down long enough
     pcSetVector(0x09, nullptr);
     return Received;
 }

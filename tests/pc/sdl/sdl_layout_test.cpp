@@ -1,6 +1,8 @@
 // Placing the display in the window and mapping window points back to display pixels.
 #include "pc/sdl/sdl_layout.h"
 
+#include "pc/internal.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,11 +44,52 @@ TEST(SdlLayout, PlaceCentresTheLargestIntegerScale) {
         {600, 100, 640, 400, {220, 0, 160, 100}},
     };
     for (const Case& c : cases) {
-        PcSdlRect r = pcSdlPlace(c.outW, c.outH, c.presentW, c.presentH);
+        PcSdlRect r = pcSdlPlace(c.outW, c.outH, c.presentW, c.presentH, PC_SCALE_INTEGER);
         EXPECT_EQ(r.x, c.shown.x) << c.outW << "x" << c.outH;
         EXPECT_EQ(r.y, c.shown.y) << c.outW << "x" << c.outH;
         EXPECT_EQ(r.w, c.shown.w) << c.outW << "x" << c.outH;
         EXPECT_EQ(r.h, c.shown.h) << c.outW << "x" << c.outH;
+    }
+}
+
+// A 1600 x 1000 display in full screen: integer steps leave 36 % of it unused.
+TEST(SdlLayout, FitAndStretchFillTheOutput) {
+    struct Case {
+        int outW, outH, presentW, presentH, scaling;
+        PcSdlRect shown;
+    } cases[] = {
+        {1600, 1000, 640, 400, PC_SCALE_INTEGER, {160, 100, 1280, 800}},
+        {1600, 1000, 640, 400, PC_SCALE_FIT, {0, 0, 1600, 1000}},
+        {1600, 1000, 640, 480, PC_SCALE_FIT, {133, 0, 1333, 1000}}, // 4:3 with side bars
+        {1920, 1080, 640, 480, PC_SCALE_FIT, {240, 0, 1440, 1080}},
+        {1920, 1080, 640, 480, PC_SCALE_STRETCH, {0, 0, 1920, 1080}},
+        {1000, 1000, 640, 400, PC_SCALE_FIT, {0, 187, 1000, 625}},
+        {320, 200, 640, 400, PC_SCALE_STRETCH, {0, 0, 320, 200}},
+    };
+    for (const Case& c : cases) {
+        PcSdlRect r = pcSdlPlace(c.outW, c.outH, c.presentW, c.presentH, c.scaling);
+        EXPECT_EQ(r.x, c.shown.x) << c.outW << "x" << c.outH << " scaling " << c.scaling;
+        EXPECT_EQ(r.y, c.shown.y) << c.outW << "x" << c.outH << " scaling " << c.scaling;
+        EXPECT_EQ(r.w, c.shown.w) << c.outW << "x" << c.outH << " scaling " << c.scaling;
+        EXPECT_EQ(r.h, c.shown.h) << c.outW << "x" << c.outH << " scaling " << c.scaling;
+    }
+}
+
+TEST(SdlLayout, SharpFactorsAreTheWholeStepsInside) {
+    struct Case {
+        PcSdlRect shown;
+        int frameW, frameH, fx, fy;
+    } cases[] = {
+        {{0, 0, 1600, 1000}, 640, 400, 2, 2}, {{0, 0, 1333, 1000}, 640, 400, 2, 2},
+        {{0, 0, 1440, 1080}, 640, 400, 2, 2}, {{0, 0, 1920, 1440}, 640, 400, 3, 3},
+        {{0, 0, 640, 480}, 640, 400, 1, 1},   {{0, 0, 320, 200}, 640, 400, 1, 1},
+        {{0, 0, 2560, 1600}, 640, 480, 4, 3},
+    };
+    for (const Case& c : cases) {
+        int fx, fy;
+        pcSdlSharpFactors(c.shown, c.frameW, c.frameH, &fx, &fy);
+        EXPECT_EQ(fx, c.fx) << c.shown.w << "x" << c.shown.h;
+        EXPECT_EQ(fy, c.fy) << c.shown.w << "x" << c.shown.h;
     }
 }
 

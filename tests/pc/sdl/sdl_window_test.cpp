@@ -10,13 +10,20 @@
 #include "pc/sdl/sdl_controller.h"
 #include "pc/sdl/sdl_inject.h"
 #include "pc/sdl/sdl_keys.h"
+#include "pc/sdl/sdl_window.h"
 #include "tests/support/machine_fixture.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -279,12 +286,12 @@ std::vector<uint8_t> typed(std::initializer_list<HostKey> keys) {
     KeyBytes.clear();
     for (const HostKey& k : keys)
         EXPECT_TRUE(pcSdlPushKey(pcSdlScancodeByName(k.name), k.down, k.repeat, k.alt));
-    pcDelayMs(40);
+    pcDelayMs(200); // taps: each release waits until its key has been down long enough
     return KeyBytes;
 }
 
 TEST_F(SdlWindow, HostKeysReachTheKeyboardHandler) {
-    START_OR_SKIP("scale = 1\n");
+    START_OR_SKIP("scale = 1\nunfocused = run\n");
     pcSetVector(0x09, recordKeyByte);
     using Bytes = std::vector<uint8_t>;
     // A held key repeats its make code, as a keyboard does.
@@ -386,34 +393,150 @@ PortReading readGamePort() {
     return p;
 }
 
-// A device plugged in is found and drives the game port; unplugged, the port times out again.
-TEST_F(SdlWindow, ControllerOrJoystickDrivesTheGamePort) {
+// A plain joystick plugged in is found and drives the game port; unplugged, the port times
+// out again.
+TEST_F(SdlWindow, JoystickDrivesTheGamePort) {
     START_OR_SKIP("scale = 1\n");
-    for (bool gameController : {true, false}) {
-        SCOPED_TRACE(gameController ? "game controller" : "joystick");
-        ASSERT_TRUE(pcSdlAttachVirtualPad(gameController));
-        ASSERT_TRUE(pcSdlSetVirtualPad(32767, -32768, 1));
+    ASSERT_TRUE(pcSdlAttachVirtualPad(false));
+    ASSERT_TRUE(pcSdlSetVirtualAxis(0, 32767));
+    ASSERT_TRUE(pcSdlSetVirtualAxis(1, -32768));
+    ASSERT_TRUE(pcSdlSetVirtualButton(0, true));
+    pcDelayMs(40);
+    EXPECT_STRNE(pcSdlControllerName(), "");
+    PortReading p = readGamePort();
+    EXPECT_GT(p.readsA, 900); // right: the longest count
+    EXPECT_GT(p.readsB, 0);
+    EXPECT_LT(p.readsB, 100);      // up: the shortest
+    EXPECT_EQ(p.buttonBits, 0x20); // first button down, second up
+    ASSERT_TRUE(pcSdlSetVirtualAxis(0, 0));
+    ASSERT_TRUE(pcSdlSetVirtualAxis(1, 0));
+    ASSERT_TRUE(pcSdlSetVirtualButton(0, false));
+    ASSERT_TRUE(pcSdlSetVirtualButton(1, true));
+    pcDelayMs(40);
+    PortReading centred = readGamePort();
+    EXPECT_GT(centred.readsA, p.readsB);
+    EXPECT_LT(centred.readsA, p.readsA);
+    EXPECT_EQ(centred.readsA, centred.readsB);
+    EXPECT_EQ(centred.buttonBits, 0x10);
+    pcSdlDetachVirtualPad();
+    pcDelayMs(40);
+    EXPECT_STREQ(pcSdlControllerName(), "");
+    PortReading none = readGamePort();
+    EXPECT_EQ(none.readsA, -1);
+    EXPECT_EQ(none.buttonBits, 0x30);
+}
+
+struct DriverMouse {
+    int x, y, buttons;
+};
+DriverMouse driverMouse() {
+    PcRegs r;
+    mouseCall(0x0003, 0, 0, &r);
+    return {int16_t(r.cx), int16_t(r.dx), r.bx & 3};
+}
+
+// The left stick held for `ms` at (x, y): how far the mouse driver's pointer went in x.
+int stickTravel(int x, int y, int ms) {
+    mouseCall(0x0004, 100, 100);
+    pcDelayMs(20);
+    EXPECT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTX, x));
+    EXPECT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTY, y));
+    pcDelayMs(ms);
+    EXPECT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTX, 0));
+    EXPECT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    pcDelayMs(20);
+    return driverMouse().x - 100;
+}
+
+// A game controller moves the mouse pointer rather than the game port: slowly near the
+// centre and not at all at rest, faster the further the stick goes and the longer it is held.
+TEST_F(SdlWindow, ControllerStickMovesThePointerWithAcceleration) {
+    START_OR_SKIP("scale = 1\nunfocused = run\npad speed = 400\n");
+    setMode(0x100);
+    mouseCall(0x0000);
+    ASSERT_TRUE(pcSdlAttachVirtualPad(true));
+    pcDelayMs(40);
+    EXPECT_STRNE(pcSdlControllerName(), "");
+    EXPECT_EQ(readGamePort().readsA, -1);    // no joystick on the port
+    EXPECT_EQ(stickTravel(6000, 0, 300), 0); // inside the dead zone
+    int full = stickTravel(32767, 0, 300);
+    int half = stickTravel(20000, 0, 300);
+    EXPECT_GT(full, 40);  // 400 px/s, starting at a third of it
+    EXPECT_LT(full, 160); // and never more than the top speed
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half * 3, full); // the speed grows faster than the tilt
+    int quick = stickTravel(32767, 0, 150), longer = stickTravel(32767, 0, 600);
+    EXPECT_GT(longer, quick * 5); // four times as long, and faster by then
+    EXPECT_LT(stickTravel(-32768, 0, 200), 0);
+    mouseCall(0x0004, 100, 100);
+    ASSERT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTY, 32767));
+    pcDelayMs(300);
+    ASSERT_TRUE(pcSdlSetVirtualAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    pcDelayMs(20);
+    DriverMouse m = driverMouse();
+    EXPECT_EQ(m.x, 100);
+    EXPECT_GT(m.y, 100 + 10); // down (the driver counts every other line)
+    pcSdlDetachVirtualPad();
+}
+
+struct PadPress {
+    int button;
+    int mouseButtons;          // the driver's buttons while it is held
+    std::vector<uint8_t> keys; // INT 9 bytes of the press and the release
+};
+
+void expectPresses(const std::vector<PadPress>& presses) {
+    for (const PadPress& p : presses) {
+        SCOPED_TRACE(p.button);
+        KeyBytes.clear();
+        ASSERT_TRUE(pcSdlSetVirtualButton(p.button, true));
         pcDelayMs(40);
-        EXPECT_STRNE(pcSdlControllerName(), "");
-        PortReading p = readGamePort();
-        EXPECT_GT(p.readsA, 900); // right: the longest count
-        EXPECT_GT(p.readsB, 0);
-        EXPECT_LT(p.readsB, 100);      // up: the shortest
-        EXPECT_EQ(p.buttonBits, 0x20); // first button down, second up
-        ASSERT_TRUE(pcSdlSetVirtualPad(0, 0, 2));
+        EXPECT_EQ(driverMouse().buttons, p.mouseButtons);
+        ASSERT_TRUE(pcSdlSetVirtualButton(p.button, false));
         pcDelayMs(40);
-        PortReading centred = readGamePort();
-        EXPECT_GT(centred.readsA, p.readsB);
-        EXPECT_LT(centred.readsA, p.readsA);
-        EXPECT_EQ(centred.readsA, centred.readsB);
-        EXPECT_EQ(centred.buttonBits, 0x10);
-        pcSdlDetachVirtualPad();
-        pcDelayMs(40);
-        EXPECT_STREQ(pcSdlControllerName(), "");
-        PortReading none = readGamePort();
-        EXPECT_EQ(none.readsA, -1);
-        EXPECT_EQ(none.buttonBits, 0x30);
+        EXPECT_EQ(driverMouse().buttons, 0);
+        EXPECT_EQ(KeyBytes, p.keys);
     }
+}
+
+// A and B are the mouse buttons, Start is Enter, the shoulders page up and down; machine.cfg
+// maps any button to a mouse button, a key or nothing.
+TEST_F(SdlWindow, ControllerButtonsAreMouseButtonsAndKeys) {
+    using Bytes = std::vector<uint8_t>;
+    START_OR_SKIP("scale = 1\nunfocused = run\n");
+    setMode(0x100);
+    mouseCall(0x0000);
+    pcSetVector(0x09, recordKeyByte);
+    ASSERT_TRUE(pcSdlAttachVirtualPad(true));
+    pcDelayMs(40);
+    expectPresses({{SDL_CONTROLLER_BUTTON_A, 1, {}},
+                   {SDL_CONTROLLER_BUTTON_B, 2, {}},
+                   {SDL_CONTROLLER_BUTTON_START, 0, Bytes{0x1C, 0x9C}},
+                   {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0, Bytes{0xE0, 0x49, 0xE0, 0xC9}},
+                   {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0, Bytes{0xE0, 0x51, 0xE0, 0xD1}},
+                   {SDL_CONTROLLER_BUTTON_X, 0, {}}});
+    // Held while unplugged: released.
+    ASSERT_TRUE(pcSdlSetVirtualButton(SDL_CONTROLLER_BUTTON_A, true));
+    pcDelayMs(40);
+    EXPECT_EQ(driverMouse().buttons, 1);
+    pcSdlDetachVirtualPad();
+    pcDelayMs(40);
+    EXPECT_EQ(driverMouse().buttons, 0);
+    TearDown();
+
+    START_OR_SKIP("scale = 1\nunfocused = run\npad a = right\npad START = none\n"
+                  "pad x = space\npad leftshoulder = left\n");
+    setMode(0x100);
+    mouseCall(0x0000);
+    pcSetVector(0x09, recordKeyByte);
+    ASSERT_TRUE(pcSdlAttachVirtualPad(true));
+    pcDelayMs(40);
+    expectPresses({{SDL_CONTROLLER_BUTTON_A, 2, {}},
+                   {SDL_CONTROLLER_BUTTON_START, 0, {}},
+                   {SDL_CONTROLLER_BUTTON_X, 0, Bytes{0x39, 0xB9}},
+                   {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, {}}});
+    pcSetVector(0x09, nullptr);
+    pcSdlDetachVirtualPad();
 }
 
 TEST_F(SdlWindow, TextModeShowsABlackWindow) {
@@ -423,6 +546,258 @@ TEST_F(SdlWindow, TextModeShowsABlackWindow) {
     long lit = 0;
     for (uint8_t v : rb.rgb) lit += v != 0;
     EXPECT_EQ(lit, 0);
+}
+
+// Each drawing path shows the same pixels (integer steps are nearest neighbour on all).
+TEST_F(SdlWindow, EveryPresentPathShowsTheDisplay) {
+    for (const char* path : {"renderer", "software", "surface"}) {
+        SCOPED_TRACE(path);
+        std::string cfg = std::string("scale = 2\npresent = ") + path + "\n";
+        START_OR_SKIP(cfg.c_str());
+        showTestPicture(0x100, 400);
+        Readback rb = readWindow();
+        EXPECT_EQ(rb.w, 1280);
+        EXPECT_EQ(rb.h, 800);
+        EXPECT_EQ(compareWithDisplay(rb, pcSdlShownRect()), 0);
+        TearDown();
+    }
+}
+
+// Full screen in fit mode: the 4:3 picture fills the screen's height, black bars beside it.
+// The surface path is nearest neighbour throughout; the renderer's sharp scaling blends at
+// most the one output pixel where two display pixels meet.
+TEST_F(SdlWindow, FitFillsTheFullScreensHeight) {
+    for (const char* path : {"surface", "renderer"}) {
+        SCOPED_TRACE(path);
+        std::string cfg =
+            std::string("fullscreen = on\naspect = 4:3\nscaling = fit\npresent = ") + path + "\n";
+        START_OR_SKIP(cfg.c_str());
+        showTestPicture(0x100, 400);
+        pcDelayMs(200);
+        Readback rb = readWindow();
+        PcSdlRect shown = pcSdlShownRect();
+        EXPECT_EQ(shown.h, rb.h);
+        EXPECT_EQ(shown.w, rb.h * 4 / 3);
+        EXPECT_EQ(shown.x, (rb.w - shown.w) / 2);
+        if (std::string(path) == "surface") {
+            EXPECT_EQ(compareWithDisplay(rb, shown), 0);
+        } else {
+            long lit = 0;
+            for (int y = 0; y < rb.h; y++)
+                for (int x = 0; x < rb.w; x++)
+                    if (x < shown.x || x >= shown.x + shown.w)
+                        lit += rb.at(x, y)[0] | rb.at(x, y)[1] | rb.at(x, y)[2];
+            EXPECT_EQ(lit, 0);
+            // The middle of a display pixel is that pixel's colour.
+            PcDisplay d = pcDisplay();
+            int x = 101, y = 150; // in the checkerboard
+            int ox = shown.x + (2 * x + 1) * shown.w / 1280,
+                oy = shown.y + (2 * y + 1) * shown.h / 800;
+            const uint8_t* c = d.dac + d.pixels[y * 640 + x] * 3;
+            EXPECT_NEAR(rb.at(ox, oy)[0], up(c[0]), 2);
+            EXPECT_NEAR(rb.at(ox, oy)[2], up(c[2]), 2);
+        }
+        TearDown();
+    }
+}
+
+// The window is resized by its user: the picture follows.
+TEST_F(SdlWindow, AResizedWindowRescalesThePicture) {
+    START_OR_SKIP("scale = 1\nscaling = fit\npresent = surface\n");
+    showTestPicture(0x100, 400);
+    SDL_SetWindowSize(pcSdlWindow(), 1000, 900);
+    for (int i = 0; i < 20 && pcSdlShownRect().w != 1000; i++) pcDelayMs(30);
+    pcDelayMs(60);
+    Readback rb = readWindow();
+    EXPECT_EQ(rb.w, 1000);
+    PcSdlRect shown = pcSdlShownRect();
+    EXPECT_EQ(shown.w, 1000);
+    EXPECT_EQ(shown.h, 625);
+    EXPECT_EQ(compareWithDisplay(rb, shown), 0);
+}
+
+// The title and icon come from machine.cfg; the volume keys show in the title for a moment
+// and are written back into machine.cfg by a new file renamed into place.
+TEST_F(SdlWindow, TitleIconAndVolumeKeys) {
+    char dir[] = "/tmp/sdlvolXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir), 0);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(icon, nullptr, SDL_MapRGB(icon->format, 0, 160, 0));
+    SDL_SaveBMP(icon, "icon.bmp");
+    SDL_FreeSurface(icon);
+    FILE* f = std::fopen("machine.cfg", "w");
+    std::fprintf(f, "drive C = .\ntitle = Orvalle\nicon = icon.bmp\nscale = 1\nmaster = 50\n");
+    std::fclose(f);
+    int rc = startMachineWith("machine.cfg", pcSdlBackend());
+    if (rc != PC_OK || pcIsHeadless()) {
+        EXPECT_EQ(chdir(cwd), 0);
+        GTEST_SKIP() << "no X server for a window";
+    }
+    EXPECT_STREQ(SDL_GetWindowTitle(pcSdlWindow()), "Orvalle");
+    pcSetVector(0x09, recordKeyByte);
+    EXPECT_EQ(typed({{"F10", true, false, false},
+                     {"F10", false, false, false},
+                     {"F10", true, false, false},
+                     {"F10", false, false, false}}),
+              std::vector<uint8_t>{});
+    EXPECT_EQ(PcConfig.masterVolume, 70);
+    EXPECT_STREQ(SDL_GetWindowTitle(pcSdlWindow()), "Orvalle - volume 70 %");
+    KeyBytes.clear();
+    ASSERT_TRUE(pcSdlPushKey(pcSdlScancodeByName("M"), true, false, false));
+    ASSERT_TRUE(pcSdlPushKey(pcSdlScancodeByName("M"), false, false, false));
+    pcDelayMs(100); // the tap's release waits until the key has been down long enough
+    EXPECT_EQ(KeyBytes, (std::vector<uint8_t>{0x32, 0xB2})); // plain M is typed
+    EXPECT_FALSE(PcConfig.muted);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_M;
+    e.key.keysym.mod = KMOD_LCTRL;
+    SDL_PushEvent(&e);
+    pcDelayMs(40);
+    EXPECT_TRUE(PcConfig.muted);
+    EXPECT_STREQ(SDL_GetWindowTitle(pcSdlWindow()), "Orvalle - muted");
+    pcSetVector(0x09, nullptr);
+    std::ifstream in("machine.cfg");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("title = Orvalle\n"), std::string::npos);
+    EXPECT_NE(text.find("master = 70"), std::string::npos);
+    EXPECT_NE(text.find("mute = on"), std::string::npos);
+    EXPECT_EQ(text.find("master = 50"), std::string::npos);
+    struct stat st;
+    EXPECT_NE(stat("machine.cfg.new", &st), 0);
+    TearDown();
+    for (const char* name : {"machine.cfg", "icon.bmp"}) unlink(name);
+    EXPECT_EQ(chdir(cwd), 0);
+    rmdir(dir);
+}
+
+// A machine.cfg that is no regular file of the working folder is never written (the
+// installer passes /dev/null).
+TEST_F(SdlWindow, VolumeKeysLeaveOtherMachineFilesAlone) {
+    ASSERT_EQ(startMachineWith("/dev/null", pcSdlBackend()), PC_OK);
+    if (pcIsHeadless()) GTEST_SKIP() << "no X server for a window";
+    EXPECT_EQ(pcSaveWindowSettings(), -1);
+    struct stat st;
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(stat("/dev/null.new", &st), -1);
+}
+
+// Out of focus the clock stops until the focus comes back.
+TEST_F(SdlWindow, LosingTheFocusPausesTheClock) {
+    START_OR_SKIP("scale = 1\n");
+    pcDelayMs(20);
+    uint64_t before = pcMicros();
+    std::thread refocus([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        pcSdlPushWindowEvent(PC_SDL_FOCUS_GAINED);
+    });
+    ASSERT_TRUE(pcSdlPushWindowEvent(PC_SDL_FOCUS_LOST));
+    pcDelayMs(10);
+    refocus.join();
+    EXPECT_LT(pcMicros() - before, uint64_t(200000));
+    EXPECT_STRNE(SDL_GetWindowTitle(pcSdlWindow()), "");
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(pcSdlWindow())).find("paused"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// What a shell command printed; "" when it failed.
+std::string commandOutput(const std::string& command) {
+    std::string out;
+    FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    return pclose(p) == 0 ? out : std::string();
+}
+
+bool haveXTools() {
+    return !commandOutput("command -v xprop xdotool import convert xwininfo").empty();
+}
+
+unsigned long x11Window() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(pcSdlWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
+std::string xprop(unsigned long window, const char* property) {
+    return commandOutput("xprop -id " + std::to_string(window) + " " + property);
+}
+
+// The picture as the X server shows it: full screen in fit mode, the 4:3 picture's box in a
+// screenshot of the whole screen is the screen's height, centred; the title and icon are the
+// window's properties; F10 changes the title; focus given to another window stops the clock
+// until it comes back.
+TEST_F(SdlWindow, WindowAsTheXServerShowsIt) {
+    if (!haveXTools()) GTEST_SKIP() << "no xprop, xdotool, xwininfo or imagemagick";
+    char dir[] = "/tmp/sdlxsrvXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string folder = dir;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(icon, nullptr, SDL_MapRGB(icon->format, 0, 160, 0));
+    SDL_SaveBMP(icon, (folder + "/icon.bmp").c_str());
+    SDL_FreeSurface(icon);
+    std::string cfg = "title = Orvalle\nicon = " + folder +
+                      "/icon.bmp\nfullscreen = on\naspect = 4:3\nscaling = fit\n";
+    bool started = startWindowed(cfg.c_str());
+    unlink((folder + "/icon.bmp").c_str());
+    rmdir(dir);
+    if (!started) GTEST_SKIP() << "no X server for a window";
+    unsigned long window = x11Window();
+    ASSERT_NE(window, 0u);
+    showTestPicture(0x100, 400); // no black pixel in it
+    pcDelayMs(300);
+
+    std::string shot = folder + ".png";
+    std::string box = commandOutput("import -window root " + shot + " && convert " + shot +
+                                    " -format '%w %h %@' info:");
+    unlink(shot.c_str());
+    int sw = 0, sh = 0, bw = 0, bh = 0, bx = -1, by = -1;
+    ASSERT_EQ(std::sscanf(box.c_str(), "%d %d %dx%d+%d+%d", &sw, &sh, &bw, &bh, &bx, &by), 6)
+        << box;
+    EXPECT_EQ(bh, sh);
+    EXPECT_EQ(by, 0);
+    EXPECT_NEAR(bw, sh * 4 / 3, 1);
+    EXPECT_NEAR(bx, (sw - bw) / 2, 1);
+
+    EXPECT_NE(xprop(window, "WM_NAME").find("\"Orvalle\""), std::string::npos);
+    EXPECT_NE(xprop(window, "_NET_WM_ICON").find("32 x 32"), std::string::npos);
+
+    std::string id = std::to_string(window);
+    ASSERT_NE(commandOutput("xdotool windowfocus --sync " + id + " key F10 && echo ok"), "");
+    pcDelayMs(100);
+    EXPECT_NE(xprop(window, "WM_NAME").find("Orvalle - volume"), std::string::npos);
+
+    // The root window takes the focus for 400 ms: the clock stands meanwhile.
+    std::string root =
+        commandOutput("xwininfo -root | sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
+    ASSERT_FALSE(root.empty());
+    root.pop_back();
+    std::thread away([&] {
+        std::system(("xdotool windowfocus " + root).c_str());
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::system(("xdotool windowfocus " + id).c_str());
+    });
+    uint64_t before = pcMicros();
+    auto wallBefore = std::chrono::steady_clock::now();
+    pcDelayMs(100);
+    while (std::chrono::steady_clock::now() - wallBefore < std::chrono::milliseconds(700))
+        pcDelayMs(10);
+    away.join();
+    uint64_t machine = pcMicros() - before;
+    auto wall = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::steady_clock::now() - wallBefore)
+                    .count();
+    EXPECT_LT(machine + 250000, uint64_t(wall)) << "the clock ran on out of focus";
 }
 
 } // namespace

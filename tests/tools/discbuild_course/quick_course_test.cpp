@@ -11,6 +11,7 @@
 #include "game/base/config.h"
 #include "game/course/camera.h"
 #include "game/course/composite.h"
+#include "game/course/depth.h"
 #include "game/course/golfer_link.h"
 #include "game/course/ground.h"
 #include "game/course/hole.h"

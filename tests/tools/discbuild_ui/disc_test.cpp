@@ -356,6 +356,17 @@ TEST(DiscbuildUi, GameFolderAndUpdateDisc) {
     std::string machine = text(fs::path(c.gameFolder()) / "machine.cfg");
     EXPECT_NE(machine.find("drive C = ."), std::string::npos);
     EXPECT_NE(machine.find("cdrom D = ../discs/disc1 ../discs/disc2"), std::string::npos);
+    for (const char* key : {"\naspect = 4:3", "\nscaling = fit", "\ntitle = Orvalle",
+                            "\nicon = ORVALLE.BMP"})
+        EXPECT_NE(machine.find(key), std::string::npos) << key;
+    // The icon: a 32 x 32 24-bit BMP, not one colour.
+    std::string icon = text(fs::path(c.gameFolder()) / "ORVALLE.BMP");
+    ASSERT_EQ(icon.size(), 54u + 32 * 32 * 3);
+    EXPECT_EQ(icon.substr(0, 2), "BM");
+    EXPECT_EQ(uint8_t(icon[18]), 32);
+    EXPECT_EQ(uint8_t(icon[22]), 32);
+    EXPECT_EQ(uint8_t(icon[28]), 24);
+    EXPECT_NE(icon.substr(54, 3), icon.substr(54 + 16 * 3 + 20 * 96, 3));
     EXPECT_EQ(text(fs::path(c.gameFolder()) / "TARNEK.EXE"), "tarnek");
     EXPECT_NE(text(fs::path(c.gameFolder()) / "GOLF.BAT").find("\nTARNEK"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(fs::path(c.gameFolder()) / "golf" / "program"));

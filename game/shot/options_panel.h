@@ -1,0 +1,4 @@
+// The options panel (fly-over, landing view, effects, commentary).
+#pragma once
+
+void optionsPanel();

@@ -1,0 +1,69 @@
+#include "pc/sdl/sdl_x11.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+namespace {
+
+// Xlib is loaded as SDL loads it, so the program needs no link to it.
+struct XlibCalls {
+    bool tried = false;
+    void* library = nullptr;
+    Atom (*internAtom)(Display*, const char*, Bool) = nullptr;
+    int (*getWindowProperty)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*,
+                             unsigned long*, unsigned long*, unsigned char**) = nullptr;
+    int (*freeData)(void*) = nullptr;
+    int (*moveResizeWindow)(Display*, Window, int, int, unsigned, unsigned) = nullptr;
+    int (*raiseWindow)(Display*, Window) = nullptr;
+    int (*flush)(Display*) = nullptr;
+};
+XlibCalls Xlib;
+
+template <typename F> void load(F* call, const char* name) {
+    *call = reinterpret_cast<F>(SDL_LoadFunction(Xlib.library, name));
+}
+
+bool loadXlib() {
+    if (Xlib.tried) return Xlib.flush != nullptr;
+    Xlib.tried = true;
+    Xlib.library = SDL_LoadObject("libX11.so.6");
+    if (!Xlib.library) return false;
+    load(&Xlib.internAtom, "XInternAtom");
+    load(&Xlib.getWindowProperty, "XGetWindowProperty");
+    load(&Xlib.freeData, "XFree");
+    load(&Xlib.moveResizeWindow, "XMoveResizeWindow");
+    load(&Xlib.raiseWindow, "XRaiseWindow");
+    load(&Xlib.flush, "XFlush");
+    bool all = Xlib.internAtom && Xlib.getWindowProperty && Xlib.freeData &&
+               Xlib.moveResizeWindow && Xlib.raiseWindow && Xlib.flush;
+    if (!all) Xlib.flush = nullptr;
+    return all;
+}
+
+// A window manager that follows the desktop conventions names its window on the root.
+bool managerRuns(Display* display) {
+    Atom check = Xlib.internAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+    int rc = Xlib.getWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                    AnyPropertyType, &type, &format, &items, &after, &data);
+    if (data) Xlib.freeData(data);
+    return rc == Success && items > 0;
+}
+
+} // namespace
+
+void pcSdlCoverDisplayWithoutManager(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    if (!loadXlib() || managerRuns(info.info.x11.display)) return;
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
+    Xlib.moveResizeWindow(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y,
+                          unsigned(bounds.w), unsigned(bounds.h));
+    Xlib.raiseWindow(info.info.x11.display, info.info.x11.window);
+    Xlib.flush(info.info.x11.display);
+}

@@ -1,0 +1,9 @@
+// Full screen where no window manager acts on the request (a bare X server).
+#pragma once
+
+struct SDL_Window;
+
+// The window asked to be full screen: on an X server with no window manager, the request is
+// left unanswered and the window keeps its size while SDL draws for the display's; there it
+// is moved and sized to cover the display itself. Elsewhere nothing happens.
+void pcSdlCoverDisplayWithoutManager(SDL_Window* window);
