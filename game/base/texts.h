@@ -21,6 +21,29 @@ enum TextId : int {
     TEXT_LAST_SHOT_YARDS, // %d
     TEXT_LANGUAGE_NAME,   // the options screen's language field
     TEXT_MATCH_NUMBER,    // %d: a match of the team screens
+    // The shot screen's panels and readouts (its small font has capitals only, no umlauts).
+    SHOT_SURFACE_ROUGH,
+    SHOT_SURFACE_PATH,
+    SHOT_SURFACE_WOODS,
+    SHOT_SURFACE_WATER,
+    SHOT_SURFACE_LAKESIDE,
+    SHOT_SURFACE_GREEN,
+    SHOT_SURFACE_FAIRWAY,
+    SHOT_SURFACE_TEE,
+    SHOT_SURFACE_BUNKER,
+    SHOT_SURFACE_OUT,
+    SHOT_SURFACE_FLAG,
+    SHOT_READOUT_NAMES,
+    SHOT_RANGE_BEST,
+    SHOT_RANGE,
+    SHOT_HOLE_INCHES,
+    SHOT_HOLE_FEET,
+    SHOT_HOLE_YARDS,
+    SHOT_GOLFER,
+    SHOT_SWING_FULL,
+    SHOT_SWING_THREE_QUARTER,
+    SHOT_SWING_LONG_CHIP,
+    SHOT_SWING_SHORT_CHIP,
 
     // Menu labels, captions and titles the disc builder draws on the backdrops.
     LABEL_BACK,
