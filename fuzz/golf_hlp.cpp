@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)started;
     for (int i = 0; i < MenuScreenCount; i++)
-        if (MenuScreens[i]->helpTitle) drawTopic(data, size, MenuScreens[i]->helpTitle);
+        if (MenuScreens[i]->helpTitle) drawTopic(data, size, gameText(MenuScreens[i]->helpTitle));
     for (int i = 0; i < ResultsMenuScreenCount; i++)
         if (ResultsMenuScreens[i]->helpTitle)
-            drawTopic(data, size, ResultsMenuScreens[i]->helpTitle);
-    drawTopic(data, size, "WARNUNG~~~");
+            drawTopic(data, size, gameText(ResultsMenuScreens[i]->helpTitle));
+    drawTopic(data, size, gameText(HELP_WARNING_NO_PLAYER));
     // the file's own first title, whatever it holds
     char title[HelpTitleColumns + 1] = {};
     for (size_t i = 1; i < size && i <= HelpTitleColumns && data[i] >= 32; i++)

@@ -3,6 +3,7 @@
 
 #include "pc/dosfile.h"
 #include "pc/machine.h"
+#include "update/texts.h"
 
 #include <cctype>
 #include <cstdio>
@@ -85,8 +86,7 @@ void host_report_game_folder(const char* destDir) {
     std::string h = host;
     while (h.size() > 1 && h[0] == '/' && h[1] == '/') h.erase(0, 1); // a drive at the root
     std::snprintf(host, sizeof host, "%s", h.c_str());
-    pcPrintf("\nThe game folder is %s; change to it with:\n  cd %s\n", host,
-             shellQuoted(host).c_str());
+    pcPrintf(updateText(UT_GAME_FOLDER), host, shellQuoted(host).c_str());
 }
 
 bool host_copy_mode(const char* from, const char* to) {

@@ -6,6 +6,7 @@
 #include "update/host.h"
 #include "update/line_store.h"
 #include "update/qwil/qwil.h"
+#include "update/texts.h"
 
 #include <cctype>
 #include <cstdint>
@@ -16,15 +17,14 @@
 InstallerState Installer;
 
 const UpdateFile UpdateFiles[6] = {
-    {"TARNEK.EXE", "TARNEK.EXE - New updated executable"},
-    {"TARNEK.DAT", "TARNEK.DAT - Flyby camera details"},
-    {"UPDATE.TXT", "UPDATE.TXT - Description of updates"},
-    {"GUS0.BIN", "GUS0.BIN - Gravis Ultrasound Driver"},
-    {"ULTRAMID.EXE", "ULTRAMID.EXE - Gravis Support File"},
-    {"ULTRAMID.INI", "ULTRAMID.INI - Gravis Support File"},
+    {"TARNEK.EXE", UT_FILE_EXE},
+    {"TARNEK.DAT", UT_FILE_DAT},
+    {"UPDATE.TXT", UT_FILE_TXT},
+    {"GUS0.BIN", UT_FILE_GUS},
+    {"ULTRAMID.EXE", UT_FILE_ULTRAMID_EXE},
+    {"ULTRAMID.INI", UT_FILE_ULTRAMID_INI},
 };
 
-static const char Title[] = "Orvalle UPDATE";
 // A copy or a rewrite goes to this name first and is renamed over the old file when whole.
 static const char CopyTemp[] = "UPDCOPY.$$$";
 static const char TextTemp[] = "UPDTEXT.$$$";
@@ -56,9 +56,9 @@ void path_in_dir(const char* base, const char* name, char* out, size_t size) {
 }
 
 void patch_error(const char* message) {
-    message_box(message, "Fatal Error");
+    message_box(message, updateText(UT_FATAL_ERROR));
     load_dos_screen();
-    std::fputs("UPDATE has not been succesfully completed.\n", stderr);
+    std::fputs(updateText(UT_NOT_COMPLETED), stderr);
     pcExit(255);
 }
 
@@ -77,30 +77,31 @@ void get_golf_path() {
     static Field field;
     std::snprintf(initial, sizeof initial, "%s",
                   Installer.default_dir[0] ? Installer.default_dir : "C:\\BRISOL\\");
-    label = Label{2, 2, FIELD_PATH, &Qwil.colours.scheme[8], "Path of BRISOL", nullptr, nullptr};
+    label = Label{2,       2,      FIELD_PATH, &Qwil.colours.scheme[8], updateText(UT_PATH_LABEL),
+                  nullptr, nullptr};
     field = Field{18, 2, PathFieldWidth, initial, nullptr, nullptr, PathFieldLength};
     for (;;) {
-        Form* f = create_form(-1, -1, 80, 5, Title, "Press [Enter] when correct", &label, &field, 1,
-                              nullptr, 0, 0);
-        if (!f) patch_error("Orvalle Update Aborted!");
+        Form* f = create_form(-1, -1, 80, 5, updateText(UT_TITLE), updateText(UT_PRESS_ENTER),
+                              &label, &field, 1, nullptr, 0, 0);
+        if (!f) patch_error(updateText(UT_ABORTED));
         if (read_form(f, 1) == -1) {
             close_form(f);
-            patch_error("Orvalle Update Aborted!");
+            patch_error(updateText(UT_ABORTED));
         }
         close_form(f);
         const char* typed = field.value ? static_cast<const char*>(field.value) : "";
         host_game_folder(typed, Installer.dest_dir, sizeof Installer.dest_dir);
         if (!canOpen("TARNEK.EXE")) {
-            message_box("TARNEK.EXE not found in specified directory.", Title);
+            message_box(updateText(UT_NO_EXE), updateText(UT_TITLE));
         } else if (!canOpen("GOLF.BAT")) {
-            message_box("GOLF.BAT not found in specified directory.", Title);
+            message_box(updateText(UT_NO_BAT), updateText(UT_TITLE));
         } else if (!canOpen("GOLF.CFG")) {
-            message_box("Golf configuration not found in specified directory.", Title);
+            message_box(updateText(UT_NO_CFG), updateText(UT_TITLE));
         } else {
             break;
         }
     }
-    message_box("Orvalle files verified - starting UPDATE", Title);
+    message_box(updateText(UT_VERIFIED), updateText(UT_TITLE));
 }
 
 // The share of the file copied so far, in the copy window.
@@ -117,7 +118,7 @@ void copy_file(const char* source, const char* destination) {
     char error[400];
     DosFile* in = dosOpen(source, "rb");
     if (!in) {
-        std::snprintf(error, sizeof error, "Error opening %s.", source);
+        std::snprintf(error, sizeof error, updateText(UT_ERROR_OPENING), source);
         patch_error(error);
     }
     char temp[300];
@@ -125,7 +126,7 @@ void copy_file(const char* source, const char* destination) {
     DosFile* out = dosOpen(temp, "wb");
     if (!out) {
         dosClose(in);
-        std::snprintf(error, sizeof error, "Error creating %s.", destination);
+        std::snprintf(error, sizeof error, updateText(UT_ERROR_CREATING), destination);
         patch_error(error);
     }
     auto fail = [&](const char* format, const char* path) {
@@ -142,25 +143,27 @@ void copy_file(const char* source, const char* destination) {
     while (copied < length) {
         size_t chunk = size_t(length - copied);
         if (chunk > CopyBufferSize) chunk = CopyBufferSize;
-        if (dosRead(CopyBuffer, 1, chunk, in) != chunk) fail("Error reading %s.", source);
-        if (dosWrite(CopyBuffer, 1, chunk, out) != chunk) fail("Error writing %s.", destination);
+        if (dosRead(CopyBuffer, 1, chunk, in) != chunk) fail(updateText(UT_ERROR_READING), source);
+        if (dosWrite(CopyBuffer, 1, chunk, out) != chunk)
+            fail(updateText(UT_ERROR_WRITING), destination);
         copied += long(chunk);
         showProgress(copied, length);
     }
-    if (dosFlush(out) != 0) fail("Error writing %s.", destination);
+    if (dosFlush(out) != 0) fail(updateText(UT_ERROR_WRITING), destination);
     dosClose(in);
     int closed = dosClose(out);
     host_copy_mode(source, temp);
     if (closed != 0 || dosReplace(temp, destination) != 0) {
         dosRemove(temp);
-        std::snprintf(error, sizeof error, "Error writing %s.", destination);
+        std::snprintf(error, sizeof error, updateText(UT_ERROR_WRITING), destination);
         patch_error(error);
     }
 }
 
 void copy_updated_files() {
     for (const auto& file : UpdateFiles) {
-        Window* w = message_box_leave(file.message, Title, "Copying in progress");
+        Window* w = message_box_leave(updateText(file.message), updateText(UT_TITLE),
+                                      updateText(UT_COPYING));
         cursor(0, 0);
         path_in_dir(Installer.source_dir, file.name, Installer.source_file,
                     sizeof Installer.source_file);
@@ -175,16 +178,11 @@ void install_GUS_support() {
     static Label label;
     static Field field;
     answer = std::getenv("ULTRASND") ? 'Y' : 'N';
-    label = Label{2,
-                  2,
-                  FIELD_YES_NO,
-                  &Qwil.colours.scheme[8],
-                  "Do you want to setup GUS support Y/N?",
-                  nullptr,
-                  nullptr};
+    label = Label{
+        2, 2, FIELD_YES_NO, &Qwil.colours.scheme[8], updateText(UT_GUS_QUESTION), nullptr, nullptr};
     field = Field{40, 2, 1, &answer, nullptr, nullptr};
-    Form* f = create_form(-1, -1, 42, 5, Title, "Press [Enter] when correct", &label, &field, 1,
-                          nullptr, 0, 0);
+    Form* f = create_form(-1, -1, 42, 5, updateText(UT_TITLE), updateText(UT_PRESS_ENTER), &label,
+                          &field, 1, nullptr, 0, 0);
     if (!f) return;
     read_form(f, 0);
     close_form(f);
@@ -194,13 +192,13 @@ void install_GUS_support() {
     path_in_dir(Installer.dest_dir, "GOLF.CFG", path, sizeof path);
     path_in_dir(Installer.dest_dir, TextTemp, temp, sizeof temp);
     int rc = rewrite_text_file(path, temp, REWRITE_CFG);
-    if (rc == 1) patch_error("Unable to open GOLF.CFG file.");
-    if (rc == 2) patch_error("Unable to create GOLF.CFG file.");
+    if (rc == 1) patch_error(updateText(UT_CFG_OPEN_FAILED));
+    if (rc == 2) patch_error(updateText(UT_CFG_CREATE_FAILED));
     path_in_dir(Installer.dest_dir, "GOLF.BAT", path, sizeof path);
     rc = rewrite_text_file(path, temp, REWRITE_BAT);
-    if (rc == 1) patch_error("Unable to open GOLF.BAT file.");
-    if (rc == 2) patch_error("Unable to create GOLF.BAT file.");
-    message_box("Updated configuration and starting batch file written.", Title);
+    if (rc == 1) patch_error(updateText(UT_BAT_OPEN_FAILED));
+    if (rc == 2) patch_error(updateText(UT_BAT_CREATE_FAILED));
+    message_box(updateText(UT_CONFIG_WRITTEN), updateText(UT_TITLE));
 }
 
 void read_updated_readme() {
@@ -224,7 +222,7 @@ void change_CD() {
 }
 
 void run_update(const char* programPath) {
-    pcPrint("\nQuillon Orvalle - Selvane Update to v1.02\n\n");
+    pcPrint(updateText(UT_BANNER));
     save_dos_screen();
     std::snprintf(Installer.source_dir, sizeof Installer.source_dir, "%s", programPath);
     get_golf_path();
@@ -232,9 +230,7 @@ void run_update(const char* programPath) {
     install_GUS_support();
     read_updated_readme();
     load_dos_screen();
-    pcPrint("Update installed successfully.\nType GOLF to start program.\n\nNote: If you have "
-            "installed Gravis support the program must be started\nusing GOLF.BAT as ULTRAMID has "
-            "to be setup first.\n");
+    pcPrint(updateText(UT_DONE));
     change_CD();
     pcExit(0);
 }

@@ -2,6 +2,8 @@
 // Ultrasound if asked, shows UPDATE.TXT.
 #pragma once
 
+#include "update/texts.h"
+
 #include <cstddef>
 
 constexpr int PathFieldWidth = 60;   // characters shown
@@ -22,7 +24,7 @@ constexpr size_t CopyBufferSize = 30000;
 
 struct UpdateFile {
     const char* name;
-    const char* message;
+    UpdateTextId message;
 };
 extern const UpdateFile UpdateFiles[6];
 

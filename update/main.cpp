@@ -4,6 +4,7 @@
 #include "pc/textscreen.h"
 #include "update/host.h"
 #include "update/installer.h"
+#include "update/texts.h"
 
 #include <climits>
 #include <cstdio>
@@ -69,5 +70,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "update: no drive reaches %s\n", folder.c_str());
         pcExit(255);
     }
+    chooseUpdateEdition();
     run_update(program);
 }

@@ -4,6 +4,7 @@
 #include "game/base/blaster_env.h"
 #include "game/base/buffers.h"
 #include "pc/dosfile.h"
+#include "pc/locale.h"
 #include "pc/machine.h"
 
 #include <cctype>
@@ -28,6 +29,8 @@ bool FlybyOn = false;
 bool LandingViewOn = true;
 bool EffectsOn = false;
 bool CommentaryOn = false;
+int Language = LANGUAGE_GERMAN;
+bool LanguageRead = false;
 
 void resetConfig() {
     VideoMode = 0;
@@ -46,6 +49,8 @@ void resetConfig() {
     LandingViewOn = true;
     EffectsOn = false;
     CommentaryOn = false;
+    Language = LANGUAGE_GERMAN;
+    LanguageRead = false;
 }
 
 int configNumber(const char* text) {
@@ -91,6 +96,29 @@ static void chooseCard(int card) {
     SbDma = e.dma;
 }
 
+static const char* const LanguageKey = "language";
+static const char* const LanguageCodes[LANGUAGE_COUNT] = {"de", "en"};
+
+const char* languageCode(int language) {
+    return LanguageCodes[language == LANGUAGE_ENGLISH ? LANGUAGE_ENGLISH : LANGUAGE_GERMAN];
+}
+
+// A code the game does not know leaves the line unread: the locale chooses.
+static void readLanguageLine(const char* line) {
+    const char* v = valueAt(line, std::strlen(LanguageKey));
+    while (*v == ' ' || *v == '\t') v++;
+    for (int l = 0; l < LANGUAGE_COUNT; l++) {
+        if (startsWith(v, LanguageCodes[l])) {
+            Language = l;
+            LanguageRead = true;
+        }
+    }
+}
+
+int languageFromLocale() {
+    return pcLocaleStartsWith("de") ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
+}
+
 // Returns false when the line ends the reading.
 static bool configLine(const char* line) {
     if (startsWith(line, "sound")) {
@@ -113,6 +141,8 @@ static bool configLine(const char* line) {
             pcPrint("not enough memory for screengrab\n");
             pcPrint("\n");
         }
+    } else if (startsWith(line, LanguageKey)) {
+        readLanguageLine(line);
     } else if (startsWith(line, "mode")) {
         VideoMode = configNumber(valueAt(line, 4));
     } else if (startsWith(line, "page")) {
@@ -173,6 +203,37 @@ void readConfigLines(DosFile* file) {
         std::fprintf(stderr, "golf.cfg: no \"drive\" line names the CD-ROM drive (drive D:)\n");
 }
 
+// golf.cfg is a few short lines; a longer file keeps what fits.
+constexpr int ConfigFileSize = 4096;
+constexpr int ConfigLineSize = 128;
+
+bool saveLanguage() {
+    static char text[ConfigFileSize];
+    size_t used = 0;
+    DosFile* in = dosOpen("golf.cfg", "r");
+    if (!in) return false;
+    char line[ConfigLineSize];
+    while (dosGets(line, sizeof line, in)) {
+        if (startsWith(line, LanguageKey)) continue;
+        size_t len = std::strlen(line);
+        if (used + len >= sizeof text) break;
+        std::memcpy(text + used, line, len);
+        used += len;
+    }
+    dosClose(in);
+    DosFile* out = dosOpen("golf.$$$", "w");
+    if (!out) return false;
+    std::snprintf(line, sizeof line, "%s %s\n", LanguageKey, languageCode(Language));
+    bool ok = dosPuts(line, out) >= 0 && dosWrite(text, 1, used, out) == used;
+    ok = dosFlush(out) == 0 && ok;
+    dosClose(out);
+    if (!ok || dosReplace("golf.$$$", "golf.cfg") != 0) {
+        dosRemove("golf.$$$");
+        return false;
+    }
+    return true;
+}
+
 void printConfigReport() {
     pcPrintf("VideoMode         %d (0x%X)\n", VideoMode, unsigned(VideoMode));
     pcPrintf("BankFactor        %d\n", BankFactor);
@@ -194,4 +255,5 @@ void printConfigReport() {
     pcPrintf("LandingViewOn     %s\n", LandingViewOn ? "on" : "off");
     pcPrintf("EffectsOn         %s\n", EffectsOn ? "on" : "off");
     pcPrintf("CommentaryOn      %s\n", CommentaryOn ? "on" : "off");
+    pcPrintf("Language          %s%s\n", languageCode(Language), LanguageRead ? "" : " (locale)");
 }

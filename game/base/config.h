@@ -23,6 +23,11 @@ extern bool LandingViewOn;
 extern bool EffectsOn;
 extern bool CommentaryOn;
 
+// The edition the game shows and speaks: golf.cfg's "language de" or "language en".
+enum GameLanguage : uint8_t { LANGUAGE_GERMAN = 0, LANGUAGE_ENGLISH = 1, LANGUAGE_COUNT = 2 };
+extern int Language;
+extern bool LanguageRead; // golf.cfg held a language line
+
 // Back to the values before golf.cfg and the command line (tests).
 void resetConfig();
 
@@ -35,5 +40,13 @@ void applyCommandLine(int argc, char** argv);
 // Reads the lines of an open golf.cfg (text mode) until a line matches no key or "end".
 struct DosFile;
 void readConfigLines(DosFile* file);
+// The edition of the host's locale: LC_ALL, LC_MESSAGES or LANG (the first one set)
+// starting with "de" is German, anything else English.
+int languageFromLocale();
+// "de" or "en", as the language line writes it.
+const char* languageCode(int language);
+// Writes golf.cfg again with the language line of Language first and its other lines as
+// they were (through golf.$$$). false: the file could not be read or written.
+bool saveLanguage();
 // Prints the configuration values (for --config-report).
 void printConfigReport();

@@ -10,8 +10,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-const char* const NormalEndMessage = "\nThank you for playing Orvalle.\n";
-
 static ExitSoundHook SoundRemoval = nullptr;
 
 void setExitSoundHook(ExitSoundHook hook) {

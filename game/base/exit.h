@@ -7,9 +7,6 @@
 // The same with a printf-style message (fixed-size; longer texts are cut).
 [[noreturn]] void fatalExitf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// What the game prints when the player ends it.
-extern const char* const NormalEndMessage;
-
 // The same path ending with `code` (the demo's 0).
 [[noreturn]] void endProgram(const char* message, int code);
 

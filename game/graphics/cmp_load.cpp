@@ -3,6 +3,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/edition.h"
 #include "game/base/exit.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
@@ -14,8 +15,12 @@
 static uint8_t* CmpFileBuffer = nullptr; // one compressed file at a time
 static uint8_t* ScreenDecodeBuffer = nullptr;
 
+// On the disc, in the edition's words.
 static void fullPath(char* out, size_t size, const char* path) {
-    std::snprintf(out, size, "%s%s", DriveString, path);
+    char plain[160];
+    std::snprintf(plain, sizeof plain, "%s%s", DriveString, path);
+    const char* chosen = editionPath(plain, out, size);
+    if (chosen != out) std::snprintf(out, size, "%s", chosen);
 }
 
 // Reads at most maxBytes of a file; -1 when it cannot be opened.

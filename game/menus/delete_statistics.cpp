@@ -1,5 +1,6 @@
 // Delete player (11) and player statistics (9).
 #include "game/base/input.h"
+#include "game/base/texts.h"
 #include "game/menus/menus.h"
 #include "game/menus/player_screens.h"
 #include "game/roster/career_write.h"
@@ -58,8 +59,7 @@ int runDeletePlayer() {
             first = scrollFirstAt(s.areas[10], PointerY, HumanCount, 7);
         } else if (hit == 11 && selected >= 0) {
             toggleButtonLook(s.areas[11]);
-            if (!confirmQuestion("Wirklich l\x94"
-                                 "schen?")) {
+            if (!confirmQuestion(gameText(TEXT_REALLY_DELETE))) {
                 toggleButtonLook(s.areas[11]);
                 continue;
             }
@@ -90,8 +90,8 @@ static void statField(const MenuArea& field, uint8_t bg, bool shown, long value)
 static void showStatistics(const MenuScreen& s, const PlayerRecord& r) {
     const MenuArea* a = s.areas;
     fieldSmallText(a[9], 35, 4, 4, r.name());
-    fieldSmallText(a[10], 35, 4, 4, r.has(PF_FEMALE) ? "Female" : "Male");
-    fieldSmallText(a[11], 35, 4, 4, r.has(PF_LEFT_HANDED) ? "Left" : "Right");
+    fieldSmallText(a[10], 35, 4, 4, gameText(r.has(PF_FEMALE) ? LABEL_FEMALE : LABEL_MALE));
+    fieldSmallText(a[11], 35, 4, 4, gameText(r.has(PF_LEFT_HANDED) ? LABEL_LEFT : LABEL_RIGHT));
     long rounds = r.i16(PR_ROUNDS_PLAYED), drives = r.i32(PR_DRIVES_COUNT);
     long chances = r.i32(PR_FAIRWAY_CHANCES);
     statField(a[12], 35, rounds > 0, rounds > 0 ? r.i32(PR_ROUND_STROKES_TOTAL) / rounds : 0);

@@ -3,6 +3,7 @@
 #include "game/base/config.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
+#include "game/base/texts.h"
 #include "game/base/work_regions.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
@@ -73,7 +74,7 @@ int runQuitScreen() {
             menuHidePointer();
             fadeOut(MenuPalette);
             showClosingScreens();
-            fatalExit(NormalEndMessage);
+            fatalExit(gameText(TEXT_END_MESSAGE));
         }
     }
 }

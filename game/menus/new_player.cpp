@@ -1,5 +1,6 @@
 // New player (7) and edit player (10).
 #include "game/base/input.h"
+#include "game/base/texts.h"
 #include "game/menus/menus.h"
 #include "game/menus/player_screens.h"
 #include "game/roster/players_file.h"
@@ -101,8 +102,9 @@ static void showEditPlayer(const MenuScreen& s, PlayerRecord& r, bool shownClubs
             shownClubs[c] = !shownClubs[c];
         }
     fieldSmallText(s.areas[25], 35, 4, 4, r.name());
-    fieldSmallText(s.areas[26], 35, 4, 4, r.has(PF_FEMALE) ? "Female" : "Male");
-    fieldSmallText(s.areas[27], 35, 4, 4, r.has(PF_LEFT_HANDED) ? "Left" : "Right");
+    fieldSmallText(s.areas[26], 35, 4, 4, gameText(r.has(PF_FEMALE) ? LABEL_FEMALE : LABEL_MALE));
+    fieldSmallText(s.areas[27], 35, 4, 4,
+                   gameText(r.has(PF_LEFT_HANDED) ? LABEL_LEFT : LABEL_RIGHT));
     showNumber(s.areas[28], r.handicap(), 20);
     showClubCount(s.areas[29], r);
 }

@@ -1,5 +1,7 @@
 // The player menu, the options, the playing conditions, the other formats and practice.
+#include "game/base/config.h"
 #include "game/base/input.h"
+#include "game/base/texts.h"
 #include "game/flight/flight.h"
 #include "game/graphics/palette.h"
 #include "game/menus/menus.h"
@@ -31,7 +33,7 @@ int runPlayerMenu() {
         if (hit == 0) return leaveMenuScreen(s.areas[0], popMenu());
         if (hit >= 1 && hit <= 3) {
             if (HumanCount < 1) {
-                menuHelpButton(s.areas[hit], "WARNUNG~~~");
+                menuHelpButton(s.areas[hit], HELP_WARNING_NO_PLAYER);
                 continue;
             }
             pushMenu(MENU_PLAYERS);
@@ -39,7 +41,7 @@ int runPlayerMenu() {
         }
         if (hit == 4) {
             if (HumanCount >= HumanSlots) {
-                menuHelpButton(s.areas[hit], "WARNUNG~~");
+                menuHelpButton(s.areas[hit], HELP_WARNING_ROSTER_FULL);
                 continue;
             }
             pushMenu(MENU_PLAYERS);
@@ -49,9 +51,21 @@ int runPlayerMenu() {
     }
 }
 
+// The options' language field and button.
+constexpr int OptionLanguageButton = 5;
+constexpr int OptionLanguageField = 6;
+constexpr int LanguageTextX = 8, LanguageTextY = 4;
+
+static void drawLanguageName(const MenuScreen& s) {
+    fieldText(s.areas[OptionLanguageField], ColourToggleFace, LanguageTextX, LanguageTextY,
+              gameText(TEXT_LANGUAGE_NAME));
+}
+
 int runOptions() {
     const MenuScreen& s = OptionsScreen;
-    enter(s);
+    openMenuScreen(s);
+    drawLanguageName(s);
+    fadeInMenuScreen();
     for (;;) {
         menuIdleStep();
         switch (pressedArea(s)) {
@@ -73,6 +87,11 @@ int runOptions() {
         case 4:
             menuHelpButton(s.areas[4], s.helpTitle);
             break;
+        case OptionLanguageButton:
+            // The other edition, kept in golf.cfg; the screen opens again in its words.
+            Language = Language == LANGUAGE_GERMAN ? LANGUAGE_ENGLISH : LANGUAGE_GERMAN;
+            LanguageRead = saveLanguage();
+            return leaveMenuScreen(s.areas[OptionLanguageButton], MENU_OPTIONS);
         default:
             break;
         }

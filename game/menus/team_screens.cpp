@@ -1,5 +1,6 @@
 // The team event screen (1 and 4) and the country screen (13).
 #include "game/base/input.h"
+#include "game/base/texts.h"
 #include "game/graphics/pointer.h"
 #include "game/graphics/sprite.h"
 #include "game/menus/flags.h"
@@ -31,7 +32,7 @@ uint8_t& slotGolfer(int match, int slot) {
 
 void drawMatchLabel(const MenuArea& area, int match, uint8_t bg, int y) {
     char text[32];
-    std::snprintf(text, sizeof text, "Match %d", match + 1);
+    std::snprintf(text, sizeof text, gameText(TEXT_MATCH_NUMBER), match + 1);
     fieldText(area, bg, 5, y, text);
 }
 

@@ -1,13 +1,13 @@
 #include "game/results/results_areas.h"
 
-static constexpr AreaLabel button(const char* text) {
-    return {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, text, nullptr};
+static constexpr AreaLabel button(TextId text) {
+    return {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, text, TEXT_NONE};
 }
-static constexpr AreaLabel column(uint8_t bg, const char* caption) {
-    return {LOOK_FIELD, bg, CAPTION_ABOVE, nullptr, caption};
+static constexpr AreaLabel column(uint8_t bg, TextId caption) {
+    return {LOOK_FIELD, bg, CAPTION_ABOVE, TEXT_NONE, caption};
 }
 static constexpr AreaLabel look(uint8_t l) {
-    return {l, 35, CAPTION_LEFT, nullptr, nullptr};
+    return {l, 35, CAPTION_LEFT, TEXT_NONE, TEXT_NONE};
 }
 
 // Columns: position, name, round, hole, score (their top rows; ten rows of 20 lines below).
@@ -33,64 +33,59 @@ const MenuArea BoardCountryAreas[11] = {{395, 306, 97, 25}, TEAM_COLUMNS,      {
                                         {560, 352, 72, 40}};
 
 #define COLUMN_LABELS(score)                                                                       \
-    column(56, "Pl"), column(58, "Name"), column(35, "Rd"), column(35, "Loch"), column(38, score)
-static const AreaLabel BoardLabels[8] = {button("Stopp"), COLUMN_LABELS("Erg"), button("Weiter"),
-                                         button("Hilfe")};
-static const AreaLabel BoardPointsLabels[8] = {button("Stopp"), COLUMN_LABELS("Pkt"),
-                                               button("Weiter"), button("Hilfe")};
-static const AreaLabel BoardGolferLabels[11] = {button("Weiter"),
-                                                COLUMN_LABELS("Erg"),
-                                                button("Stopp"),
-                                                button("L\x84"
-                                                       "nder"),
-                                                look(LOOK_ARROW_UP),
-                                                look(LOOK_ARROW_DOWN),
-                                                button("Hilfe")};
+    column(56, LABEL_POS), column(58, LABEL_NAME), column(35, LABEL_RD), column(35, LABEL_HOLE),   \
+        column(38, score)
+static const AreaLabel BoardLabels[8] = {button(LABEL_STOP), COLUMN_LABELS(LABEL_SC),
+                                         button(LABEL_GO_ON), button(LABEL_HELP)};
+static const AreaLabel BoardPointsLabels[8] = {button(LABEL_STOP), COLUMN_LABELS(LABEL_PTS),
+                                               button(LABEL_GO_ON), button(LABEL_HELP)};
+static const AreaLabel BoardGolferLabels[11] = {
+    button(LABEL_GO_ON), COLUMN_LABELS(LABEL_SC), button(LABEL_STOP), button(LABEL_COUNTRIES),
+    look(LOOK_ARROW_UP), look(LOOK_ARROW_DOWN),   button(LABEL_HELP)};
 static const AreaLabel BoardCountryLabels[11] = {
-    button("Weiter"),    column(56, "Pl"),      column(58, "Land"), column(35, "Rd"),
-    column(35, "Loch"),  column(38, "Erg"),     button("Stopp"),    button("Spieler"),
-    look(LOOK_ARROW_UP), look(LOOK_ARROW_DOWN), button("Hilfe")};
+    button(LABEL_GO_ON),    column(56, LABEL_POS), column(58, LABEL_COUNTRY), column(35, LABEL_RD),
+    column(35, LABEL_HOLE), column(38, LABEL_SC),  button(LABEL_STOP),        button(LABEL_PLAYERS),
+    look(LOOK_ARROW_UP),    look(LOOK_ARROW_DOWN), button(LABEL_HELP)};
 
 const MenuScreen BoardGolferScreen = {"leader1.cmp",
                                       "leader.pal",
-                                      "TOURNIER - PERSON",
-                                      "Team-Wettbewerb",
+                                      HELP_STANDINGS_GOLFERS,
+                                      LABEL_TEAM_CUP,
                                       BoardGolferAreas,
                                       BoardGolferLabels,
                                       11};
 const MenuScreen BoardCountryScreen = {"leader2.cmp",
                                        "leader.pal",
-                                       "TOURNIER - PERSON",
-                                       "L\x84"
-                                       "nderwertung",
+                                       HELP_STANDINGS_GOLFERS,
+                                       LABEL_NATIONS,
                                        BoardCountryAreas,
                                        BoardCountryLabels,
                                        11};
 const MenuScreen BoardManScreen = {"1leadman.cmp",
                                    "leader.pal",
-                                   "TOURNIER - PERSON",
-                                   "Zwischenstand",
+                                   HELP_STANDINGS_GOLFERS,
+                                   LABEL_STANDINGS,
                                    BoardManAreas,
                                    BoardLabels,
                                    8};
 const MenuScreen BoardMedScreen = {"1leadmed.cmp",
                                    "leader.pal",
-                                   "TOURNIER - PERSON",
-                                   "Turnierstand",
+                                   HELP_STANDINGS_GOLFERS,
+                                   LABEL_LEADERBOARD,
                                    BoardMedAreas,
                                    BoardLabels,
                                    8};
 const MenuScreen BoardMatScreen = {"1leadmat.cmp",
                                    "leader.pal",
-                                   "TOURNIER - TEAM",
-                                   "Zwischenstand",
+                                   HELP_STANDINGS_PAIRS,
+                                   LABEL_STANDINGS,
                                    BoardMatAreas,
                                    BoardPointsLabels,
                                    8};
 const MenuScreen BoardSkinsScreen = {"1leadski.cmp",
                                      "leader.pal",
-                                     "TOURNIER - PERSON",
-                                     "Skins",
+                                     HELP_STANDINGS_GOLFERS,
+                                     LABEL_SKINS,
                                      BoardMedAreas,
                                      BoardPointsLabels,
                                      8};
@@ -111,37 +106,24 @@ const MenuArea SaveSlotAreas[13] = {{8, 352, 72, 40},
                                     SLOT(7),
                                     SLOT(8),
                                     SLOT(9)};
-static constexpr AreaLabel slot(const char* text, const char* caption = nullptr) {
+static constexpr AreaLabel slot(TextId text, TextId caption = TEXT_NONE) {
     return {LOOK_SLOT, ColourSlot, CAPTION_ABOVE, text, caption};
 }
 #define SLOT_LABELS                                                                                \
-    slot("1", "Spielstand"), slot("2"), slot("3"), slot("4"), slot("5"), slot("6"), slot("7"),     \
-        slot("8"), slot("9"), slot("10")
-static const AreaLabel SaveLabels[13] = {button("Zur\x81"
-                                                "ck"),
-                                         button("Sichern"), button("Hilfe"), SLOT_LABELS};
-static const AreaLabel LoadLabels[13] = {button("Zur\x81"
-                                                "ck"),
-                                         button("Laden"), button("Hilfe"), SLOT_LABELS};
-const MenuScreen SaveSlotScreen = {"menu13.cmp",
-                                   "menu.pal",
-                                   "ZUR FORTSETZUNG EINES GESPEICHERTEN SPIELE",
-                                   "Spiel speichern",
-                                   SaveSlotAreas,
-                                   SaveLabels,
-                                   13};
-const MenuScreen LoadSlotScreen = {"menu14.cmp",
-                                   "menu.pal",
-                                   "ZUR FORTSETZUNG EINES GESPEICHERTEN SPIELE",
-                                   "Spiel laden",
-                                   SaveSlotAreas,
-                                   LoadLabels,
-                                   13};
+    slot(SYMBOL_1, LABEL_SAVED_GAME), slot(SYMBOL_2), slot(SYMBOL_3), slot(SYMBOL_4),              \
+        slot(SYMBOL_5), slot(SYMBOL_6), slot(SYMBOL_7), slot(SYMBOL_8), slot(SYMBOL_9),            \
+        slot(SYMBOL_10)
+static const AreaLabel SaveLabels[13] = {button(LABEL_BACK), button(LABEL_SAVE), button(LABEL_HELP),
+                                         SLOT_LABELS};
+static const AreaLabel LoadLabels[13] = {button(LABEL_BACK), button(LABEL_LOAD), button(LABEL_HELP),
+                                         SLOT_LABELS};
+const MenuScreen SaveSlotScreen = {
+    "menu13.cmp", "menu.pal", HELP_SAVED_GAMES, LABEL_SAVE_GAME, SaveSlotAreas, SaveLabels, 13};
+const MenuScreen LoadSlotScreen = {
+    "menu14.cmp", "menu.pal", HELP_SAVED_GAMES, LABEL_LOAD_GAME, SaveSlotAreas, LoadLabels, 13};
 const MenuArea PauseAreas[4] = {
     {200, 136, 232, 24}, {232, 168, 168, 24}, {232, 192, 168, 24}, {256, 224, 128, 24}};
-static const AreaLabel PauseLabels[4] = {button("Weiterspielen"), button("Sichern, weiter"),
-                                         button("Sichern, Ende"),
-                                         button("Aufh\x94"
-                                                "ren")};
-const MenuScreen PauseMenuScreen = {"menu12.cmp", "menu.pal",  nullptr, "Pause",
+static const AreaLabel PauseLabels[4] = {button(LABEL_PLAY_ON), button(LABEL_SAVE_PLAY_ON),
+                                         button(LABEL_SAVE_STOP), button(LABEL_GIVE_UP)};
+const MenuScreen PauseMenuScreen = {"menu12.cmp", "menu.pal",  TEXT_NONE, LABEL_PAUSE,
                                     PauseAreas,   PauseLabels, 4};

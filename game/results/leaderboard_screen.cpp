@@ -27,8 +27,8 @@
 #include <cstdio>
 #include <cstring>
 
-static const char* const HelpPerson = "TOURNIER - PERSON";
-static const char* const HelpTeam = "TOURNIER - TEAM";
+constexpr TextId HelpPerson = HELP_STANDINGS_GOLFERS;
+constexpr TextId HelpTeam = HELP_STANDINGS_PAIRS;
 
 // Boards 9 and 11 and the others of the line-up: stop 0, go on 6, help 7.
 static const BoardLayout ManLayout = {&BoardManScreen, HelpPerson, 0, 6, 7, -1, -1, -1, 0, 0, 0};

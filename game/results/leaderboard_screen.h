@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/base/menu_ids.h"
+#include "game/base/texts.h"
 
 #include <cstdint>
 
@@ -19,7 +20,7 @@ extern int BoardShowMs;
 // and what its round column shows.
 struct BoardLayout {
     const struct MenuScreen* screen;
-    const char* helpTitle;
+    TextId helpTitle;
     int stop, goOn, help, other, up, down;
     int otherBoard;  // the board the switch leads to (0 none)
     int roundColumn; // 0 none, 1 the golfer's round, 2 cupRound

@@ -98,22 +98,22 @@ const MenuArea LineUpPairsAreas[33] = {{8, 352, 65, 40},
                                        {560, 352, 72, 40}};
 
 #define CANDIDATE_LABELS                                                                           \
-    field(63, "Spieler", CAPTION_ABOVE), field(63), field(63), field(63), field(63)
+    field(63, LABEL_PLAYERS, CAPTION_ABOVE), field(63), field(63), field(63), field(63)
 #define HMCM_LABELS field(36), field(36), field(36), field(36), field(36)
 
 static const AreaLabel LineUpSinglesLabels[32] = {Back,
-                                                  field(63, "Teilnehmer", CAPTION_ABOVE),
+                                                  field(63, LABEL_ENTRANTS, CAPTION_ABOVE),
                                                   field(63),
                                                   field(63),
                                                   field(63),
                                                   CANDIDATE_LABELS,
                                                   None,
-                                                  button("Start"),
+                                                  button(LABEL_START),
                                                   None,
                                                   look(LOOK_ARROW_UP),
                                                   look(LOOK_TRACK),
                                                   look(LOOK_ARROW_DOWN),
-                                                  button("Entfernen"),
+                                                  button(LABEL_REMOVE),
                                                   field(36),
                                                   field(36),
                                                   field(36),
@@ -122,23 +122,23 @@ static const AreaLabel LineUpSinglesLabels[32] = {Back,
                                                   look(LOOK_ARROW_UP),
                                                   look(LOOK_ARROW_DOWN),
                                                   look(LOOK_TRACK),
-                                                  button("Spieler"),
-                                                  button("Optionen"),
+                                                  button(LABEL_PLAYERS),
+                                                  button(LABEL_OPTIONS),
                                                   Help};
 static const AreaLabel LineUpTournamentLabels[36] = {
     Back,
-    field(63, "Teilnehmer", CAPTION_ABOVE),
+    field(63, LABEL_ENTRANTS, CAPTION_ABOVE),
     field(63),
     field(63),
     None,
     CANDIDATE_LABELS,
     None,
-    button("Start"),
+    button(LABEL_START),
     None,
     look(LOOK_ARROW_UP),
     look(LOOK_TRACK),
     look(LOOK_ARROW_DOWN),
-    button("Entfernen"),
+    button(LABEL_REMOVE),
     field(36),
     field(36),
     field(36),
@@ -147,26 +147,26 @@ static const AreaLabel LineUpTournamentLabels[36] = {
     look(LOOK_ARROW_UP),
     look(LOOK_ARROW_DOWN),
     look(LOOK_TRACK),
-    button("Spieler"),
-    button("Optionen"),
+    button(LABEL_PLAYERS),
+    button(LABEL_OPTIONS),
     field(63),
-    button("+"),
-    button("-"),
-    {LOOK_LABEL, 36, CAPTION_LEFT, "Loch", nullptr},
+    button(SYMBOL_PLUS),
+    button(SYMBOL_MINUS),
+    {LOOK_LABEL, 36, CAPTION_LEFT, LABEL_HOLE, TEXT_NONE},
     Help};
 static const AreaLabel LineUpOneClubLabels[36] = {Back,
-                                                  field(63, "Teilnehmer", CAPTION_ABOVE),
+                                                  field(63, LABEL_ENTRANTS, CAPTION_ABOVE),
                                                   field(63),
                                                   field(63),
                                                   field(63),
                                                   CANDIDATE_LABELS,
                                                   None,
-                                                  button("Start"),
+                                                  button(LABEL_START),
                                                   None,
                                                   look(LOOK_ARROW_UP),
                                                   look(LOOK_TRACK),
                                                   look(LOOK_ARROW_DOWN),
-                                                  button("Entfernen"),
+                                                  button(LABEL_REMOVE),
                                                   field(36),
                                                   field(36),
                                                   field(36),
@@ -175,26 +175,26 @@ static const AreaLabel LineUpOneClubLabels[36] = {Back,
                                                   look(LOOK_ARROW_UP),
                                                   look(LOOK_ARROW_DOWN),
                                                   look(LOOK_TRACK),
-                                                  button("Spieler"),
-                                                  button("Optionen"),
-                                                  field(63, "Club", CAPTION_ABOVE),
+                                                  button(LABEL_PLAYERS),
+                                                  button(LABEL_OPTIONS),
+                                                  field(63, LABEL_CLUB, CAPTION_ABOVE),
                                                   field(63),
                                                   field(63),
                                                   field(63),
                                                   Help};
 static const AreaLabel LineUpPairsLabels[33] = {Back,
-                                                field(63, "Paar", CAPTION_ABOVE),
+                                                field(63, LABEL_PAIR, CAPTION_ABOVE),
                                                 field(63),
                                                 None,
                                                 None,
                                                 CANDIDATE_LABELS,
                                                 None,
-                                                button("Start"),
+                                                button(LABEL_START),
                                                 None,
                                                 look(LOOK_ARROW_UP),
                                                 look(LOOK_TRACK),
                                                 look(LOOK_ARROW_DOWN),
-                                                button("Entfernen"),
+                                                button(LABEL_REMOVE),
                                                 field(36),
                                                 field(36),
                                                 None,
@@ -203,8 +203,8 @@ static const AreaLabel LineUpPairsLabels[33] = {Back,
                                                 look(LOOK_ARROW_UP),
                                                 look(LOOK_ARROW_DOWN),
                                                 look(LOOK_TRACK),
-                                                button("Spieler"),
-                                                button("Optionen"),
+                                                button(LABEL_PLAYERS),
+                                                button(LABEL_OPTIONS),
                                                 field(62),
                                                 Help};
 static_assert(COUNT(LineUpSinglesAreas) == COUNT(LineUpSinglesLabels));
@@ -218,39 +218,36 @@ static_assert(COUNT(LineUpPairsAreas) == COUNT(LineUpPairsLabels));
 #define PAIRS(name, file, help, title)                                                             \
     static const MenuScreen name = {                                                               \
         file, "menu11.pal", help, title, LineUpPairsAreas, LineUpPairsLabels, 33}
-SINGLES(MedalLineUp, "1Medal.cmp", "DAS MEDAILLEN-TOURNIER",
-        "Z\x84"
-        "hlspiel");
-SINGLES(MatchLineUp, "1match.cmp", "MATCHSPIEL", "Lochspiel");
-SINGLES(StablefordLineUp, "1stable.cmp", "DAS STABLEFORD-TOURNIER", "Stableford");
-SINGLES(SkinsLineUp, "1skins.cmp", "SKINS", "Skins");
-static const MenuScreen TournamentLineUp = {
-    "1torn.cmp",           "menu11.pal",           "TOURNIER", "Turnier",
-    LineUpTournamentAreas, LineUpTournamentLabels, 36};
+SINGLES(MedalLineUp, "1Medal.cmp", HELP_THE_MEDAL_EVENT, LABEL_MEDAL);
+SINGLES(MatchLineUp, "1match.cmp", HELP_MATCH_PLAY, LABEL_MATCH_PLAY);
+SINGLES(StablefordLineUp, "1stable.cmp", HELP_THE_STABLEFORD_EVENT, LABEL_STABLEFORD);
+SINGLES(SkinsLineUp, "1skins.cmp", HELP_SKINS, LABEL_SKINS);
+static const MenuScreen TournamentLineUp = {"1torn.cmp",
+                                            "menu11.pal",
+                                            HELP_TOURNAMENT,
+                                            LABEL_TOURNAMENT,
+                                            LineUpTournamentAreas,
+                                            LineUpTournamentLabels,
+                                            36};
 static const MenuScreen OneClubLineUp = {"1ocap.cmp",
                                          "menu11.pal",
-                                         "EIN SCHL\x8e"
-                                         "GER + PUTTER",
-                                         "Ein Schl\x84"
-                                         "ger",
+                                         HELP_ONE_CLUB_PLUS_PUTTER,
+                                         LABEL_ONE_CLUB,
                                          LineUpOneClubAreas,
                                          LineUpOneClubLabels,
                                          36};
-PAIRS(GreensomeMedalLineUp, "14gmedal.cmp", "GREENSOME MEDAILLE",
-      "Greensome Z\x84"
-      "hlspiel");
-PAIRS(GreensomeMatchLineUp, "14gmatch.cmp", "GREENSOME MATCHSPIEL", "Greensome Lochspiel");
-PAIRS(GreensomeStablefordLineUp, "14gstabl.cmp", "GREENSOME STABLEFORD", "Greensome Stableford");
-PAIRS(FourBallMedalLineUp, "14pmedal.cmp", "VIERBALL-MEDAILLE",
-      "Vierball Z\x84"
-      "hlspiel");
-PAIRS(FourBallMatchLineUp, "14pmatch.cmp", "VIERBALL-MATCHSPIEL", "Vierball Lochspiel");
-PAIRS(FourBallStablefordLineUp, "14pstabl.cmp", "VIERBALL-STABLEFORD", "Vierball Stableford");
-PAIRS(FoursomesMedalLineUp, "14smedal.cmp", "VIERER-STABLEFORD",
-      "Vierer Z\x84"
-      "hlspiel");
-PAIRS(FoursomesMatchLineUp, "14smatch.cmp", "VIERBALL-MATCHSPIEL", "Vierer Lochspiel");
-PAIRS(FoursomesStablefordLineUp, "14sstabl.cmp", "VIERER-STABLEFORD", "Vierer Stableford");
+PAIRS(GreensomeMedalLineUp, "14gmedal.cmp", HELP_GREENSOME_MEDAL, LABEL_GREENSOME_MEDAL);
+PAIRS(GreensomeMatchLineUp, "14gmatch.cmp", HELP_GREENSOME_MATCH_PLAY, LABEL_GREENSOME_MATCH);
+PAIRS(GreensomeStablefordLineUp, "14gstabl.cmp", HELP_GREENSOME_STABLEFORD,
+      LABEL_GREENSOME_STABLEFORD);
+PAIRS(FourBallMedalLineUp, "14pmedal.cmp", HELP_FOUR_BALL_MEDAL, LABEL_FOUR_BALL_MEDAL);
+PAIRS(FourBallMatchLineUp, "14pmatch.cmp", HELP_FOUR_BALL_MATCH_PLAY, LABEL_FOUR_BALL_MATCH);
+PAIRS(FourBallStablefordLineUp, "14pstabl.cmp", HELP_FOUR_BALL_STABLEFORD,
+      LABEL_FOUR_BALL_STABLEFORD);
+PAIRS(FoursomesMedalLineUp, "14smedal.cmp", HELP_FOURSOMES_STABLEFORD, LABEL_FOURSOMES_MEDAL);
+PAIRS(FoursomesMatchLineUp, "14smatch.cmp", HELP_FOUR_BALL_MATCH_PLAY, LABEL_FOURSOMES_MATCH);
+PAIRS(FoursomesStablefordLineUp, "14sstabl.cmp", HELP_FOURSOMES_STABLEFORD,
+      LABEL_FOURSOMES_STABLEFORD);
 
 const LineUpScreen LineUpScreens[15] = {
     {19, &MedalLineUp},          {35, &MatchLineUp},          {29, &StablefordLineUp},

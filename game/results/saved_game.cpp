@@ -1,4 +1,5 @@
 #include "game/results/saved_game.h"
+#include "game/base/texts.h"
 
 #include "game/base/exit.h"
 #include "game/results/format_state.h"
@@ -304,7 +305,7 @@ int loadGame() {
     SavedGame g;
     int r = readSaveFile(CurrentSlot, g, nullptr);
     if (r == SAVE_MISSING) return 255;
-    if (r != SAVE_OK) fatalExit("\nError loading tournament data.");
+    if (r != SAVE_OK) fatalExit(gameText(TEXT_ERROR_LOADING_GAME));
     int play = readPlayFor(CurrentSlot, g, snapshot, saved, nullptr, nullptr);
     if (play == SAVE_SHORT) fatalExit("\nError reading PLAYERS.DAT");
     if (play == SAVE_UNPAIRED) return 255; // not one save

@@ -1,4 +1,5 @@
 #include "game/results/slot_screens.h"
+#include "game/base/texts.h"
 
 #include "game/base/game_formats.h"
 #include "game/base/input.h"
@@ -163,17 +164,16 @@ int checkSlot(int slot) {
 }
 
 static void sayRefused(int slot, int why) {
-    char text[48];
-    std::snprintf(text, sizeof text,
-                  why == SlotDamaged ? "Spielstand %d ist defekt" : "Spielstand %d ist kein Spiel",
-                  slot);
-    sayOnSlotScreen(text);
+    char line[48];
+    std::snprintf(line, sizeof line,
+                  gameText(why == SlotDamaged ? TEXT_SLOT_DAMAGED : TEXT_SLOT_NOT_A_GAME), slot);
+    sayOnSlotScreen(line);
 }
 
 int runLoadScreen() {
     openSlotScreen(LoadSlotScreen, proposeLoadSlot);
     if (SlotCount == 0) {
-        showHelp("KEINE GESPEICHERTEN SPIELE");
+        showHelp(gameText(HELP_NO_SAVED_GAMES));
         return fadeOutMenuScreen(MENU_TITLE);
     }
     for (;;) {

@@ -1,5 +1,6 @@
 #include "game/roster/file_replace.h"
 
+#include "game/base/texts.h"
 #include "pc/dosfile.h"
 
 #include <cerrno>
@@ -18,7 +19,7 @@ int reportSaveFailure(const char* file, int error) {
     SaveTrouble.told = true;
     std::fprintf(stderr, "%s could not be saved: %s; the game goes on without saving it\n", file,
                  std::strerror(error ? error : EIO));
-    std::snprintf(SaveTrouble.screenText, sizeof SaveTrouble.screenText, "%s nicht gespeichert",
+    std::snprintf(SaveTrouble.screenText, sizeof SaveTrouble.screenText, gameText(TEXT_NOT_SAVED),
                   file);
     SaveTrouble.screenPending = true;
     return -1;

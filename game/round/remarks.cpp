@@ -1,4 +1,5 @@
 #include "game/round/remarks.h"
+#include "game/base/texts.h"
 
 #include "game/base/game_formats.h"
 #include "game/course/ground.h"
@@ -13,16 +14,16 @@ void resultLine(char* out, size_t size, int32_t inches, int club, bool holedOut,
         return;
     }
     if (holedOut)
-        std::snprintf(out, size, "Last shot went in the hole.");
+        std::snprintf(out, size, "%s", gameText(TEXT_LAST_SHOT_HOLED));
     else if (inches < 36)
-        inches == 1 ? std::snprintf(out, size, "Last shot went 1 inch.")
-                    : std::snprintf(out, size, "Last shot went %d inches.", int(inches));
+        inches == 1 ? std::snprintf(out, size, "%s", gameText(TEXT_LAST_SHOT_INCH))
+                    : std::snprintf(out, size, gameText(TEXT_LAST_SHOT_INCHES), int(inches));
     else if (club == ClubPutter)
-        std::snprintf(out, size, "Last shot went %d feet.", int(inches / 12));
+        std::snprintf(out, size, gameText(TEXT_LAST_SHOT_FEET), int(inches / 12));
     else if (inches / 36 == 1)
-        std::snprintf(out, size, "Last shot went 1 yard.");
+        std::snprintf(out, size, "%s", gameText(TEXT_LAST_SHOT_YARD));
     else
-        std::snprintf(out, size, "Last shot went %d yards.", int(inches / 36));
+        std::snprintf(out, size, gameText(TEXT_LAST_SHOT_YARDS), int(inches / 36));
 }
 
 const char* strokeRemark(int32_t ys, int32_t fp, int32_t lie, int32_t curl, int swingType) {

@@ -5,6 +5,7 @@
 #include "game/base/buffers.h"
 #include "game/base/disc_layout.h"
 #include "game/base/input.h"
+#include "game/base/texts.h"
 #include "game/base/work_regions.h"
 #include "game/course/golfer_link.h"
 #include "game/flight/clubs.h"
@@ -52,8 +53,9 @@ static void clubButton(int k, int* x, int* y) {
 }
 
 static const char* swingLabel(int t) {
-    static const char* labels[4] = {"FULL SWING", " 3/4 SWING", "LONG  CHIP", "SHORT CHIP"};
-    return labels[t >= 0 && t < 4 ? t : 0];
+    static const TextId Labels[4] = {SHOT_SWING_FULL, SHOT_SWING_THREE_QUARTER,
+                                     SHOT_SWING_LONG_CHIP, SHOT_SWING_SHORT_CHIP};
+    return gameText(Labels[t >= 0 && t < 4 ? t : 0]);
 }
 
 static void drawClubPanel(const ShotSetup& shot) {

@@ -6,6 +6,7 @@
 #include "game/base/buffers.h"
 #include "game/base/disc_layout.h"
 #include "game/base/input.h"
+#include "game/base/texts.h"
 #include "game/base/work_regions.h"
 #include "game/course/composite.h"
 #include "game/course/golfer_link.h"
@@ -31,30 +32,30 @@ void resetInfoPanel() {
 const char* surfaceName(int32_t t) {
     switch (t) {
     case 1:
-        return "Rough";
+        return gameText(SHOT_SURFACE_ROUGH);
     case 2:
-        return "Path";
+        return gameText(SHOT_SURFACE_PATH);
     case 3:
-        return "Woods";
+        return gameText(SHOT_SURFACE_WOODS);
     case 4:
-        return "Water";
+        return gameText(SHOT_SURFACE_WATER);
     case 5:
-        return "Lakeside";
+        return gameText(SHOT_SURFACE_LAKESIDE);
     case 6:
     case 7:
-        return "Green";
+        return gameText(SHOT_SURFACE_GREEN);
     case 8:
     case 9:
-        return "Fairway";
+        return gameText(SHOT_SURFACE_FAIRWAY);
     case 10:
     case 11:
-        return "Tee";
+        return gameText(SHOT_SURFACE_TEE);
     case 12:
     case 13:
     case 14:
-        return "Bunker";
+        return gameText(SHOT_SURFACE_BUNKER);
     default:
-        return "O. O. B.";
+        return gameText(SHOT_SURFACE_OUT);
     }
 }
 
@@ -114,7 +115,7 @@ static void decodeInfoPictures() {
         d.frames = infoPicture();
         d.width = InfoW;
         d.height = InfoH;
-        drawTextIntoSprite(d, 0, 25, 25, "Distance\nHeight\nSurface");
+        drawTextIntoSprite(d, 0, 25, 25, gameText(SHOT_READOUT_NAMES));
     }
     InfoPanel.lastSlope = -2;
 }
@@ -154,7 +155,8 @@ static void flagReadout() {
     std::snprintf(InfoPanel.readoutValues, sizeof InfoPanel.readoutValues, "%3dYds\n %+3dft\n",
                   yardsBetween(pin, ball),
                   int32_t((int64_t(pin.height) * 3 - int64_t(ball.height) * 3) / 189410));
-    std::snprintf(InfoPanel.readoutSurface, sizeof InfoPanel.readoutSurface, "FLAG");
+    std::snprintf(InfoPanel.readoutSurface, sizeof InfoPanel.readoutSurface, "%s",
+                  gameText(SHOT_SURFACE_FLAG));
     ensureWorkBuffers();
     decodeShotPicture("infoback.cmp", valueBox(), BoxW * BoxH);
     writeInto(valueBox(), BoxW, BoxH, 5, 11, InfoPanel.readoutValues);

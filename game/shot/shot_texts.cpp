@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/base/texts.h"
 #include "game/course/course_table.h"
 #include "game/course/golfer_link.h"
 #include "game/course/hole.h"
@@ -40,20 +41,20 @@ void holeText(char* out, int size, int hole, int par, int32_t inches, bool putte
               int32_t bestDrive) {
     if (hole == 19) {
         if (bestDrive > 0)
-            std::snprintf(out, size_t(size), "Driving\nRange\nBest %d Yds", bestDrive);
+            std::snprintf(out, size_t(size), gameText(SHOT_RANGE_BEST), bestDrive);
         else
-            std::snprintf(out, size_t(size), "Driving\nRange\nBest");
+            std::snprintf(out, size_t(size), "%s", gameText(SHOT_RANGE));
     } else if (inches < 36) {
-        std::snprintf(out, size_t(size), "Hole %d\nPar %d\n%d Ins", hole, par, inches);
+        std::snprintf(out, size_t(size), gameText(SHOT_HOLE_INCHES), hole, par, inches);
     } else if (putter) {
-        std::snprintf(out, size_t(size), "Hole %d\nPar %d\n%d Ft", hole, par, inches / 12);
+        std::snprintf(out, size_t(size), gameText(SHOT_HOLE_FEET), hole, par, inches / 12);
     } else {
-        std::snprintf(out, size_t(size), "Hole %d\nPar %d\n%d Yds", hole, par, inches / 36);
+        std::snprintf(out, size_t(size), gameText(SHOT_HOLE_YARDS), hole, par, inches / 36);
     }
 }
 
 void golferText(char* out, int size, const char* name, int strokes, int club) {
-    std::snprintf(out, size_t(size), "%s\nSHOT %-3d\n%s %dYds", name, strokes, ClubName(club),
+    std::snprintf(out, size_t(size), gameText(SHOT_GOLFER), name, strokes, ClubName(club),
                   clubYardage(club));
 }
 

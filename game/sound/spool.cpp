@@ -1,6 +1,7 @@
 // Spooling a sample file: one buffer plays while the other is filled with the next block.
 #include "game/base/bytes.h"
 #include "game/base/config.h"
+#include "game/base/edition.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
 #include "game/sound/skip_watch.h"
@@ -56,9 +57,9 @@ bool waitBlockOrSkip(uint32_t length, uint32_t rate, bool interruptible) {
 
 int spool(const char* name, bool interruptible) {
     if (SoundCard == 0 || SampleBuffer1.segment == 0) return 255;
-    char path[128];
-    std::snprintf(path, sizeof path, "%s\\golf\\data\\sounds\\%s", DriveString, name);
-    DosFile* f = dosOpen(path, "rb");
+    char plain[128], path[128];
+    std::snprintf(plain, sizeof plain, "%s\\golf\\data\\sounds\\%s", DriveString, name);
+    DosFile* f = dosOpen(editionPath(plain, path, sizeof path), "rb");
     if (!f) return 0;
     dosSeek(f, 0, SEEK_END);
     long remaining = dosTell(f) - 32;

@@ -1,4 +1,5 @@
 #include "game/startup/demo_entry.h"
+#include "game/base/texts.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -141,7 +142,7 @@ void endDemo() {
     // Ended in the middle of a hole: the strokes so far against the par through it.
     const int holes = DemoPlayed > 0 && DemoPlayed == DemoHole ? DemoPlayed : DemoHole;
     int n = demoLeaderboardText(DemoGolfers, DemoCount, holes, text, int(sizeof text));
-    std::snprintf(text + n, sizeof text - size_t(n), "%s", NormalEndMessage + 1);
+    std::snprintf(text + n, sizeof text - size_t(n), "%s", gameText(TEXT_END_MESSAGE) + 1);
     endProgram(text, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "game/startup/hole_entry.h"
+#include "game/base/texts.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,5 +98,5 @@ void playHoleEntry(int hole) {
     }
     if (outcome == MENU_TITLE && hole != DrivingRangeHole)
         n += size_t(std::snprintf(text + n, sizeof text - n, "(stopped)\n"));
-    fatalExitf("%s%s", text, NormalEndMessage + 1);
+    fatalExitf("%s%s", text, gameText(TEXT_END_MESSAGE) + 1);
 }

@@ -1,5 +1,6 @@
 // Start-up: command line, memory, buffers, golf.cfg, hardware, resources, roster, menus.
 #include "game/startup/startup.h"
+#include "game/base/texts.h"
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
@@ -35,7 +36,7 @@ constexpr int MaxResources = 128;
 static uint8_t* ResidentBuffers[MaxResources];
 
 void normalEnd() {
-    fatalExit(NormalEndMessage);
+    fatalExit(gameText(TEXT_END_MESSAGE));
 }
 
 static const char* baseName(const char* path) {
@@ -140,6 +141,7 @@ void gameMain(int argc, char** argv, bool configReport) {
     FlybyOn = EffectsOn = CommentaryOn = false;
     readConfigLines(cfg);
     dosCloseAll();
+    if (!LanguageRead) Language = languageFromLocale();
     if (configReport) {
         printConfigReport();
         pcExit(0);
@@ -156,6 +158,7 @@ void gameMain(int argc, char** argv, bool configReport) {
         if (!GroundMap) fatalExit("Fatal memory problems not enough menory for ground_map.\n");
     }
     if (!WorkBuffer || !ScreenArray) fatalExit("Not enough memory for the work buffers.\n");
+    if (!LanguageRead) LanguageRead = saveLanguage(); // the first start keeps its choice
     startupWireSprites();
     startupWireComputer();
     pcSetCloseHandler(normalEnd);

@@ -6,23 +6,22 @@
 #define COUNT(a) int(sizeof(a) / sizeof(a[0]))
 
 namespace area_labels {
-constexpr AreaLabel button(const char* text) {
-    return {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, text, nullptr};
+constexpr AreaLabel button(TextId text) {
+    return {LOOK_BUTTON, ColourButtonFace, CAPTION_LEFT, text, TEXT_NONE};
 }
-constexpr AreaLabel toggle(const char* text) {
-    return {LOOK_TOGGLE, ColourToggleFace, CAPTION_LEFT, text, nullptr};
+constexpr AreaLabel toggle(TextId text) {
+    return {LOOK_TOGGLE, ColourToggleFace, CAPTION_LEFT, text, TEXT_NONE};
 }
-constexpr AreaLabel field(uint8_t bg, const char* caption = nullptr, uint8_t place = CAPTION_LEFT) {
-    return {LOOK_FIELD, bg, place, nullptr, caption};
+constexpr AreaLabel field(uint8_t bg, TextId caption = TEXT_NONE, uint8_t place = CAPTION_LEFT) {
+    return {LOOK_FIELD, bg, place, TEXT_NONE, caption};
 }
 constexpr AreaLabel look(uint8_t l, uint8_t bg = 35) {
-    return {l, bg, CAPTION_LEFT, nullptr, nullptr};
+    return {l, bg, CAPTION_LEFT, TEXT_NONE, TEXT_NONE};
 }
-constexpr AreaLabel label(const char* text) {
-    return {LOOK_LABEL, 36, CAPTION_LEFT, text, nullptr};
+constexpr AreaLabel label(TextId text) {
+    return {LOOK_LABEL, 36, CAPTION_LEFT, text, TEXT_NONE};
 }
-constexpr AreaLabel None = {LOOK_NONE, 0, CAPTION_LEFT, nullptr, nullptr};
-constexpr AreaLabel Back = button("Zur\x81"
-                                  "ck");
-constexpr AreaLabel Help = button("Hilfe");
+constexpr AreaLabel None = {LOOK_NONE, 0, CAPTION_LEFT, TEXT_NONE, TEXT_NONE};
+constexpr AreaLabel Back = button(LABEL_BACK);
+constexpr AreaLabel Help = button(LABEL_HELP);
 } // namespace area_labels

@@ -1,5 +1,7 @@
 #include "game/ui/confirm.h"
 
+#include "game/base/texts.h"
+
 #include "game/base/input.h"
 #include "game/graphics/display.h"
 #include "game/ui/menu_areas.h"
@@ -39,8 +41,8 @@ bool confirmQuestion(const char* question) {
     fillRect(b.x, b.y, b.x + b.width - 1, b.y + b.height - 1, ColourToggleFace);
     frameArea(b, ColourBoxFrame);
     menuText(b, ColourToggleFace, (b.width - largeTextWidth(question)) / 2, 16, question);
-    drawButton(ConfirmAreas[0], "Ja");
-    drawButton(ConfirmAreas[1], "Nein");
+    drawButton(ConfirmAreas[0], gameText(TEXT_YES));
+    drawButton(ConfirmAreas[1], gameText(TEXT_NO));
     ButtonsReleased = 0; // the press that asked is no answer
     int answer = -1;
     while (answer < 0) {

@@ -1,4 +1,5 @@
 #include "game/ui/disc_change.h"
+#include "game/base/texts.h"
 
 #include "game/base/config.h"
 #include "game/base/input.h"
@@ -31,11 +32,11 @@ SearchResult searchDrive(int n) {
         if (dosFindFirst(path, 0, &find) == 0) return FOUND;
         int disc = labelDiscNumber();
         if (disc == n) {
-            showStatusLine(80, 380, "Found correct Orvalle CD-ROM.");
+            showStatusLine(80, 380, gameText(TEXT_DISC_FOUND));
             return FOUND;
         }
         if (disc >= 0) {
-            showStatusLine(60, 380, "Incorrect Orvalle CD-ROM placed in drive.");
+            showStatusLine(60, 380, gameText(TEXT_DISC_WRONG));
             return WRONG_DISC;
         }
         waitMs(1000);
@@ -58,7 +59,7 @@ void requestDisc(int n) {
         SearchResult found = searchDrive(n);
         installKeyboardHandler();
         if (found == FOUND) break;
-        if (found == NOTHING) showStatusLine(120, 380, "Not a Orvalle CD-ROM.");
+        if (found == NOTHING) showStatusLine(120, 380, gameText(TEXT_DISC_FOREIGN));
         waitMs(2000);
     }
     CurrentDisc = n;

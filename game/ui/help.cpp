@@ -2,6 +2,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/edition.h"
 #include "game/base/input.h"
 #include "game/base/work_regions.h"
 #include "game/graphics/cmp.h"
@@ -225,9 +226,9 @@ int showHelp(const char* title) {
         return -1;
     }
     int result = -1;
-    char full[80];
-    std::snprintf(full, sizeof full, "%s\\golf\\data\\menus\\golf.hlp", DriveString);
-    if (DosFile* f = dosOpen(full, "r")) {
+    char plain[80], full[80];
+    std::snprintf(plain, sizeof plain, "%s\\golf\\data\\menus\\golf.hlp", DriveString);
+    if (DosFile* f = dosOpen(editionPath(plain, full, sizeof full), "r")) {
         HelpSource src{f, nullptr, 0, 0};
         char(*slots)[HelpSlotBytes] = helpPage();
         int n = readHelpTopic(src, title, slots);
@@ -250,7 +251,7 @@ int showHelp(const char* title) {
 
 // The button's pixels come back as they were: a second pressed look would leave its border
 // in colour 46 (8-12 and 62 go to 46, and 46 stays).
-void menuHelpButton(const MenuArea& button, const char* title) {
+void menuHelpButton(const MenuArea& button, TextId title) {
     static uint8_t saved[16384];
     int w = button.width, h = button.height;
     bool keep = w > 0 && h > 0 && w * h <= int(sizeof saved) && button.x >= 0 && button.y >= 0 &&
@@ -260,7 +261,7 @@ void menuHelpButton(const MenuArea& button, const char* title) {
         for (int r = 0; r < h; r++)
             readRun(uint32_t((button.y + r) * ScreenWidth + button.x), saved + r * w, w);
     pressButtonLook(button);
-    showHelp(title);
+    showHelp(gameText(title));
     if (!keep) {
         pressButtonLook(button);
         return;

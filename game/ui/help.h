@@ -1,6 +1,8 @@
 // The paged help screens fed from golf.hlp.
 #pragma once
 
+#include "game/base/texts.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -50,7 +52,7 @@ int showHelp(const char* title);
 
 // The help button of a screen that stays open: pressed look, the topic, pressed look again.
 struct MenuArea;
-void menuHelpButton(const MenuArea& button, const char* title);
+void menuHelpButton(const MenuArea& button, TextId title);
 
 // Faults for tests: no memory for the save block, screen.swp not creatable.
 struct HelpFaultsRec {

@@ -23,40 +23,39 @@ const MenuArea MainMenuAreas[7] = {BACK_AREA,
                                    {208, 273, 224, 24},
                                    {168, 312, 304, 24},
                                    HELP_AREA};
-static const AreaLabel MainMenuLabels[7] = {button("Ende"),
-                                            button("Team-Wettbewerb"),
-                                            button("Training"),
-                                            button("Weitere Turniere"),
-                                            button("Schnelle Runde"),
-                                            button("Gespeichertes Spiel laden"),
+static const AreaLabel MainMenuLabels[7] = {button(LABEL_END),
+                                            button(LABEL_TEAM_CUP),
+                                            button(LABEL_PRACTICE),
+                                            button(LABEL_MORE_EVENTS),
+                                            button(LABEL_QUICK_ROUND),
+                                            button(LABEL_LOAD_A_SAVED_GAME),
                                             Help};
-SCREEN(MainMenuScreen, "menu01.cmp", "menu.pal", "ORVALLE", "Hauptmen\x81", MainMenuAreas,
+SCREEN(MainMenuScreen, "menu01.cmp", "menu.pal", HELP_ORVALLE, LABEL_MAIN_MENU, MainMenuAreas,
        MainMenuLabels);
 
 // Quit (entered from the main menu; a picture of its own).
 const MenuArea QuitAreas[2] = {{536, 352, 96, 40}, {8, 352, 120, 40}};
-static const AreaLabel QuitLabels[2] = {button("Weiter"), button("Beenden")};
-SCREEN(QuitScreen, "quit.cmp", "menu.pal", nullptr, "Spiel beenden?", QuitAreas, QuitLabels);
+static const AreaLabel QuitLabels[2] = {button(LABEL_GO_ON), button(LABEL_QUIT)};
+SCREEN(QuitScreen, "quit.cmp", "menu.pal", TEXT_NONE, LABEL_QUIT_THE_GAME, QuitAreas, QuitLabels);
 
 // Player menu (2).
 const MenuArea PlayerMenuAreas[6] = {BACK_AREA,           {200, 168, 254, 24}, {200, 200, 254, 24},
                                      {200, 240, 254, 24}, {200, 144, 254, 24}, HELP_AREA};
 static const AreaLabel PlayerMenuLabels[6] = {Back,
-                                              button("Spieler \x84"
-                                                     "ndern"),
-                                              button("Spieler l\x94"
-                                                     "schen"),
-                                              button("Statistik"),
-                                              button("Neuer Spieler"),
+                                              button(LABEL_EDIT_PLAYER),
+                                              button(LABEL_DELETE_PLAYER),
+                                              button(LABEL_STATISTICS),
+                                              button(LABEL_NEW_PLAYER),
                                               Help};
-SCREEN(PlayerMenuScreen, "menu03.cmp", "menu.pal", "SPIELERWAHL", "Spieler", PlayerMenuAreas,
-       PlayerMenuLabels);
+SCREEN(PlayerMenuScreen, "menu03.cmp", "menu.pal", HELP_CHOOSING_PLAYERS, LABEL_PLAYERS,
+       PlayerMenuAreas, PlayerMenuLabels);
 
 // The club buttons of a bag, clubs 0-15.
 #define CLUB_LABELS                                                                                \
-    toggle("DR"), toggle("2W"), toggle("3W"), toggle("4W"), toggle("5W"), toggle("1I"),            \
-        toggle("2I"), toggle("3I"), toggle("4I"), toggle("5I"), toggle("6I"), toggle("7I"),        \
-        toggle("8I"), toggle("9I"), toggle("PW"), toggle("SW")
+    toggle(SYMBOL_DR), toggle(SYMBOL_2W), toggle(SYMBOL_3W), toggle(SYMBOL_4W), toggle(SYMBOL_5W), \
+        toggle(SYMBOL_1I), toggle(SYMBOL_2I), toggle(SYMBOL_3I), toggle(SYMBOL_4I),                \
+        toggle(SYMBOL_5I), toggle(SYMBOL_6I), toggle(SYMBOL_7I), toggle(SYMBOL_8I),                \
+        toggle(SYMBOL_9I), toggle(SYMBOL_PW), toggle(SYMBOL_SW)
 
 // New player (7).
 const MenuArea NewPlayerAreas[26] = {
@@ -68,18 +67,17 @@ const MenuArea NewPlayerAreas[26] = {
     {442, 250, 32, 24}, {506, 250, 32, 24},  {538, 250, 32, 24}, {488, 289, 41, 24},
     HELP_AREA,          CONFIRM_AREA};
 static const AreaLabel NewPlayerLabels[26] = {Back,
-                                              field(63, "Name"),
-                                              field(63, "Handicap"),
-                                              toggle("Mann"),
-                                              toggle("Frau"),
-                                              toggle("Rechts"),
-                                              toggle("Links"),
+                                              field(63, LABEL_NAME),
+                                              field(63, LABEL_HANDICAP),
+                                              toggle(LABEL_MALE),
+                                              toggle(LABEL_FEMALE),
+                                              toggle(LABEL_RIGHT),
+                                              toggle(LABEL_LEFT),
                                               CLUB_LABELS,
-                                              field(63, "Schl\x84"
-                                                        "ger"),
+                                              field(63, LABEL_CLUBS),
                                               Help,
-                                              button("OK")};
-SCREEN(NewPlayerScreen, "menu04.cmp", "menu.pal", "DAS MEN\x9a NEUER SPIELER", "Neuer Spieler",
+                                              button(LABEL_OK)};
+SCREEN(NewPlayerScreen, "menu04.cmp", "menu.pal", HELP_THE_NEW_PLAYER_MENU, LABEL_NEW_PLAYER,
        NewPlayerAreas, NewPlayerLabels);
 
 // Edit player (10).
@@ -92,31 +90,25 @@ const MenuArea EditPlayerAreas[32] = {
     {232, 304, 32, 24}, {264, 304, 32, 24}, {296, 304, 32, 24}, {344, 304, 32, 24},
     {376, 304, 32, 24}, {288, 192, 96, 16}, {288, 208, 64, 16}, {288, 224, 56, 16},
     {552, 217, 40, 24}, {440, 304, 40, 24}, {288, 352, 65, 40}, HELP_AREA};
-static const AreaLabel EditPlayerLabels[32] = {Back,
-                                               field(41, "Spieler", CAPTION_ABOVE),
-                                               field(41),
-                                               field(41),
-                                               field(41),
-                                               field(41),
-                                               look(LOOK_ARROW_UP),
-                                               look(LOOK_ARROW_DOWN),
-                                               look(LOOK_TRACK, 35),
-                                               CLUB_LABELS,
-                                               field(35, "Name"),
-                                               field(35, "Geschlecht"),
-                                               field(35, "Hand"),
-                                               field(63, "Handicap"),
-                                               {LOOK_FIELD, 63, CAPTION_ABOVE, nullptr,
-                                                "Schl\x84"
-                                                "ger"},
-                                               button("Sichern"),
-                                               Help};
-SCREEN(EditPlayerScreen, "menu04a.cmp", "menu.pal",
-       "DAS MEN\x9a SPIELER \x9a"
-       "BERPR\x9a"
-       "FEN",
-       "Spieler \x84"
-       "ndern",
+static const AreaLabel EditPlayerLabels[32] = {
+    Back,
+    field(41, LABEL_PLAYERS, CAPTION_ABOVE),
+    field(41),
+    field(41),
+    field(41),
+    field(41),
+    look(LOOK_ARROW_UP),
+    look(LOOK_ARROW_DOWN),
+    look(LOOK_TRACK, 35),
+    CLUB_LABELS,
+    field(35, LABEL_NAME),
+    field(35, LABEL_SEX),
+    field(35, LABEL_HAND),
+    field(63, LABEL_HANDICAP),
+    {LOOK_FIELD, 63, CAPTION_ABOVE, TEXT_NONE, LABEL_CLUBS},
+    button(LABEL_SAVE),
+    Help};
+SCREEN(EditPlayerScreen, "menu04a.cmp", "menu.pal", HELP_THE_EDIT_PLAYER_MENU, LABEL_EDIT_PLAYER,
        EditPlayerAreas, EditPlayerLabels);
 
 // Delete player (11).
@@ -144,15 +136,10 @@ static const AreaLabel DeletePlayerLabels[13] = {Back,
                                                  look(LOOK_ARROW_UP),
                                                  look(LOOK_ARROW_DOWN),
                                                  look(LOOK_TRACK, 35),
-                                                 button("L\x94"
-                                                        "schen"),
+                                                 button(LABEL_DELETE),
                                                  Help};
-SCREEN(DeletePlayerScreen, "menu05a.cmp", "menu.pal",
-       "DAS MEN\x9a SPIELER L\x99"
-       "SCHEN",
-       "Spieler l\x94"
-       "schen",
-       DeletePlayerAreas, DeletePlayerLabels);
+SCREEN(DeletePlayerScreen, "menu05a.cmp", "menu.pal", HELP_THE_DELETE_PLAYER_MENU,
+       LABEL_DELETE_PLAYER, DeletePlayerAreas, DeletePlayerLabels);
 
 // Player statistics (9).
 const MenuArea StatisticsAreas[23] = {BACK_AREA,
@@ -179,7 +166,7 @@ const MenuArea StatisticsAreas[23] = {BACK_AREA,
                                       {496, 312, 40, 16},
                                       HELP_AREA};
 static const AreaLabel StatisticsLabels[23] = {Back,
-                                               field(41, "Spieler", CAPTION_ABOVE),
+                                               field(41, LABEL_PLAYERS, CAPTION_ABOVE),
                                                field(41),
                                                field(41),
                                                field(41),
@@ -187,35 +174,32 @@ static const AreaLabel StatisticsLabels[23] = {Back,
                                                look(LOOK_ARROW_UP),
                                                look(LOOK_ARROW_DOWN),
                                                look(LOOK_TRACK, 35),
-                                               field(35, "Name"),
-                                               field(35, "Geschlecht"),
-                                               field(35, "Hand"),
-                                               field(35, "Schnitt Runde"),
-                                               field(34, "Beste Runde"),
-                                               field(35, "L\x84"
-                                                         "ngster Drive"),
-                                               field(34, "Schnitt Drive"),
-                                               field(35, "Fairways"),
-                                               field(34, "Fairway-Quote"),
-                                               field(35, "Greens"),
-                                               field(35, "Schnitt Par 3"),
-                                               field(34, "Schnitt Par 4"),
-                                               field(35, "Schnitt Par 5"),
+                                               field(35, LABEL_NAME),
+                                               field(35, LABEL_SEX),
+                                               field(35, LABEL_HAND),
+                                               field(35, LABEL_AVG_ROUND),
+                                               field(34, LABEL_BEST_ROUND),
+                                               field(35, LABEL_LONGEST_DRIVE),
+                                               field(34, LABEL_AVG_DRIVE),
+                                               field(35, LABEL_FAIRWAYS),
+                                               field(34, LABEL_FAIRWAY_RATE),
+                                               field(35, LABEL_GREENS),
+                                               field(35, LABEL_AVG_PAR_3),
+                                               field(34, LABEL_AVG_PAR_4),
+                                               field(35, LABEL_AVG_PAR_5),
                                                Help};
-SCREEN(StatisticsScreen, "menu08.cmp", "menu.pal", "DAS STATUS DES SPIELERS EINSEHEN MENU",
-       "Statistik", StatisticsAreas, StatisticsLabels);
+SCREEN(StatisticsScreen, "menu08.cmp", "menu.pal", HELP_THE_PLAYER_STATISTICS_MENU,
+       LABEL_STATISTICS, StatisticsAreas, StatisticsLabels);
 
 // Options (12).
-const MenuArea OptionsAreas[5] = {
-    BACK_AREA, {200, 176, 233, 24}, {200, 208, 233, 24}, {224, 264, 185, 24}, HELP_AREA};
-static const AreaLabel OptionsLabels[5] = {Back,
-                                           button("L\x84"
-                                                  "nder"),
-                                           button("Spielbedingungen"), button("Spieler"), Help};
-SCREEN(OptionsScreen, "menu09.cmp", "menu.pal",
-       "OPTIONEN \x8e"
-       "NDERN",
-       "Optionen", OptionsAreas, OptionsLabels);
+const MenuArea OptionsAreas[7] = {BACK_AREA,           {200, 176, 233, 24}, {200, 208, 233, 24},
+                                  {224, 264, 185, 24}, HELP_AREA,           {200, 304, 120, 24},
+                                  {328, 304, 105, 24}};
+static const AreaLabel OptionsLabels[7] = {
+    Back, button(LABEL_COUNTRIES), button(LABEL_PLAYING_CONDITIONS), button(LABEL_PLAYERS),
+    Help, button(LABEL_LANGUAGE),  field(ColourToggleFace)};
+SCREEN(OptionsScreen, "menu09.cmp", "menu.pal", HELP_CHANGING_THE_OPTIONS, LABEL_OPTIONS,
+       OptionsAreas, OptionsLabels);
 
 // Playing conditions (3).
 const MenuArea ConditionsAreas[13] = {BACK_AREA,          {296, 184, 48, 16},  {344, 184, 48, 16},
@@ -223,23 +207,22 @@ const MenuArea ConditionsAreas[13] = {BACK_AREA,          {296, 184, 48, 16},  {
                                       {344, 304, 48, 16}, {392, 304, 24, 24},  {416, 304, 24, 24},
                                       {448, 152, 48, 24}, {256, 160, 160, 16}, {256, 320, 160, 16},
                                       HELP_AREA};
-static const AreaLabel ConditionsLabels[13] = {Back,
-                                               button("Norm"),
-                                               button("Null"),
-                                               button("+"),
-                                               button("-"),
-                                               button("Weich"),
-                                               button("Hart"),
-                                               button("+"),
-                                               button("-"),
-                                               {LOOK_FIELD, 63, CAPTION_ABOVE, nullptr,
-                                                "St\x84"
-                                                "rke"},
-                                               {LOOK_TRACK, 30, CAPTION_LEFT, nullptr, "Wind"},
-                                               label("Boden"),
-                                               Help};
-SCREEN(ConditionsScreen, "menu06.cmp", "menu06.pal", "DAS MEN\x9a SPIELBEDINGUNGEN EINSTELLEN",
-       "Spielbedingungen", ConditionsAreas, ConditionsLabels);
+static const AreaLabel ConditionsLabels[13] = {
+    Back,
+    button(LABEL_NORMAL),
+    button(LABEL_NONE),
+    button(SYMBOL_PLUS),
+    button(SYMBOL_MINUS),
+    button(LABEL_SOFT),
+    button(LABEL_FIRM),
+    button(SYMBOL_PLUS),
+    button(SYMBOL_MINUS),
+    {LOOK_FIELD, 63, CAPTION_ABOVE, TEXT_NONE, LABEL_STRENGTH},
+    {LOOK_TRACK, 30, CAPTION_LEFT, TEXT_NONE, LABEL_WIND},
+    label(LABEL_GROUND),
+    Help};
+SCREEN(ConditionsScreen, "menu06.cmp", "menu06.pal", HELP_SETTING_THE_PLAYING_CONDITIONS,
+       LABEL_PLAYING_CONDITIONS, ConditionsAreas, ConditionsLabels);
 
 // Other game formats (6).
 const MenuArea FormatsAreas[19] = {BACK_AREA,
@@ -263,34 +246,26 @@ const MenuArea FormatsAreas[19] = {BACK_AREA,
                                    HELP_AREA};
 static const AreaLabel FormatsLabels[19] = {
     Back,
-    {LOOK_BUTTON, 41, CAPTION_ABOVE,
-     "Z\x84"
-     "hlspiel",
-     "Einzel"},
-    button("Stableford"),
-    button("Turnier"),
-    button("Lochspiel"),
-    button("Skins"),
-    {LOOK_BUTTON, 41, CAPTION_ABOVE,
-     "Vierball Z\x84"
-     "hl",
-     "Paare"},
-    button("Vierball Loch"),
-    button("Vierball Stbl"),
-    button("Vierer Z\x84"
-           "hl"),
-    button("Vierer Loch"),
-    {LOOK_BUTTON, 41, CAPTION_ABOVE, "Vierer Stbl", "Paare"},
-    button("Greensome Z."),
-    button("Greensome L."),
-    button("Greensome S."),
-    button("1 Schl\x84"
-           "ger"),
-    button("Bedingungen"),
-    button("Spieler"),
+    {LOOK_BUTTON, 41, CAPTION_ABOVE, LABEL_MEDAL, LABEL_SINGLES},
+    button(LABEL_STABLEFORD),
+    button(LABEL_TOURNAMENT),
+    button(LABEL_MATCH_PLAY),
+    button(LABEL_SKINS),
+    {LOOK_BUTTON, 41, CAPTION_ABOVE, LABEL_4_BALL_MEDAL, LABEL_PAIRS},
+    button(LABEL_4_BALL_MATCH),
+    button(LABEL_4_BALL_STBL),
+    button(LABEL_FOURS_MEDAL),
+    button(LABEL_FOURS_MATCH),
+    {LOOK_BUTTON, 41, CAPTION_ABOVE, LABEL_FOURS_STBL, LABEL_PAIRS},
+    button(LABEL_GREENS_MEDAL),
+    button(LABEL_GREENS_MATCH),
+    button(LABEL_GREENS_STBL),
+    button(LABEL_1_CLUB),
+    button(LABEL_CONDITIONS),
+    button(LABEL_PLAYERS),
     Help};
-SCREEN(FormatsScreen, "menu10.cmp", "menu10.pal", "DAS MEN\x9a SONSTIGE TOURNIERE",
-       "Weitere Turniere", FormatsAreas, FormatsLabels);
+SCREEN(FormatsScreen, "menu10.cmp", "menu10.pal", HELP_THE_MORE_EVENTS_MENU, LABEL_MORE_EVENTS,
+       FormatsAreas, FormatsLabels);
 
 // Practice menu (14).
 #define HOLE_ROW(y)                                                                                \
@@ -303,36 +278,36 @@ const MenuArea PracticeAreas[46] = {
     {78, 305, 30, 15}, {110, 305, 30, 15}, {142, 305, 30, 15}, {47, 321, 30, 15},
     {78, 321, 30, 15}, {110, 321, 62, 15}, {32, 232, 153, 25}, HELP_AREA};
 #define HOLE_LABELS(first)                                                                         \
-    {LOOK_BUTTON, 41, CAPTION_LEFT, "1", first}, button("2"), button("3"), button("4"),            \
-        button("5"), button("6"), button("7"), button("8"), button("9"), button("10"),             \
-        button("11"), button("12"), button("13"), button("14"), button("15"), button("16"),        \
-        button("17"), button("18")
+    {LOOK_BUTTON, 41, CAPTION_LEFT, SYMBOL_1, first}, button(SYMBOL_2), button(SYMBOL_3),          \
+        button(SYMBOL_4), button(SYMBOL_5), button(SYMBOL_6), button(SYMBOL_7), button(SYMBOL_8),  \
+        button(SYMBOL_9), button(SYMBOL_10), button(SYMBOL_11), button(SYMBOL_12),                 \
+        button(SYMBOL_13), button(SYMBOL_14), button(SYMBOL_15), button(SYMBOL_16),                \
+        button(SYMBOL_17), button(SYMBOL_18)
 static const AreaLabel PracticeLabels[46] = {
-    {LOOK_BUTTON, 41, CAPTION_LEFT, "Men\x81", nullptr},
-    HOLE_LABELS("Loch spielen"),
-    HOLE_LABELS("Ann\x84"
-                "herung"),
-    {LOOK_BUTTON, 41, CAPTION_ABOVE, "50", "Chippen in Fu\xe1"},
-    button("75"),
-    button("100"),
-    button("125"),
-    button("150"),
-    button("175"),
-    button("Zufall"),
-    button("Driving Range"),
+    {LOOK_BUTTON, 41, CAPTION_LEFT, LABEL_MENU, TEXT_NONE},
+    HOLE_LABELS(LABEL_PLAY_A_HOLE),
+    HOLE_LABELS(LABEL_APPROACH),
+    {LOOK_BUTTON, 41, CAPTION_ABOVE, SYMBOL_50, LABEL_CHIPPING_IN_FEET},
+    button(SYMBOL_75),
+    button(SYMBOL_100),
+    button(SYMBOL_125),
+    button(SYMBOL_150),
+    button(SYMBOL_175),
+    button(LABEL_RANDOM),
+    button(LABEL_DRIVING_RANGE),
     Help};
-SCREEN(PracticeScreen, "menu11.cmp", "menu11.pal",
-       "DAS \x9a"
-       "BUNGSMEN\x9a",
-       "Training", PracticeAreas, PracticeLabels);
+SCREEN(PracticeScreen, "menu11.cmp", "menu11.pal", HELP_THE_PRACTICE_MENU, LABEL_PRACTICE,
+       PracticeAreas, PracticeLabels);
 
 // Help pages: one page (or the last), and a page with more to follow.
 const MenuArea HelpPageAreas[1] = {{284, 344, 72, 40}};
-static const AreaLabel HelpPageLabels[1] = {button("Ende")};
-SCREEN(HelpPageScreen, "helpback.cmp", "menu.pal", nullptr, nullptr, HelpPageAreas, HelpPageLabels);
+static const AreaLabel HelpPageLabels[1] = {button(LABEL_END)};
+SCREEN(HelpPageScreen, "helpback.cmp", "menu.pal", TEXT_NONE, TEXT_NONE, HelpPageAreas,
+       HelpPageLabels);
 const MenuArea HelpMoreAreas[2] = {{112, 343, 72, 40}, {456, 343, 72, 40}};
-static const AreaLabel HelpMoreLabels[2] = {button("Ende"), button("Weiter")};
-SCREEN(HelpMoreScreen, "helpmore.cmp", "menu.pal", nullptr, nullptr, HelpMoreAreas, HelpMoreLabels);
+static const AreaLabel HelpMoreLabels[2] = {button(LABEL_END), button(LABEL_GO_ON)};
+SCREEN(HelpMoreScreen, "helpmore.cmp", "menu.pal", TEXT_NONE, TEXT_NONE, HelpMoreAreas,
+       HelpMoreLabels);
 
 const MenuScreen* const MenuScreens[] = {
     &MainMenuScreen,   &QuitScreen,         &PlayerMenuScreen, &NewPlayerScreen,

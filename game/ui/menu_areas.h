@@ -2,6 +2,7 @@
 // areas, the disc builder draws the backdrops from the same tables).
 #pragma once
 
+#include "game/base/texts.h"
 #include "game/graphics/menu_area.h"
 
 #include <cstdint>
@@ -24,21 +25,21 @@ enum AreaLook : uint8_t {
 
 enum CaptionPlace : uint8_t { CAPTION_LEFT = 0, CAPTION_ABOVE = 1 };
 
-// The look of one area and the words on it (code page 437).
+// The look of one area and the words on it (ids of the texts tables).
 struct AreaLabel {
     uint8_t look;
     uint8_t background; // LOOK_FIELD / LOOK_TRACK: the colour the screen writes on
     uint8_t captionPlace;
-    const char* text;    // inside the area (null: none)
-    const char* caption; // beside or above the area (null: none)
+    TextId text;    // inside the area (TEXT_NONE: none)
+    TextId caption; // beside or above the area (TEXT_NONE: none)
 };
 
 // One backdrop: its files in \golf\data\menus, help title and tables.
 struct MenuScreen {
     const char* backdrop;
     const char* palette;
-    const char* helpTitle; // the topic of golf.hlp (null: the screen has no help)
-    const char* title;     // heading on the backdrop
+    TextId helpTitle; // the topic of golf.hlp (TEXT_NONE: the screen has no help)
+    TextId title;     // heading on the backdrop
     const MenuArea* areas;
     const AreaLabel* labels;
     int count;
@@ -58,7 +59,7 @@ extern const MenuArea NewPlayerAreas[26];
 extern const MenuArea EditPlayerAreas[32];
 extern const MenuArea DeletePlayerAreas[13];
 extern const MenuArea StatisticsAreas[23];
-extern const MenuArea OptionsAreas[5];
+extern const MenuArea OptionsAreas[7]; // 5: the language button, 6: its field
 extern const MenuArea ConditionsAreas[13];
 extern const MenuArea FormatsAreas[19];
 extern const MenuArea PracticeAreas[46];

@@ -4,6 +4,7 @@
 # a player would find afterwards: each run ends through the quit screen, with no sanitizer
 # report, and the saved games and careers read back as the scripts left them.
 # Usage: scripts/e2e/check.sh OUT   (the discs in build/default/play, made by discbuild)
+#        E2E_LANGUAGE=en scripts/e2e/check.sh OUT   plays the English edition
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=$1
@@ -11,15 +12,18 @@ rm -rf "$out"
 scripts=(medal-round fourball-stableford foursomes-match greensome-medal skins tournament-save
   tournament-resume cup-first-wave cup-resume practice quick-round shot-pause
   smoke-fourball-match smoke-fourball-medal smoke-foursomes-medal smoke-foursomes-stableford
-  smoke-greensome-match smoke-greensome-stableford smoke-match smoke-one-club smoke-stableford)
+  smoke-greensome-match smoke-greensome-stableford smoke-match smoke-one-club smoke-stableford
+  language-tour)
 scripts/e2e/run.sh "$out" "${scripts[@]}"
 failed=0
+closing='Vielen Dank, dass Sie Orvalle gespielt haben.'
+[ "${E2E_LANGUAGE:-de}" = en ] && closing='Thank you for playing Orvalle.'
 expect() {  # SCRIPT TEXT: the text is in what the next start reads after SCRIPT
   grep -qF -- "$2" "$out/$1.txt" || { echo "e2e $1: missing \"$2\""; failed=1; }
 }
 for name in "${scripts[@]}"; do
   grep -q '^exit 1$' "$out/$name.txt" || { echo "e2e $name: did not end normally"; failed=1; }
-  grep -qF 'Thank you for playing Orvalle.' "$out/$name.log" ||
+  grep -qF "$closing" "$out/$name.log" ||
     { echo "e2e $name: no closing message"; failed=1; }
   if grep -qE 'runtime error|AddressSanitizer' "$out/$name.log"; then
     echo "e2e $name: sanitizer report"; failed=1

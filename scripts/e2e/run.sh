@@ -4,6 +4,7 @@
 # them, so that a later script continues what an earlier one saved. Frames go to
 # OUT/<script>/, and after each script the saved games and the golfers as the next start
 # reads them (--list-saves, --list-players) to OUT/<script>.txt.
+# E2E_LANGUAGE (de or en, German unless set) is the edition golf.cfg chooses.
 # Usage: scripts/e2e/run.sh OUT SCRIPT... (names without .script)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,6 +15,8 @@ here=$PWD/scripts/e2e
 data=$out/data/tarnek
 "$program" --game-folder "$data" --discs build/default/play/game --list-saves >/dev/null 2>&1
 cd "$data"
+{ printf 'language %s\r\n' "${E2E_LANGUAGE:-de}"; grep -v '^language' golf.cfg || true; } >golf.cfg.new
+mv golf.cfg.new golf.cfg
 for name in "$@"; do
   rm -rf "${out:?}/$name"
   last=$(grep -v '^#' "$here/$name.script" | tail -n 1 | awk '{print $1}')

@@ -308,6 +308,39 @@ TEST_F(MenusE2E, HelpPagesAndTheScreenRestoredByteForByte) {
     EXPECT_FALSE(same("formats_help", "formats_after"));
 }
 
+// The options' language button switches the edition, keeps it in golf.cfg and opens the
+// options again in the other edition's pictures; the screens after it and the end follow.
+TEST_F(MenusE2E, TheLanguageButtonSwitchesAndKeepsTheEdition) {
+    Script s;
+    s.mark("main"); // English: the locale's edition on a first start
+    s.click(320, 236);
+    s.click(148, 172);
+    s.click(192, 340); // formats, medal line-up, options
+    s.mark("options_en");
+    s.click(260, 316, 2500);
+    s.mark("options_de");
+    s.click(260, 316, 2500);
+    s.mark("options_en_again");
+    s.click(260, 316, 2500);
+    s.back();
+    s.back();
+    s.back();
+    s.mark("main_de");
+    s.quit();
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "\nVielen Dank, dass Sie Orvalle gespielt haben.\n");
+    EXPECT_FALSE(same("options_en", "options_de"));
+    EXPECT_TRUE(same("options_en", "options_en_again"));
+    EXPECT_FALSE(same("main", "main_de"));
+    std::ifstream cfg(game / "golf.cfg");
+    std::string first;
+    std::getline(cfg, first);
+    EXPECT_EQ(first, "language de\r");
+    r = tarnek("--config-report");
+    EXPECT_NE(r.output.find("Language          de\n"), std::string::npos) << r.output;
+}
+
 TEST_F(MenusE2E, TheQuitScreenStaysOrEnds) {
     Script s;
     s.mark("main");

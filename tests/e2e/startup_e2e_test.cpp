@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,9 @@ TEST_F(StartupE2E, MainMenuOverTheTitleEscGrabsAndQuittingIsFatalExit) {
     }
     // the backdrop over the title with its frame of colour 255, and the pointer at (320, 200)
     std::vector<uint8_t> title = decodeFile(data / "menus" / "title.cmp", 256000);
-    std::vector<uint8_t> backdrop = decodeFile(data / "menus" / "menu01.cmp", 256000);
+    // (the English edition's backdrop: the program runs in an English locale)
+    std::vector<uint8_t> backdrop =
+        decodeFile(root / "disc" / "en" / "golf" / "data" / "menus" / "menu01.cmp", 256000);
     std::vector<uint8_t> pointer = decodeFile(data / "graphics" / "mouse.cmp", 13 * 20);
     for (int y = 0; y < 400; y++)
         for (int x = 0; x < 640; x++) {
@@ -124,6 +127,29 @@ TEST_F(StartupE2E, ClosingTheWindowIsTheNormalEnd) {
     ProgramRun r = tarnek("", "700 close\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
+}
+
+// The first start takes the locale's edition (English here) and keeps it in golf.cfg;
+// a language line written later wins over the locale.
+TEST_F(StartupE2E, FirstStartKeepsTheLocalesLanguageAndTheLineWins) {
+    auto golfCfg = [&] {
+        std::ifstream in(game / "golf.cfg", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_EQ(golfCfg().find("language"), std::string::npos);
+    ProgramRun r = tarnek("--config-report");
+    EXPECT_NE(r.output.find("Language          en (locale)"), std::string::npos) << r.output;
+    EXPECT_EQ(golfCfg().find("language"), std::string::npos); // a report changes nothing
+    r = tarnek("", "700 close\n");
+    EXPECT_EQ(r.output, "\nThank you for playing Orvalle.\n");
+    EXPECT_EQ(golfCfg().rfind("language en\r\nmode257\r\n", 0), 0u) << golfCfg();
+    r = tarnek("--config-report");
+    EXPECT_NE(r.output.find("Language          en\n"), std::string::npos) << r.output;
+
+    std::ofstream(game / "golf.cfg") << "language de\nmode256\npage1\ndrive D:\nend\n";
+    r = tarnek("", "700 close\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "\nVielen Dank, dass Sie Orvalle gespielt haben.\n");
 }
 
 TEST_F(StartupE2E, MissingGolfCfg) {

@@ -3,6 +3,7 @@
 #include "pc/dosfile.h"
 #include "update/host.h"
 #include "update/installer.h"
+#include "update/qwil/words.h"
 #include "update_fixture.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ const char* const Messages[] = {
     "Updated configuration and starting batch file written.",
     "Orvalle Update Aborted!",
     "Fatal Error",
+    "Orvalle-Dateien gepr", // the German edition
+    "Startdatei geschrieben",
 };
 
 // Reports on standard error each message the screen shows (once) when a key is asked for.
@@ -41,7 +44,9 @@ void keyboardWatched(PcRegs& r) {
 }
 
 // Starts the machine with D: at root and the installer on it; C: is left as the test's.
+// The installer speaks English unless a test asks for German.
 void startInstaller(const std::string& root) {
+    QwilEdition = QWIL_ENGLISH;
     startScreen();
     pcSetVector(0x16, keyboardWatched);
     dosMapDrive(3, root.c_str());
@@ -85,6 +90,22 @@ TEST(Installer, WholeRunCopiesRewritesAndEnds) {
               "@echo off\r\nLOADHIGH ULTRAMID.EXE\r\nTARNEK 5\r\nULTRAMID -f\r\n");
     EXPECT_FALSE(exists(root + "/game/UPDCOPY.$$$"));
     EXPECT_FALSE(exists(root + "/game/UPDTEXT.$$$"));
+}
+
+// The German edition says the same steps in its words.
+TEST(Installer, TheGermanEditionSpeaksGerman) {
+    std::string root = makeTemp();
+    makeFolders(root);
+    EXPECT_EXIT(
+        {
+            startInstaller(root);
+            QwilEdition = QWIL_GERMAN;
+            typePath("D:\\GAME\\");
+            keys({KEY_ENTER, 'y', KEY_ENTER, KEY_ENTER, KEY_PGDN, KEY_ESC});
+            run_update("D:\\DISC\\UPDATE");
+        },
+        testing::ExitedWithCode(0), "Orvalle-Dateien gepr.*Startdatei geschrieben");
+    EXPECT_EQ(readFile(root + "/game/golf.cfg"), "mode 1\r\ngravis\r\nend\r\n");
 }
 
 TEST(Installer, AnsweringNoLeavesConfigurationAlone) {

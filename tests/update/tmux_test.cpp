@@ -112,7 +112,8 @@ void start(const std::string& root, const std::string& env, int columns = 80, in
     std::string script = "cd " + shq(root) +
                          "; stty -a > stty.before; XDG_DATA_HOME=" + shq(root + "/data") + " " +
                          env +
-                         " ./disc/update > out.txt 2> err.txt; echo $? > rc.txt; "
+                         " env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 ./disc/update > out.txt "
+                         "2> err.txt; echo $? > rc.txt; "
                          "stty -a > stty.after; sleep 60";
     tmux("new-session -d -s u -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
          shq(script));

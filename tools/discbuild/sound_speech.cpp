@@ -8,7 +8,6 @@
 
 namespace {
 
-const char* const Voice = "en-gb+m3";
 const int Speed = 150, Pitch = 45;
 
 uint64_t fnv1a(const std::string& s) {
@@ -39,6 +38,26 @@ bool readAll(const std::string& path, std::vector<uint8_t>& bytes) {
     return true;
 }
 
+// The letters of code page 437 the texts use, in UTF-8 for espeak-ng.
+std::string utf8Of(const std::string& cp437) {
+    static const struct {
+        uint8_t code;
+        const char* utf8;
+    } Letters[] = {{0x81, "\u00fc"}, {0x84, "\u00e4"}, {0x8e, "\u00c4"}, {0x94, "\u00f6"},
+                   {0x99, "\u00d6"}, {0x9a, "\u00dc"}, {0xe1, "\u00df"}};
+    std::string out;
+    for (char ch : cp437) {
+        const char* letter = nullptr;
+        for (const auto& l : Letters)
+            if (uint8_t(ch) == l.code) letter = l.utf8;
+        if (letter)
+            out += letter;
+        else
+            out += ch;
+    }
+    return out;
+}
+
 } // namespace
 
 bool speechToolsPresent(std::string* missing) {
@@ -52,20 +71,20 @@ bool speechToolsPresent(std::string* missing) {
     return true;
 }
 
-bool speak(const std::string& text, int rate, const std::string& cacheDir,
-           std::vector<uint8_t>& bytes) {
+bool speak(const std::string& cp437, const std::string& voice, int rate,
+           const std::string& cacheDir, std::vector<uint8_t>& bytes) {
+    const std::string text = utf8Of(cp437);
     char key[64];
-    std::string what = std::string(Voice) + "|" + std::to_string(Speed) + "|" +
-                       std::to_string(Pitch) + "|" + std::to_string(rate) + "|norm-1|nodither|" +
-                       text;
+    std::string what = voice + "|" + std::to_string(Speed) + "|" + std::to_string(Pitch) + "|" +
+                       std::to_string(rate) + "|norm-1|nodither|" + text;
     std::snprintf(key, sizeof key, "%016llx", (unsigned long long)fnv1a(what));
     std::error_code ec;
     std::filesystem::create_directories(cacheDir, ec);
     const std::string cached = cacheDir + "/" + key + ".raw";
     if (readAll(cached, bytes) && !bytes.empty()) return true;
     const std::string wav = cacheDir + "/" + key + ".wav", part = cached + ".part";
-    std::string cmd = "espeak-ng -v " + std::string(Voice) + " -s " + std::to_string(Speed) +
-                      " -p " + std::to_string(Pitch) + " -w " + quoted(wav) + " " + quoted(text) +
+    std::string cmd = "espeak-ng -v " + voice + " -s " + std::to_string(Speed) + " -p " +
+                      std::to_string(Pitch) + " -w " + quoted(wav) + " " + quoted(text) +
                       " >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) {
         std::fprintf(stderr, "discbuild: espeak-ng failed for \"%s\"\n", text.c_str());

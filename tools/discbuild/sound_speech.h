@@ -7,7 +7,7 @@
 
 // True when both programs can be run.
 bool speechToolsPresent(std::string* missing);
-// Speaks `text` into unsigned 8-bit mono bytes at `rate` (cacheDir keeps the results).
-// Returns false and says why on stderr when a tool fails.
-bool speak(const std::string& text, int rate, const std::string& cacheDir,
+// Speaks `text` (code page 437) in an espeak-ng voice into unsigned 8-bit mono bytes at
+// `rate` (cacheDir keeps the results). Returns false and says why on stderr when a tool fails.
+bool speak(const std::string& text, const std::string& voice, int rate, const std::string& cacheDir,
            std::vector<uint8_t>& bytes);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/config.h"
+#include "game/base/texts.h"
 #include "game/sound/sample_format.h"
 #include "game/startup/resource_table.h"
 #include "tools/discbuild/sound_files.h"
@@ -44,42 +46,25 @@ const Effect Effects[] = {
 
 struct Remark {
     const char* name;
-    const char* text;
+    TextId text;
 };
 
 const Remark Remarks[] = {
-    {"intro", "Welcome to the championship. Let's play golf."},
-    {"ballmile", "That ball went a mile!"},
-    {"ahook", "Oh, that's a hook."},
-    {"aslice", "A slice, I'm afraid."},
-    {"insandto", "Into the sand, too."},
-    {"inwoods", "That's in the woods."},
-    {"sand", "In the sand."},
-    {"ilikeit", "I like it!"},
-    {"beaushot", "Beautiful shot!"},
-    {"gratshot", "Great shot!"},
-    {"greatsht", "What a great shot!"},
-    {"eagle", "An eagle! Superb golf."},
-    {"birdy", "Birdie! Well played."},
-    {"bogey", "Bogey."},
-    {"bitomess", "A bit of a mess, that one."},
-    {"disasthl", "A disaster of a hole."},
-    {"disthole", "Now that was quite a hole."},
-    {"gotwet2", "That one got wet."},
-    {"betaluck", "Better luck next time."},
-    {"congrats", "Congratulations! You have won the cup."}, // the cup winner's screen
+    {"intro", SPEECH_INTRO},       {"ballmile", SPEECH_BALLMILE}, {"ahook", SPEECH_AHOOK},
+    {"aslice", SPEECH_ASLICE},     {"insandto", SPEECH_INSANDTO}, {"inwoods", SPEECH_INWOODS},
+    {"sand", SPEECH_SAND},         {"ilikeit", SPEECH_ILIKEIT},   {"beaushot", SPEECH_BEAUSHOT},
+    {"gratshot", SPEECH_GRATSHOT}, {"greatsht", SPEECH_GREATSHT}, {"eagle", SPEECH_EAGLE},
+    {"birdy", SPEECH_BIRDY},       {"bogey", SPEECH_BOGEY},       {"bitomess", SPEECH_BITOMESS},
+    {"disasthl", SPEECH_DISASTHL}, {"disthole", SPEECH_DISTHOLE}, {"gotwet2", SPEECH_GOTWET2},
+    {"betaluck", SPEECH_BETALUCK}, {"congrats", SPEECH_CONGRATS},
 };
-
-const char* const Numbers[] = {"zero",    "one",     "two",       "three",    "four",
-                               "five",    "six",     "seven",     "eight",    "nine",
-                               "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                               "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 
 std::string holeIntroText(int hole) {
     const HoleFacts& h = HoleIntroFacts[hole - 1];
-    if (h.par == 0) return "The driving range.";
-    return std::string("Hole ") + Numbers[hole] + ". Par " + Numbers[h.par] + ". " +
-           std::to_string(h.yards) + " yards.";
+    if (h.par == 0) return gameText(SPEECH_RANGE);
+    char text[64];
+    std::snprintf(text, sizeof text, gameText(SPEECH_HOLE), hole, h.par, h.yards);
+    return text;
 }
 
 bool writeBoth(const BuildContext& ctx, const std::string& rel, const std::vector<uint8_t>& bytes) {
@@ -119,18 +104,26 @@ int buildSoundData(const BuildContext& ctx) {
         appendToMontage(montage, file);
     }
     const std::string cache = ctx.out + "/.cache/speech";
-    auto spoken = [&](const std::string& name, const std::string& text, bool toMontage) {
-        std::vector<uint8_t> bytes;
-        if (!speak(text, Rate, cache, bytes)) return false;
-        std::vector<uint8_t> file = sampleFileFromU8(bytes, Rate);
-        if (toMontage) appendToMontage(montage, file);
-        return writeBoth(ctx, "golf/data/sounds/" + name + ".u8", file);
-    };
-    for (const Remark& r : Remarks)
-        if (!spoken(r.name, r.text, true)) return 1;
-    for (int hole = 1; hole <= IntroHoleCount; hole++)
-        if (!spoken("hole" + std::to_string(hole), holeIntroText(hole), hole == 1 || hole == 19))
-            return 1;
+    // Each edition in its voice: the German files in their place, the English ones below en/.
+    const int chosen = Language;
+    for (int language : {LANGUAGE_GERMAN, LANGUAGE_ENGLISH}) {
+        Language = language;
+        const std::string folder = language == LANGUAGE_ENGLISH ? "en/" : "";
+        auto spoken = [&](const std::string& name, const std::string& text, bool toMontage) {
+            std::vector<uint8_t> bytes;
+            if (!speak(text, gameText(SPEECH_VOICE), Rate, cache, bytes)) return false;
+            std::vector<uint8_t> file = sampleFileFromU8(bytes, Rate);
+            if (toMontage) appendToMontage(montage, file);
+            return writeBoth(ctx, folder + "golf/data/sounds/" + name + ".u8", file);
+        };
+        bool ok = true;
+        for (const Remark& r : Remarks) ok = ok && spoken(r.name, gameText(r.text), true);
+        for (int hole = 1; hole <= IntroHoleCount && ok; hole++)
+            ok =
+                spoken("hole" + std::to_string(hole), holeIntroText(hole), hole == 1 || hole == 19);
+        Language = chosen;
+        if (!ok) return 1;
+    }
 
     // CD audio: the menu music as track 2 of both discs.
     std::vector<uint8_t> track = wavFileImage(composeMenuMusic(MusicRate), 2, MusicRate);

@@ -4,6 +4,7 @@
 #include "tools/discbuild/font_glyphs.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 void fillRect(Canvas& c, int x, int y, int w, int h, uint8_t colour) {
@@ -188,7 +189,21 @@ int drawLabel(Canvas& c, int x, int y, const std::string& text, TextFont font) {
     return x;
 }
 
+// The border of a button face: a label keeps inside it.
+constexpr int LabelBorder = 2;
+
+bool labelFits(int w, int h, const std::string& text) {
+    const bool large = textWidth(text, FONT_LARGE) <= w - 6 && h >= 18;
+    return textWidth(text, large ? FONT_LARGE : FONT_SMALL) <= w - 2 * LabelBorder;
+}
+
+int LabelsTooWide = 0;
+
 void drawCentredLabel(Canvas& c, int x, int y, int w, int h, const std::string& text) {
+    if (!labelFits(w, h, text)) {
+        std::fprintf(stderr, "discbuild: \"%s\" is wider than its %d pixels\n", text.c_str(), w);
+        LabelsTooWide++;
+    }
     TextFont font = FONT_LARGE;
     int tw = textWidth(text, FONT_LARGE);
     if (tw > w - 6 || h < 18) {

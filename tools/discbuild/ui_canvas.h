@@ -39,6 +39,11 @@ int textWidth(const std::string& text, TextFont font);
 int drawLabel(Canvas& c, int x, int y, const std::string& text, TextFont font);
 // Centres text in the rectangle, with the large font when it fits, else the small one.
 void drawCentredLabel(Canvas& c, int x, int y, int w, int h, const std::string& text);
+// Whether drawCentredLabel keeps the text inside the box (in the small font if need be).
+bool labelFits(int w, int h, const std::string& text);
+// Labels drawCentredLabel was given that do not fit (each said on stderr); the builder
+// refuses its files when there is one.
+extern int LabelsTooWide;
 // Headings: the large font (accents included) scaled by `scale`, its strokes shaded from
 // ramp + 15 at the top to ramp at the bottom, its rim in `rim`; and the width of its ink.
 void drawBigText(Canvas& c, int x, int y, const std::string& text, int scale, int ramp, int rim);

@@ -73,22 +73,22 @@ static void drawArea(Canvas& c, const MenuArea& a, const AreaLabel& l) {
         arrow(c, a, l.look);
         break;
     }
-    if (l.text) drawCentredLabel(c, a.x, a.y, a.width, a.height, l.text);
+    if (l.text) drawCentredLabel(c, a.x, a.y, a.width, a.height, gameText(l.text));
 }
 
 static void drawCaption(Canvas& c, const MenuArea& a, const AreaLabel& l) {
     if (!l.caption || l.look == LOOK_NONE) return;
+    const char* caption = gameText(l.caption);
     TextFont f = a.height >= 20 ? FONT_LARGE : FONT_SMALL;
     if (l.captionPlace == CAPTION_ABOVE) {
-        f = textWidth(l.caption, FONT_LARGE) <= std::max<int>(a.width, 120) ? FONT_LARGE
-                                                                            : FONT_SMALL;
-        int w = textWidth(l.caption, f);
+        f = textWidth(caption, FONT_LARGE) <= std::max<int>(a.width, 120) ? FONT_LARGE : FONT_SMALL;
+        int w = textWidth(caption, f);
         int x = a.width >= w ? a.x : a.x + a.width / 2 - w / 2;
-        drawLabel(c, std::max(2, x), a.y - (f == FONT_LARGE ? 16 : 11), l.caption, f);
+        drawLabel(c, std::max(2, x), a.y - (f == FONT_LARGE ? 16 : 11), caption, f);
     } else {
-        int w = textWidth(l.caption, f);
+        int w = textWidth(caption, f);
         int y = f == FONT_LARGE ? a.y + (a.height - 16) / 2 + 1 : a.y + (a.height - 8) / 2;
-        drawLabel(c, a.x - 6 - w, y, l.caption, f);
+        drawLabel(c, a.x - 6 - w, y, caption, f);
     }
 }
 
@@ -123,7 +123,7 @@ Canvas drawBackdrop(const MenuScreen& s) {
         int left = a.x;
         if (s.labels[i].caption && s.labels[i].captionPlace == CAPTION_LEFT) {
             TextFont f = a.height >= 20 ? FONT_LARGE : FONT_SMALL;
-            left -= textWidth(s.labels[i].caption, f) + 8;
+            left -= textWidth(gameText(s.labels[i].caption), f) + 8;
         }
         x0 = std::min(x0, left), y0 = std::min(y0, top);
         x1 = std::max(x1, a.x + a.width), y1 = std::max(y1, a.y + a.height);
@@ -137,7 +137,7 @@ Canvas drawBackdrop(const MenuScreen& s) {
         x0 = std::max(8, x0 - 18), y0 = std::max(44, y0 - 16);
         x1 = std::min(632, x1 + 18), y1 = std::min(help ? 392 : 396, y1 + 14);
         menuPanel(c, x0, y0, x1 - x0, y1 - y0);
-        if (s.title) headingPlate(c, (x0 + x1) / 2, std::max(6, y0 - 32), s.title);
+        if (s.title) headingPlate(c, (x0 + x1) / 2, std::max(6, y0 - 32), gameText(s.title));
     }
     if (help) {
         fillRect(c, 46, 58, 548, 2, MC_GOLD);
@@ -145,10 +145,12 @@ Canvas drawBackdrop(const MenuScreen& s) {
     }
     if (!std::strcmp(s.backdrop, "menu06.cmp")) {
         bevelBox(c, 268, 280, 166, 15, MC_SLIDER, false);
-        drawLabel(c, 268, 264, "weich", FONT_SMALL);
-        drawLabel(c, 434 - textWidth("hart", FONT_SMALL), 264, "hart", FONT_SMALL);
-        drawLabel(c, 268, 144, "kein", FONT_SMALL);
-        drawLabel(c, 434 - textWidth("stark", FONT_SMALL), 144, "stark", FONT_SMALL);
+        const char* firm = gameText(PIC_SCALE_FIRM);
+        const char* strong = gameText(PIC_SCALE_STRONG);
+        drawLabel(c, 268, 264, gameText(PIC_SCALE_SOFT), FONT_SMALL);
+        drawLabel(c, 434 - textWidth(firm, FONT_SMALL), 264, firm, FONT_SMALL);
+        drawLabel(c, 268, 144, gameText(PIC_SCALE_NONE), FONT_SMALL);
+        drawLabel(c, 434 - textWidth(strong, FONT_SMALL), 144, strong, FONT_SMALL);
     }
     // Bottom-bar buttons stand on plates of their own.
     for (int i = 0; i < s.count; i++) {
@@ -263,16 +265,15 @@ static void paperPanel(Canvas& c, int x, int y, int w, int h) {
     frameRect(c, x, y, w, h, 255);
 }
 
-static void creditLines(Canvas& c, int y, const std::vector<const char*>& lines) {
-    for (const char* l : lines) {
-        if (*l == '#') {
-            bigCentred(c, y, l + 1, 2, 192, 208);
-            y += 40;
-        } else {
-            int w = textWidth(l, FONT_LARGE);
-            drawLabel(c, 320 - w / 2, y, l, FONT_LARGE);
-            y += 20;
-        }
+// A large heading, then lines of text (TEXT_NONE: an empty line).
+static void creditLines(Canvas& c, int y, const char* heading, const std::vector<TextId>& lines) {
+    bigCentred(c, y, heading, 2, 192, 208);
+    y += 40;
+    for (TextId id : lines) {
+        const char* l = gameText(id);
+        int w = textWidth(l, FONT_LARGE);
+        drawLabel(c, 320 - w / 2, y, l, FONT_LARGE);
+        y += 20;
     }
 }
 
@@ -283,47 +284,38 @@ void addFullPictures(UiFiles& out) {
 
     Canvas splash = titlePicture();
     paperPanel(splash, 150, 120, 340, 120);
-    creditLines(splash, 136,
-                {"#Golf",
-                 "Achtzehn L\x94"
-                 "cher und eine Driving Range",
-                 "auf zwei CDs"});
+    creditLines(splash, 136, gameText(PIC_SPLASH_TITLE), {PIC_SPLASH_HOLES, PIC_SPLASH_DISCS});
     out.push_back(fullPicture(gfx + "splash.cmp", splash, tp));
 
     struct Credit {
         const char* file;
-        std::vector<const char*> lines;
+        TextId heading;
+        std::vector<TextId> lines;
     } credits[] = {
         {"vex_crdt.cmp",
-         {"#Entwicklung", "Das Projektteam dieses Spiels", "Programm in C++20", "", "Werkzeuge",
-          "GCC und Clang, CMake, Ninja", "GoogleTest, Google Benchmark",
-          "libFuzzer, libpng, SDL2"}},
+         PIC_CREDIT_DEVELOPMENT,
+         {PIC_CREDIT_TEAM, PIC_CREDIT_LANGUAGE, TEXT_NONE, PIC_CREDIT_TOOLS, PIC_CREDIT_COMPILERS,
+          PIC_CREDIT_TEST_TOOLS, PIC_CREDIT_LIBRARIES}},
         {"kor_crdt.cmp",
-         {"#Herausgeber", "Quillon", "", "Alle Bilder, Schriften und Flaggen",
-          "wurden vom Programm", "des Projekts gezeichnet."}},
+         PIC_CREDIT_PUBLISHER,
+         {PIC_CREDIT_PUBLISHER_NAME, TEXT_NONE, PIC_CREDIT_ART_1, PIC_CREDIT_ART_2,
+          PIC_CREDIT_ART_3}},
         {"msc_crdt.cmp",
-         {"#Musik",
-          "Musik und Kl\x84"
-          "nge",
-          "vom Projektteam erzeugt", "",
-          "Danke f\x81"
-          "rs Spielen!"}},
+         PIC_CREDIT_MUSIC,
+         {PIC_CREDIT_SOUNDS, PIC_CREDIT_SOUNDS_BY, TEXT_NONE, PIC_CREDIT_THANKS}},
     };
     for (auto& cr : credits) {
         Canvas pic = titlePicture();
         paperPanel(pic, 110, 96, 420, 250);
-        creditLines(pic, 112, cr.lines);
+        creditLines(pic, 112, gameText(cr.heading), cr.lines);
         out.push_back(fullPicture(gfx + cr.file, pic, tp));
     }
     for (int disc = 1; disc <= 2; disc++) {
         Canvas pic = titlePicture();
         paperPanel(pic, 130, 130, 380, 150);
         char line[40];
-        std::snprintf(line, sizeof line, "#Bitte CD %d", disc);
-        creditLines(pic, 146,
-                    {line, "in das Laufwerk legen",
-                     "und die Lade schlie\xe1"
-                     "en."});
+        std::snprintf(line, sizeof line, gameText(PIC_DISC_PLEASE), disc);
+        creditLines(pic, 146, line, {PIC_DISC_INTO_DRIVE, PIC_DISC_CLOSE});
         fillRect(pic, 0, 380, 640, 20, 0);
         char name[32];
         std::snprintf(name, sizeof name, "chcd%02d.cmp", disc);
@@ -334,19 +326,13 @@ void addFullPictures(UiFiles& out) {
     Canvas qb = drawBackdrop(QuitScreen);
     blit(quit, qb, 0, 0);
     paperPanel(quit, 170, 150, 300, 90);
-    creditLines(quit, 166,
-                {"#Aufh\x94"
-                 "ren?",
-                 "Das Spiel wirklich beenden?"});
+    creditLines(quit, 166, gameText(PIC_QUIT_TITLE), {PIC_QUIT_QUESTION});
     UiFile qf = fullPicture(Menus + "quit.cmp", quit, tp);
     qf.tail = paletteTail(tp);
     out.push_back(qf);
     Canvas cup = titlePicture();
     paperPanel(cup, 120, 110, 400, 200);
-    creditLines(cup, 126,
-                {"#Gewonnen!", "Der Pokal geht an Ihr Team.",
-                 "Herzlichen Gl\x81"
-                 "ckwunsch!"});
+    creditLines(cup, 126, gameText(PIC_CUP_TITLE), {PIC_CUP_WINNER, PIC_CUP_CONGRATULATIONS});
     UiFile cf = fullPicture(Menus + "pccup.cmp", cup, tp);
     cf.tail = paletteTail(tp);
     out.push_back(cf);
@@ -357,11 +343,11 @@ void addFullPictures(UiFiles& out) {
         Canvas pic(640, 400);
         char a[32], b[32];
         if (hole == 19)
-            std::snprintf(a, sizeof a, "Driving Range"),
-                std::snprintf(b, sizeof b, "Abschlag frei");
+            std::snprintf(a, sizeof a, "%s", gameText(PIC_HOLE_RANGE)),
+                std::snprintf(b, sizeof b, "%s", gameText(PIC_HOLE_RANGE_TEE));
         else
-            std::snprintf(a, sizeof a, "Loch %d", hole),
-                std::snprintf(b, sizeof b, "Par %d", Par[hole - 1]);
+            std::snprintf(a, sizeof a, gameText(PIC_HOLE_TITLE), hole),
+                std::snprintf(b, sizeof b, gameText(PIC_HOLE_PAR), Par[hole - 1]);
         int w = std::max(textWidth(a, FONT_LARGE) * 2, 200) + 60;
         fillRect(pic, 320 - w / 2, 24, w, 96, MC_GOLD);
         fillRect(pic, 320 - w / 2 + 3, 27, w - 6, 3, MC_GOLD_LIGHT);

@@ -11,6 +11,7 @@
 #include <fstream>
 
 int buildUiFiles(UiFiles& files) {
+    LabelsTooWide = 0;
     addFontFiles(files);
     addPaletteFiles(files);
     addShotPictures(files);
@@ -18,7 +19,7 @@ int buildUiFiles(UiFiles& files) {
     addFullPictures(files);
     addFlagFile(files);
     addHelpFile(files);
-    int bad = 0;
+    int bad = LabelsTooWide;
     for (UiFile& f : files) {
         if (f.kind != UI_PICTURE) continue;
         if (f.image.pixels.empty()) {

@@ -1,6 +1,7 @@
 #include "tools/discbuild/ui_pictures.h"
 
 #include "game/base/disc_layout.h"
+#include "game/base/texts.h"
 #include "game/startup/resource_table.h"
 
 #include <cmath>
@@ -214,23 +215,24 @@ static Canvas textPlate(int w, int h, const char* text, uint8_t face) {
 
 // The shot panels (layouts of their hot spots are the shot screen's to match).
 static Canvas clubPanel() {
-    Canvas c = panel(ClubPanelW, ClubPanelH, "SCHLAEGER");
+    Canvas c = panel(ClubPanelW, ClubPanelH, gameText(PIC_CLUBS));
     static const char* clubs[17] = {"DR", "2W", "3W", "4W", "5W", "1I", "2I", "3I", "4I",
                                     "5I", "6I", "7I", "8I", "9I", "PW", "SW", "PT"};
     for (int k = 0; k < 17; k++) {
         int col = k < 9 ? 0 : 1, row = k < 9 ? k : k - 9;
         smallButton(c, 8 + 72 * col, 24 + 26 * row, 64, 22, clubs[k]);
     }
-    smallButton(c, 80, 24 + 26 * 8, 64, 22, "KRAFT", GC_AMBER);
-    smallButton(c, 8, 266, 64, 22, "SPIN", GC_AMBER);
-    smallButton(c, 80, 266, 64, 22, "STAND", GC_AMBER);
+    smallButton(c, 80, 24 + 26 * 8, 64, 22, gameText(PIC_POWER), GC_AMBER);
+    smallButton(c, 8, 266, 64, 22, gameText(PIC_SPIN), GC_AMBER);
+    smallButton(c, 80, 266, 64, 22, gameText(PIC_STANCE), GC_AMBER);
     well(c, 8, 296, 136, 32, GC_VALUE_BG);
     return c;
 }
 
 static Canvas optionsPanel() {
-    Canvas c = panel(OptionsPanelW, OptionsPanelH, "OPTIONEN");
-    static const char* names[4] = {"FLUG", "LANDUNG", "EFFEKTE", "KOMMENTAR"};
+    Canvas c = panel(OptionsPanelW, OptionsPanelH, gameText(PIC_OPTIONS));
+    const char* const names[4] = {gameText(PIC_FLYBY), gameText(PIC_LANDING), gameText(PIC_EFFECTS),
+                                  gameText(PIC_COMMENTARY)};
     for (int k = 0; k < 4; k++) {
         well(c, 6, 30 + 40 * k, 156, 30, GC_PANEL_DARK);
         drawLabel(c, 10, 41 + 40 * k, names[k], FONT_SMALL);
@@ -241,10 +243,11 @@ static Canvas optionsPanel() {
 }
 
 static Canvas zoomPanel() {
-    Canvas c = panel(ZoomPanelW, ZoomPanelH, "KARTE");
+    Canvas c = panel(ZoomPanelW, ZoomPanelH, gameText(PIC_MAP));
     well(c, 14, 22, 126, 164, GC_BLACK);
-    static const char* buttons[6] = {"WOLKEN",  "SCHIEBEN",    "ANSICHT",
-                                     "ZURUECK", "BALL SETZEN", "ENDE"};
+    const char* const buttons[6] = {gameText(PIC_CLOUDS),     gameText(PIC_SCROLL),
+                                    gameText(PIC_VIEW),       gameText(PIC_BACK),
+                                    gameText(PIC_PLACE_BALL), gameText(PIC_DONE)};
     for (int k = 0; k < 6; k++) smallButton(c, 10, 194 + 23 * k, 133, 20, buttons[k]);
     return c;
 }
@@ -254,7 +257,7 @@ static Canvas meterPanel(int w, int h, const char* title) {
 }
 
 static Canvas swingMeter() {
-    Canvas c = meterPanel(SwingMeterW, SwingMeterH, "SCHWUNG");
+    Canvas c = meterPanel(SwingMeterW, SwingMeterH, gameText(PIC_SWING));
     well(c, 20, 30, 184, 18, GC_BLACK);
     for (int p = 0; p < 90; p++) {
         uint8_t col = p >= 42 && p <= 48 ? GC_GREEN : (p % 10 == 0 ? GC_GREY_LIGHT : GC_GREY);
@@ -263,7 +266,7 @@ static Canvas swingMeter() {
     smallButton(c, 8, 56, 40, 24, "-");
     smallButton(c, 52, 56, 40, 24, "+");
     well(c, 98, 56, 46, 24, GC_VALUE_BG);
-    smallButton(c, 152, 56, 72, 24, "SCHLAG", GC_AMBER);
+    smallButton(c, 152, 56, 72, 24, gameText(PIC_HIT), GC_AMBER);
     return c;
 }
 
@@ -271,16 +274,16 @@ static Canvas puttingMeter() {
     Canvas c = meterPanel(PuttingMeterW, PuttingMeterH, nullptr);
     well(c, 24, 24, 24, 82, GC_BLACK);
     for (int k = 0; k < 76; k += 15) fillRect(c, 20, 102 - k, 4, 1, GC_WHITE);
-    smallButton(c, 6, 112, 59, 24, "PUTT", GC_AMBER);
+    smallButton(c, 6, 112, 59, 24, gameText(PIC_PUTT), GC_AMBER);
     return c;
 }
 
 static Canvas infoPanel(bool putting) {
-    Canvas c = panel(InfoPanelW, InfoPanelH, putting ? "PUTTEN" : "INFO");
+    Canvas c = panel(InfoPanelW, InfoPanelH, gameText(putting ? PIC_PUTTING : PIC_INFO));
     well(c, 26, 20, 68, 70, GC_VALUE_BG);
     if (putting) {
-        drawLabel(c, 30, 22, "ENTF", FONT_SMALL);
-        drawLabel(c, 30, 52, "HOEHE", FONT_SMALL);
+        drawLabel(c, 30, 22, gameText(PIC_DISTANCE), FONT_SMALL);
+        drawLabel(c, 30, 52, gameText(PIC_HEIGHT), FONT_SMALL);
     }
     return c;
 }
@@ -378,7 +381,7 @@ static Canvas shadowSheet() {
 
 static Canvas onOff(bool on, bool selected) {
     uint8_t face = selected ? (on ? GC_GREEN : GC_RED) : GC_GREY;
-    return textPlate(32, 16, on ? "EIN" : "AUS", face);
+    return textPlate(32, 16, on ? gameText(PIC_ON) : gameText(PIC_OFF), face);
 }
 
 static Canvas iconWith(int w, int h, void (*draw)(Canvas&)) {
@@ -440,7 +443,7 @@ void addShotPictures(UiFiles& out) {
             c.set(19, 23, GC_GOLD);
             fillTriangle(c, 24, 17, 24, 29, 31, 23, GC_GOLD);
             fillRect(c, 18, 21, 7, 5, GC_GOLD);
-            drawLabel(c, 5, 40, "END", FONT_SMALL);
+            drawLabel(c, 5, 40, gameText(PIC_EXIT), FONT_SMALL);
         }));
     add("land.cmp", iconWith(42, 50, [](Canvas& c) {
             fillRect(c, 4, 24, 34, 22, GC_GRASS);
@@ -450,11 +453,13 @@ void addShotPictures(UiFiles& out) {
             }
             drawLine(c, 21, 35, 30, 31, GC_RED), drawLine(c, 21, 36, 30, 32, GC_RED);
             fillTriangle(c, 31, 28, 33, 33, 27, 33, GC_RED);
-            drawLabel(c, 4, 6, "LAGE", FONT_SMALL);
+            drawLabel(c, 4, 6, gameText(PIC_LIE), FONT_SMALL);
         }));
     add("pow_icon.cmp", powerFrame(3));
-    static const char* dcz[3] = {"VOLL", "DREIV", "CHIP"};
-    static const char* scz[4] = {"VOLL", "DREIV", "LANG", "KURZ"};
+    const char* const dcz[3] = {gameText(PIC_FULL), gameText(PIC_THREE_QUARTER),
+                                gameText(PIC_CHIP)};
+    const char* const scz[4] = {gameText(PIC_FULL), gameText(PIC_THREE_QUARTER), gameText(PIC_LONG),
+                                gameText(PIC_SHORT)};
     char name[16];
     for (int k = 0; k < 3; k++) {
         std::snprintf(name, sizeof name, "dcz%d.cmp", k + 1);
@@ -525,7 +530,7 @@ void addShotPictures(UiFiles& out) {
                 fillRect(c, 7, 10 + 11 * k, 22, 3, GC_BLACK);
                 fillRect(c, 9 + 7 * k, 7 + 11 * k, 5, 9, GC_GOLD);
             }
-            drawLabel(c, 6, 40, "OPT", FONT_SMALL);
+            drawLabel(c, 6, 40, gameText(PIC_OPT), FONT_SMALL);
         }));
     add("on_sel.cmp", onOff(true, true));
     add("on_gray.cmp", onOff(true, false));
@@ -533,7 +538,7 @@ void addShotPictures(UiFiles& out) {
     add("off_gray.cmp", onOff(false, false));
     add("oob.cmp", [] {
         Canvas c(29, 8, GC_RED);
-        drawLabel(c, 1, 0, "AUS", FONT_SMALL);
+        drawLabel(c, 1, 0, gameText(PIC_OUT), FONT_SMALL);
         return c;
     }());
     add("map_ok.cmp", textPlate(32, 16, "OK", GC_GREEN));
@@ -544,30 +549,30 @@ void addShotPictures(UiFiles& out) {
     // Pictures kept compressed in memory, decoded when their panel opens.
     Canvas notice = plate(300, 64, GC_RED_DARK);
     frameRect(notice, 4, 4, 292, 56, GC_GOLD);
-    drawCentredLabel(notice, 0, 6, 300, 24, "Ball nicht spielbar!");
-    drawCentredLabel(notice, 0, 32, 300, 24, "Ein Strafschlag");
+    drawCentredLabel(notice, 0, 6, 300, 24, gameText(PIC_UNPLAYABLE));
+    drawCentredLabel(notice, 0, 32, 300, 24, gameText(PIC_PENALTY));
     add("mul.cmp", notice, 3000);
     add("clubsel.cmp", clubPanel(), 8600);
     add("prf_expl.cmp", optionsPanel(), 5580);
     add("expl_map.cmp", zoomPanel(), 8000);
-    Canvas lie = panel(100, 60, "LAGE");
+    Canvas lie = panel(100, 60, gameText(PIC_LIE));
     well(lie, 6, 22, 88, 32, GC_VALUE_BG);
     add("balllie.cmp", lie, 6800);
-    Canvas power = panel(136, 64, "KRAFT");
+    Canvas power = panel(136, 64, gameText(PIC_POWER));
     well(power, 24, 24, 88, 14, GC_BLACK);
     for (int k = 0; k <= 84; k += 4) fillRect(power, 26 + k, 40, 1, k % 20 == 0 ? 5 : 3, GC_WHITE);
     smallButton(power, 4, 24, 18, 14, "-"), smallButton(power, 114, 24, 18, 14, "+");
     add("power.cmp", power, 4000);
-    Canvas exPower = panel(152, 100, "KRAFT");
+    Canvas exPower = panel(152, 100, gameText(PIC_POWER));
     well(exPower, 8, 24, 136, 20, GC_BLACK);
     smallButton(exPower, 8, 50, 40, 20, "-"), smallButton(exPower, 104, 50, 40, 20, "+");
     well(exPower, 52, 50, 48, 20, GC_VALUE_BG);
-    smallButton(exPower, 8, 74, 136, 20, "SCHWUNGART", GC_AMBER);
+    smallButton(exPower, 8, 74, 136, 20, gameText(PIC_SWING_KIND), GC_AMBER);
     add("ex_power.cmp", exPower, 5000);
-    Canvas exStance = panel(152, 100, "STAND");
+    Canvas exStance = panel(152, 100, gameText(PIC_STANCE));
     well(exStance, 52, 22, 48, 52, GC_BLACK);
     smallButton(exStance, 8, 36, 40, 24, "-"), smallButton(exStance, 104, 36, 40, 24, "+");
-    smallButton(exStance, 8, 76, 136, 20, "SPIN", GC_AMBER);
+    smallButton(exStance, 8, 76, 136, 20, gameText(PIC_SPIN), GC_AMBER);
     add("ex_stance.cmp", exStance, 5000);
     add("ex_info.cmp", infoPanel(false), 5000);
     add("stan_ani.cmp", stackFrames(frames(7, stanceFrame)), 5000);
@@ -581,7 +586,7 @@ void addShotPictures(UiFiles& out) {
     add("putscale.cmp", stackFrames(frames(7, scaleFrame)), 5000);
     add("putinfo.cmp", infoPanel(true), 5000);
     add("putarr2.cmp", compass(), 5000);
-    Canvas exSpin = panel(152, 100, "SPIN");
+    Canvas exSpin = panel(152, 100, gameText(PIC_SPIN));
     ball(exSpin, 50, 58, 30);
     well(exSpin, 100, 22, 12, 62, GC_BLACK);
     smallButton(exSpin, 118, 22, 28, 20, "-"), smallButton(exSpin, 118, 64, 28, 20, "+");

@@ -3,6 +3,7 @@
 #include "update/qwil/keys.h"
 #include "update/qwil/screen.h"
 #include "update/qwil/window.h"
+#include "update/qwil/words.h"
 
 #include <cstring>
 
@@ -19,7 +20,7 @@ Window* message_box_leave(const char* text, const char* title, const char* foote
 }
 
 void message_box(const char* text, const char* title) {
-    Window* w = message_box_leave(text, title, "[Enter] Continue");
+    Window* w = message_box_leave(text, title, qwilWord(QWIL_ENTER_CONTINUE));
     if (!w) return;
     while (mouse_key() != KEY_ENTER) idle();
     destroy_window(w);

@@ -6,6 +6,7 @@
 #include "update/qwil/keys.h"
 #include "update/qwil/screen.h"
 #include "update/qwil/window.h"
+#include "update/qwil/words.h"
 
 #include <cctype>
 #include <cstdio>
@@ -169,8 +170,8 @@ int expand_view_line(const char* raw, int length, char* out) {
 const char* view_footer(int w) {
     if (w < 5) return "";
     if (w < 10) return "[Esc]";
-    if (w <= 44) return "[Esc] Exit";
-    return "[Esc] Exit, \x11\x1e\x1f\x10 [PgUp] [PgDn] [Home] [End]";
+    if (w <= 44) return qwilWord(QWIL_ESC_EXIT);
+    return qwilWord(QWIL_ESC_EXIT_KEYS);
 }
 
 ViewFile* create_view_file(int x, int y, int width, int height, const char* path, int barMode,

@@ -3,7 +3,10 @@
 #include "tests/support/machine_fixture.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -163,3 +166,98 @@ TEST(ConfigNumbers, PortConversionReadsDecimalDigitsAsHex) {
 }
 
 } // namespace
+
+class LanguageTest : public ConfigTest {
+  protected:
+    void SetUp() override {
+        ConfigTest::SetUp();
+        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(v);
+    }
+    void TearDown() override {
+        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(v);
+        ConfigTest::TearDown();
+    }
+    std::string golfCfg() {
+        std::FILE* f = std::fopen((root / "golf.cfg").c_str(), "rb");
+        std::string text;
+        if (!f) return text;
+        for (int c; (c = std::fgetc(f)) != EOF;) text += char(c);
+        std::fclose(f);
+        return text;
+    }
+};
+
+TEST_F(LanguageTest, LanguageLineChoosesTheEdition) {
+    struct Case {
+        const char* cfg;
+        int language;
+        bool read;
+    } cases[] = {
+        {"language de\n", LANGUAGE_GERMAN, true},
+        {"language en\nmode257\n", LANGUAGE_ENGLISH, true},
+        {"language\ten\n", LANGUAGE_ENGLISH, true},
+        {"mode257\nlanguage en\n", LANGUAGE_ENGLISH, true},
+        {"language fr\n", LANGUAGE_GERMAN, false},
+        {"end\nlanguage en\n", LANGUAGE_GERMAN, false},
+    };
+    for (const Case& c : cases) {
+        resetConfig();
+        read(c.cfg);
+        EXPECT_EQ(Language, c.language) << c.cfg;
+        EXPECT_EQ(LanguageRead, c.read) << c.cfg;
+    }
+    read("language en\nmode257\n");
+    EXPECT_EQ(VideoMode, 257); // the line does not end the reading
+}
+
+TEST_F(LanguageTest, LocaleVariablesInTheirOrder) {
+    struct Case {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        int language;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, LANGUAGE_ENGLISH},
+        {nullptr, nullptr, "de_DE.UTF-8", LANGUAGE_GERMAN},
+        {nullptr, nullptr, "C.UTF-8", LANGUAGE_ENGLISH},
+        {nullptr, "de_AT", "en_GB.UTF-8", LANGUAGE_GERMAN},
+        {nullptr, "en_US", "de_DE", LANGUAGE_ENGLISH},
+        {"de_CH", "en_US", "en_US", LANGUAGE_GERMAN},
+        {"", "", "de_DE", LANGUAGE_GERMAN}, // empty variables count as unset
+        {nullptr, nullptr, "dk_DK", LANGUAGE_ENGLISH},
+    };
+    for (const Case& c : cases) {
+        const char* values[] = {c.all, c.messages, c.lang};
+        const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+        for (int i = 0; i < 3; i++) {
+            if (values[i])
+                setenv(names[i], values[i], 1);
+            else
+                unsetenv(names[i]);
+        }
+        EXPECT_EQ(languageFromLocale(), c.language)
+            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " "
+            << (c.lang ? c.lang : "-");
+    }
+}
+
+// The line goes first, where a reading that stops early still sees it; every other line
+// stays, and an earlier language line is replaced, never doubled.
+TEST_F(LanguageTest, SavingRewritesGolfCfgWithTheLanguageFirst) {
+    write("golf.cfg", "mode 256\r\nlanguage de\r\ndrive D:\r\nend\r\n; note\r\n");
+    Language = LANGUAGE_ENGLISH;
+    ASSERT_TRUE(saveLanguage());
+    EXPECT_EQ(golfCfg(), "language en\r\nmode 256\r\ndrive D:\r\nend\r\n; note\r\n");
+    resetConfig();
+    read(golfCfg());
+    EXPECT_EQ(Language, LANGUAGE_ENGLISH);
+    EXPECT_TRUE(LanguageRead);
+    EXPECT_EQ(VideoMode, 256);
+    EXPECT_STREQ(DriveString, "D:");
+    Language = LANGUAGE_GERMAN;
+    ASSERT_TRUE(saveLanguage());
+    EXPECT_EQ(golfCfg(), "language de\r\nmode 256\r\ndrive D:\r\nend\r\n; note\r\n");
+    EXPECT_FALSE(std::filesystem::exists(root / "golf.$$$"));
+    std::filesystem::remove(root / "golf.cfg");
+    EXPECT_FALSE(saveLanguage()); // nothing to rewrite
+}

@@ -292,7 +292,7 @@ TEST_F(SavedGames, DamagedFilesAreFatalAndChangeNothing) {
     drive.write("PLAY01.GAM", play);
     for (size_t size : {size_t(0), size_t(7), size_t(766)}) {
         drive.write("SAVE01.GAM", std::vector<uint8_t>(save.begin(), save.begin() + size));
-        EXPECT_FATAL(loadGame(), "Error loading tournament data.");
+        EXPECT_FATAL(loadGame(), "Fehler beim Laden der Turnierdaten.");
     }
     // Right size, impossible contents: a line-up of 11, a golfer beyond the roster, a team
     // table with a match of three, a cup round of 6.
@@ -315,7 +315,7 @@ TEST_F(SavedGames, DamagedFilesAreFatalAndChangeNothing) {
         EXPECT_EQ(decodeSaveImage(bad.data(), bad.size(), out), SAVE_BAD_BLOCK) << d.offset;
         EXPECT_EQ(out.format, 99);
         drive.write("SAVE01.GAM", bad);
-        EXPECT_FATAL(loadGame(), "Error loading tournament data.");
+        EXPECT_FATAL(loadGame(), "Fehler beim Laden der Turnierdaten.");
     }
     // Longer files are read without complaint.
     play.resize(play.size() + 100, 0xEE);

@@ -1,4 +1,5 @@
 // The round driver's rules on their own: caddie, result line, remarks, order of play.
+#include "game/base/config.h"
 #include "game/course/ground.h"
 #include "game/results/round_state.h"
 #include "game/roster/roster.h"
@@ -68,6 +69,7 @@ TEST(ResultLine, EveryRuleOverridesTheOnesBefore) {
         int club;
         bool holed, out;
         const char* text;
+        int language = LANGUAGE_ENGLISH;
     } cases[] = {
         {36, 0, false, false, "Last shot went 1 yard."},
         {71, 0, false, false, "Last shot went 1 yard."},
@@ -78,12 +80,18 @@ TEST(ResultLine, EveryRuleOverridesTheOnesBefore) {
         {0, 16, false, false, "Last shot went 0 inches."},
         {9000, 0, true, false, "Last shot went in the hole."},
         {9000, 0, false, true, ""},
+        {72, 0, false, false, "Letzter Schlag: 2 Yards.", LANGUAGE_GERMAN},
+        {100, 16, false, false, "Letzter Schlag: 8 Fu\xe1.", LANGUAGE_GERMAN},
+        {1, 16, false, false, "Letzter Schlag: 1 Zoll.", LANGUAGE_GERMAN},
+        {9000, 0, true, false, "Letzter Schlag: eingelocht.", LANGUAGE_GERMAN},
     };
     for (const Case& c : cases) {
+        Language = c.language;
         char line[64];
         resultLine(line, sizeof line, c.inches, c.club, c.holed, c.out);
         EXPECT_STREQ(line, c.text);
     }
+    Language = LANGUAGE_GERMAN;
 }
 
 TEST(Remarks, FirstMatchingRowWins) {

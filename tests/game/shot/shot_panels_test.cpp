@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "game/base/config.h"
 #include "game/course/composite.h"
 #include "game/course/depth.h"
 #include "game/course/golfer_link.h"
@@ -24,6 +25,7 @@ TEST(ShotTexts, HoleAndGolfer) {
         bool putter;
         int32_t best;
         const char* text;
+        int language = LANGUAGE_ENGLISH;
     } cases[] = {
         {4, 36, false, 0, "Hole 4\nPar 4\n1 Yds"},
         {4, 35, false, 0, "Hole 4\nPar 4\n35 Ins"},
@@ -32,24 +34,40 @@ TEST(ShotTexts, HoleAndGolfer) {
         {4, 30, true, 0, "Hole 4\nPar 4\n30 Ins"},
         {19, 9000, false, 0, "Driving\nRange\nBest"},
         {19, 9000, false, 251, "Driving\nRange\nBest 251 Yds"},
+        {4, 10800, false, 0, "Loch 4\nPar 4\n300 Yds", LANGUAGE_GERMAN},
+        {4, 180, true, 0, "Loch 4\nPar 4\n15 Ft", LANGUAGE_GERMAN},
+        {19, 9000, false, 251, "Driving\nRange\nMax 251 Yds", LANGUAGE_GERMAN},
     };
     for (const Case& c : cases) {
+        Language = c.language;
         char text[64];
         holeText(text, sizeof text, c.hole, 4, c.inches, c.putter, c.best);
         EXPECT_STREQ(text, c.text);
     }
     char text[64];
+    Language = LANGUAGE_ENGLISH;
     golferText(text, sizeof text, "A. Hedley", 2, 0);
     EXPECT_STREQ(text, "A. Hedley\nSHOT 2  \nDR 240Yds");
     golferText(text, sizeof text, "B", 11, 99);
     EXPECT_STREQ(text, "B\nSHOT 11 \nPT 50Yds");
+    Language = LANGUAGE_GERMAN;
+    golferText(text, sizeof text, "A. Hedley", 2, 0);
+    EXPECT_STREQ(text, "A. Hedley\nSCHLAG 2  \nDR 240Yds");
 }
 
+// In both editions: three lines, none of them wrapped.
 TEST(ShotTexts, EveryLineOfTheHoleTextFitsItsBox) {
-    for (const char* text : {"Driving\nRange\nBest 999 Yds", "Hole 18\nPar 5\n9999 Yds"}) {
-        setHoleText(text);
-        EXPECT_EQ(ShotPanels.icons[ICON_HOLE_TEXT].height, 2 + 3 * 18) << text;
+    for (int language = 0; language < LANGUAGE_COUNT; language++) {
+        Language = language;
+        char range[64], hole[64];
+        holeText(range, sizeof range, 19, 4, 0, false, 999);
+        holeText(hole, sizeof hole, 18, 5, 9999 * 36, false, 0);
+        for (const char* text : {range, hole}) {
+            setHoleText(text);
+            EXPECT_EQ(ShotPanels.icons[ICON_HOLE_TEXT].height, 2 + 3 * 18) << text;
+        }
     }
+    Language = LANGUAGE_GERMAN;
 }
 
 // The chrome every panel shares: close box top left, title bar along the rest of the top.
@@ -85,6 +103,7 @@ class Readout : public ::testing::Test {
 };
 
 TEST_F(Readout, DistanceHeightAndSurface) {
+    Language = LANGUAGE_ENGLISH;
     std::string surface;
     WorldPoint p = ball;
     p.y += 100 * WORLD_UNITS_PER_YARD;
@@ -114,6 +133,11 @@ TEST_F(Readout, DistanceHeightAndSurface) {
         values(fixture::at(c.x, c.y), &surface);
         EXPECT_EQ(surface, c.surface) << c.x << "," << c.y;
     }
+    Language = LANGUAGE_GERMAN;
+    values(fixture::at(1000, 9000), &surface);
+    EXPECT_EQ(surface, "Wald");
+    values(fixture::at(9000, 9000), &surface);
+    EXPECT_EQ(surface, "Aus");
 }
 
 TEST_F(Readout, OnTheGreenFeetAndInches) {

@@ -116,29 +116,35 @@ TEST(SoundBuild, EverySampleDecodesWithTheRateAndLengthItsHeaderSays) {
         }
 }
 
-// Speech is speech: loud enough to hear, never clipped, not one long silence.
+// Speech is speech in both editions: loud enough to hear, never clipped, not one long
+// silence; each edition says its own words (the English ones below en/).
 TEST(SoundBuild, SpeechIsAudibleAndUnclipped) {
     ASSERT_EQ(built().rc, 0);
     std::vector<std::string> names(std::begin(Spoken), std::end(Spoken));
     for (int h = 1; h <= 19; h++) names.push_back("hole" + std::to_string(h));
-    for (const std::string& n : names) {
-        SCOPED_TRACE(n);
-        std::vector<uint8_t> f =
-            readFile(built().out / "discs/disc1/golf/data/sounds" / (n + ".u8"));
-        ASSERT_GT(f.size(), SampleHeaderBytes + 11025u / 2); // half a second at least
-        double sum = 0;
-        size_t clipped = 0, loud = 0;
-        for (size_t i = SampleHeaderBytes; i < f.size(); i++) {
-            double v = (f[i] - 128) / 128.0;
-            sum += v * v;
-            clipped += f[i] == 0 || f[i] == 255;
-            loud += std::fabs(v) > 0.1;
+    const fs::path german = built().out / "discs/disc1/golf/data/sounds";
+    const fs::path english = built().out / "discs/disc1/en/golf/data/sounds";
+    for (const std::string& n : names)
+        for (const fs::path& folder : {german, english}) {
+            SCOPED_TRACE(folder.string() + " " + n);
+            std::vector<uint8_t> f = readFile(folder / (n + ".u8"));
+            ASSERT_GT(f.size(), SampleHeaderBytes + 11025u / 2); // half a second at least
+            double sum = 0;
+            size_t clipped = 0, loud = 0;
+            for (size_t i = SampleHeaderBytes; i < f.size(); i++) {
+                double v = (f[i] - 128) / 128.0;
+                sum += v * v;
+                clipped += f[i] == 0 || f[i] == 255;
+                loud += std::fabs(v) > 0.1;
+            }
+            const size_t n8 = f.size() - SampleHeaderBytes;
+            EXPECT_GT(std::sqrt(sum / n8), 0.03);
+            EXPECT_EQ(clipped, 0u);
+            EXPECT_GT(loud, n8 / 20);
+            if (folder == english) {
+                EXPECT_NE(f, readFile(german / (n + ".u8")));
+            }
         }
-        const size_t n8 = f.size() - SampleHeaderBytes;
-        EXPECT_GT(std::sqrt(sum / n8), 0.03);
-        EXPECT_EQ(clipped, 0u);
-        EXPECT_GT(loud, n8 / 20);
-    }
     // The introductions differ by hole.
     EXPECT_NE(readFile(built().out / "discs/disc1/golf/data/sounds/hole3.u8"),
               readFile(built().out / "discs/disc1/golf/data/sounds/hole4.u8"));
@@ -204,8 +210,8 @@ TEST(SoundSpeech, SpeakingRepeatsByteForByte) {
     const fs::path base =
         fs::temp_directory_path() / ("discbuild-speech-" + std::to_string(::getpid()));
     std::vector<uint8_t> a, b;
-    ASSERT_TRUE(speak("Great shot!", 11025, (base / "a").string(), a));
-    ASSERT_TRUE(speak("Great shot!", 11025, (base / "b").string(), b));
+    ASSERT_TRUE(speak("Great shot!", "en-gb+m3", 11025, (base / "a").string(), a));
+    ASSERT_TRUE(speak("Great shot!", "en-gb+m3", 11025, (base / "b").string(), b));
     EXPECT_EQ(a, b);
     EXPECT_GT(a.size(), 5000u);
     fs::remove_all(base);

@@ -1,4 +1,5 @@
 // The interface files on a built disc, checked against the game's own tables.
+#include "game/base/edition.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/font_tables.h"
 #include "game/results/results_areas.h"
@@ -225,16 +226,32 @@ TEST(DiscbuildUi, HeadingsDrawEveryCharacterOfTheirText) {
             EXPECT_GT(bigTextWidth(one, 2), 0) << text << ": " << int(uint8_t(*p));
         }
     EXPECT_GT(bigTextWidth("Aufh\x94ren?", 2), bigTextWidth("Aufhren", 2));
-    // Every character of every label, caption and title has a glyph in the large font.
-    for (const MenuScreen* s : allScreens())
-        for (int i = -1; i < s->count; i++)
-            for (const char* text :
-                 {i < 0 ? s->title : s->labels[i].text, i < 0 ? nullptr : s->labels[i].caption})
-                for (const char* p = text ? text : ""; *p; p++) {
-                    if (*p == ' ') continue;
-                    EXPECT_GT(textWidth(std::string(1, *p), FONT_LARGE), 0)
-                        << s->backdrop << " \"" << text << "\"";
-                }
+    // Every character of every label, caption and title of both editions has a glyph in the
+    // large font.
+    for (int language = 0; language < LANGUAGE_COUNT; language++)
+        for (const MenuScreen* s : allScreens())
+            for (int i = -1; i < s->count; i++)
+                for (TextId id : {i < 0 ? s->title : s->labels[i].text,
+                                  i < 0 ? TEXT_NONE : s->labels[i].caption})
+                    for (const char* p = textIn(language, id); *p; p++) {
+                        if (*p == ' ') continue;
+                        EXPECT_GT(textWidth(std::string(1, *p), FONT_LARGE), 0)
+                            << s->backdrop << " \"" << textIn(language, id) << "\"";
+                    }
+}
+
+// The builder refuses a label wider than its box; every label of both editions fits.
+TEST(DiscbuildUi, EveryLabelOfBothEditionsFitsItsBox) {
+    for (int language = 0; language < LANGUAGE_COUNT; language++) {
+        Language = language;
+        UiFiles files;
+        EXPECT_EQ(buildUiFiles(files), 0) << "edition " << language;
+        EXPECT_EQ(LabelsTooWide, 0) << "edition " << language;
+        Canvas c(64, 24);
+        drawCentredLabel(c, 0, 0, 40, 24, textIn(language, LABEL_LOAD_A_SAVED_GAME));
+        EXPECT_EQ(LabelsTooWide, 1);
+    }
+    Language = LANGUAGE_GERMAN;
 }
 
 // Shot pictures are drawn over the hole view: 0 transparent, the rest in 32..63 where the
@@ -269,35 +286,44 @@ static bool drawable(uint8_t c) {
 }
 
 TEST(DiscbuildUi, EveryHelpTitleHasAUsefulTopic) {
-    std::vector<std::string> hlp = lines(discFile("\\golf\\data\\menus\\golf.hlp"));
     auto key = [](const std::string& s) {
         std::string k(58, ' ');
         for (size_t i = 0; i < 58 && i < s.size(); i++) k[i] = uint8_t(s[i]) < 32 ? ' ' : s[i];
         return k;
     };
-    int multiPage = 0;
-    std::vector<std::string> titles = helpTitles();
-    for (const char* extra : {"WARNUNG~~~", "WARNUNG~~", "KEINE GESPEICHERTEN SPIELE", "ORVALLE",
-                              "DAS MEN\x9a NEUER SPIELER"})
-        EXPECT_NE(std::find(titles.begin(), titles.end(), extra), titles.end()) << extra;
-    for (const std::string& title : titles) {
-        SCOPED_TRACE(title);
-        auto at = std::find_if(hlp.begin(), hlp.end(), [&](const std::string& l) {
-            return !l.empty() && l[0] == '@' && key(l.substr(1)) == key(title);
-        });
-        ASSERT_NE(at, hlp.end());
-        int text = 0;
-        for (auto l = at + 1; l != hlp.end() && (l->empty() || (*l)[0] != '!') && (*l)[0] != '@';
-             ++l) {
-            text++;
-            EXPECT_LE(l->size(), 45u) << *l;
-            for (char ch : *l) EXPECT_TRUE(drawable(uint8_t(ch))) << *l;
+    // Each edition's file under its own titles: the English one below \en.
+    for (int language = 0; language < LANGUAGE_COUNT; language++) {
+        SCOPED_TRACE(language == LANGUAGE_ENGLISH ? "English" : "German");
+        Language = language;
+        std::vector<std::string> hlp =
+            lines(discFile(std::string(language == LANGUAGE_ENGLISH ? EnglishFolder : "") +
+                           "\\golf\\data\\menus\\golf.hlp"));
+        int multiPage = 0;
+        std::vector<std::string> titles = helpTitles();
+        for (TextId extra : {HELP_WARNING_NO_PLAYER, HELP_WARNING_ROSTER_FULL, HELP_NO_SAVED_GAMES,
+                             HELP_ORVALLE, HELP_THE_NEW_PLAYER_MENU})
+            EXPECT_NE(std::find(titles.begin(), titles.end(), gameText(extra)), titles.end())
+                << gameText(extra);
+        for (const std::string& title : titles) {
+            SCOPED_TRACE(title);
+            auto at = std::find_if(hlp.begin(), hlp.end(), [&](const std::string& l) {
+                return !l.empty() && l[0] == '@' && key(l.substr(1)) == key(title);
+            });
+            ASSERT_NE(at, hlp.end());
+            int text = 0;
+            for (auto l = at + 1;
+                 l != hlp.end() && (l->empty() || (*l)[0] != '!') && (*l)[0] != '@'; ++l) {
+                text++;
+                EXPECT_LE(l->size(), 45u) << *l;
+                for (char ch : *l) EXPECT_TRUE(drawable(uint8_t(ch))) << *l;
+            }
+            EXPECT_GE(text, 3);
+            EXPECT_LE(text, 69);
+            if (1 + text > 18) multiPage++;
         }
-        EXPECT_GE(text, 3);
-        EXPECT_LE(text, 69);
-        if (1 + text > 18) multiPage++;
+        EXPECT_GE(multiPage, 2);
     }
-    EXPECT_GE(multiPage, 2);
+    Language = LANGUAGE_GERMAN;
 }
 
 TEST(DiscbuildUi, SameInputGivesTheSameBytes) {

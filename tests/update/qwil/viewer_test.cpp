@@ -1,5 +1,6 @@
 // The file viewer: paging, the line index, sideways movement, tabs and footers.
 #include "qwil_fixture.h"
+#include "update/qwil/words.h"
 
 #include "pc/dosfile.h"
 
@@ -169,6 +170,10 @@ TEST(QwilViewer, TabsLongLinesAndShiftedView) {
 }
 
 TEST(QwilViewer, FooterAndTitle) {
+    QwilEdition = QWIL_GERMAN;
+    EXPECT_STREQ(view_footer(28), "[Esc] Ende");
+    EXPECT_STREQ(view_footer(45), "[Esc] Ende, \x11\x1e\x1f\x10 [PgUp] [PgDn] [Home] [End]");
+    QwilEdition = QWIL_ENGLISH;
     EXPECT_STREQ(view_footer(4), "");
     EXPECT_STREQ(view_footer(5), "[Esc]");
     EXPECT_STREQ(view_footer(28), "[Esc] Exit");
