@@ -1,5 +1,6 @@
 // golf.hlp: a German topic for every help title the screens pass.
 #include "game/results/results_areas.h"
+#include "game/ui/help.h"
 #include "game/ui/menu_areas.h"
 #include "tools/discbuild/ui_pictures.h"
 
@@ -26,6 +27,9 @@ static const HelpTopic Topics[] = {
      "Schnelle Runde: sofort eine Übungsrunde über achtzehn Löcher, ohne Aufstellung.\n\n"
      "Gespeichertes Spiel laden: ein Spiel dort fortsetzen, wo es gesichert wurde.\n\n"
      "Ende: das Spiel verlassen.\n\n"
+     "So beginnt eine Runde: wählen Sie einen Wettbewerb, nehmen Sie in der Aufstellung die "
+     "Golfer auf und klicken Sie auf Start. Nach der Vorstellung des Lochs stehen Sie am "
+     "Abschlag.\n\n"
      "Auf jedem Bildschirm öffnet Hilfe eine Seite wie diese. Mit der rechten Maustaste, "
      "Enter oder Esc kehren Sie zurück, die Pfeiltaste nach unten blättert weiter."},
     {"SPIELERWAHL",
@@ -119,7 +123,9 @@ static const HelpTopic Topics[] = {
      "gewinnt.\n\n"
      "Klicken Sie rechts auf Golfer, um sie aufzunehmen, links auf einen Teilnehmer und "
      "Entfernen, um ihn zu streichen. Das Feld neben einem Computergolfer zeigt, ob seine "
-     "Schläge gezeigt werden. Start mit einem bis zehn Golfern."},
+     "Schläge gezeigt werden. Start mit einem bis zehn Golfern.\n\n"
+     "Start beginnt die Runde: nach der Vorstellung des ersten Lochs steht der erste Golfer "
+     "am Abschlag. Auf dem Platz öffnet F1 die Hilfe zum Schlag."},
     {"MATCHSPIEL",
      "Lochspiel.\n\nWer ein Loch mit den wenigsten Schlägen beendet, gewinnt es, teilen sich "
      "mehrere das beste Ergebnis, bekommt jeder einen halben Punkt. Mindestens zwei Golfer."},
@@ -171,6 +177,23 @@ static const HelpTopic Topics[] = {
      "Spielstände.\n\nZehn Plätze stehen bereit, Platz zehn sichert das Spiel von selbst zu "
      "Beginn jedes Lochs. Klicken Sie auf eine Nummer, dann auf Sichern oder Laden. Ein "
      "gesichertes Spiel geht am Beginn des Lochs weiter, an dem es gesichert wurde."},
+    {ShotHelpTitle,
+     "Auf dem Platz.\n\n"
+     "Zielen: ziehen Sie das Kreuz mit gedrückter Taste dorthin, wo der Ball hin soll. Oben "
+     "stehen Entfernung, Höhe und Boden, FLAG zeigt die Fahne.\n\n"
+     "Schlagen: klicken Sie auf den Golfer, es öffnet sich der Schwungmesser. Ein Klick auf "
+     "SCHLAG startet den Schwung. Der erste Klick hält die Kraft an, die Marke steigt dabei. "
+     "Der zweite Klick, auf dem Weg zurück, bestimmt die Richtung: im grünen Feld fliegt der "
+     "Ball gerade, zu früh oder zu spät zieht er zur Seite. Plus und minus ändern die Kraft "
+     "in Schritten von fünf Prozent.\n\n"
+     "Putten: mit dem Putter öffnet der Klick auf den Golfer den Puttmesser. Stellen Sie mit "
+     "plus und minus die Skala nach der Entfernung ein, klicken Sie auf PUTT und halten Sie "
+     "den Balken mit einem Klick an, je höher, desto stärker.\n\n"
+     "Die Symbole: Karte des Lochs mit Blick auf jeden Punkt, Ende zur Pause, Schläger mit "
+     "Kraft, Schwungart, Spin und Stand, Bodensonde, Fahne, Information und Optionen.\n\n"
+     "Die rechte Taste schließt eine Tafel, zieht ein Symbol an einen anderen Platz und "
+     "blendet auf dem Golfer die Symbole aus und ein.\n\n"
+     "Halten Sie H, A und L zugleich, spielt der Computer den Schlag für Sie."},
     {"KEINE GESPEICHERTEN SPIELE",
      "Keine gespeicherten Spiele.\n\nEs gibt noch keinen Spielstand. Ein Spiel wird zu Beginn "
      "jedes Lochs von selbst gesichert, nach einem Loch können Sie es mit Stopp auch selbst "
@@ -255,6 +278,7 @@ std::vector<std::string> helpTitles() {
     add("WARNUNG~~~");
     add("WARNUNG~~");
     add("KEINE GESPEICHERTEN SPIELE");
+    add(ShotHelpTitle);
     return titles;
 }
 
