@@ -35,6 +35,7 @@ enum ScanCode : uint8_t {
     SC_M = 0x32,
     SC_RIGHT_SHIFT = 0x36,
     SC_SPACE = 0x39,
+    SC_F1 = 0x3B,
     SC_UP = 0x48,
     SC_LEFT = 0x4B,
     SC_RIGHT = 0x4D,

@@ -300,6 +300,7 @@ enum TextId : int {
     HELP_WARNING_NO_PLAYER,
     HELP_WARNING_ROSTER_FULL,
     HELP_NO_SAVED_GAMES,
+    HELP_ON_THE_COURSE, // the shot screen's topic
 
     TEXT_WORDS_END, // the ids above have a text per edition; the symbols below are shared
 

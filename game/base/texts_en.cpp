@@ -292,4 +292,5 @@ const TextEntry TextsEnglish[EditionTextCount] = {
     {HELP_WARNING_NO_PLAYER, "WARNING~~~"},
     {HELP_WARNING_ROSTER_FULL, "WARNING~~"},
     {HELP_NO_SAVED_GAMES, "NO SAVED GAMES"},
+    {HELP_ON_THE_COURSE, "ON THE COURSE"},
 };

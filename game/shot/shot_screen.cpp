@@ -30,6 +30,7 @@
 #include "game/shot/stroke_area.h"
 #include "game/shot/zoom_map.h"
 #include "game/sound/effects.h"
+#include "game/ui/help.h"
 #include "pc/clock.h"
 #include "pc/crand.h"
 
@@ -231,6 +232,14 @@ static int iconAction(ShotSetup& shot, int icon, int hole, int format) {
     }
 }
 
+// The topic over the view; the picture comes back as it was, the pointer drawn again.
+static void shotHelp() {
+    showStrokePointer(false);
+    pointerHide();
+    showHelp(gameText(HELP_ON_THE_COURSE), HELP_OVER_VIEW);
+    pointerShow();
+}
+
 int shotScreen(ShotSetup& shot, int hole, int format) {
     ShotScreen.hole = hole;
     ShotScreen.format = format;
@@ -272,6 +281,11 @@ int shotScreen(ShotSetup& shot, int hole, int format) {
         if (KeyState[SC_H] && KeyState[SC_A] && KeyState[SC_L]) {
             result = SHOT_COMPUTER;
             break;
+        }
+        if (helpKeyPressed()) {
+            shotHelp();
+            released = false; // the right button that closed the help is no click here
+            continue;
         }
         if (b == 0) {
             released = true;

@@ -5,8 +5,10 @@
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
+#include "game/ui/help.h"
 
 void showMenuBackdrop(const char* cmpPath, const char* palPath) {
+    HelpKeys.screenTitle = TEXT_NONE; // a screen with a topic names it after its backdrop
     showScreen(ScreenArray);
     drawCmpToScreen(WorkBuffer, cmpPath);
     loadPalette(MenuPalette, palPath, 0, 64);

@@ -16,12 +16,14 @@
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
 #include "pc/dosfile.h"
+#include "pc/text_input.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 HelpFaultsRec HelpFaults;
+HelpKeysRec HelpKeys;
 static uint8_t* SaveBlock = nullptr;
 static char LocalPage[HelpSlots][HelpSlotBytes]; // when there is no work buffer (tests)
 static const char* const SwapFile = "screen.swp";
@@ -29,6 +31,23 @@ constexpr int HelpCell = 12;
 
 void resetHelpFaults() {
     HelpFaults = HelpFaultsRec{};
+}
+
+void resetHelpKeys() {
+    HelpKeys = HelpKeysRec{};
+}
+
+bool helpKeyPressed() {
+    const bool f1 = KeyState[SC_F1] != 0;
+    bool pressed = f1 && !HelpKeys.f1Held;
+    HelpKeys.f1Held = f1;
+    while (const uint8_t c = pcTextChar())
+        if (c == '?') pressed = true;
+    return pressed && !HelpKeys.open;
+}
+
+void menuHelpKeys() {
+    if (helpKeyPressed() && HelpKeys.screenTitle) showHelp(gameText(HelpKeys.screenTitle));
 }
 
 bool readHelpLine(HelpSource& src, char line[HelpLineRead]) {
@@ -214,17 +233,22 @@ static bool showPage(char slots[HelpSlots][HelpSlotBytes], int first, int n) {
     }
 }
 
-int showHelp(const char* title) {
+int showHelp(const char* title, HelpOver over) {
+    const bool overView = over == HELP_OVER_VIEW;
+    const uint8_t* under = overView ? GamePalette : MenuPalette;
     stopCdAudio();
     menuHidePointer();
-    fadeOut(MenuPalette);
+    fadeOut(under);
+    // The view shows through the page's backdrop in its own colours.
+    if (overView) menuTakesViewColours();
     bool inFile = false;
     if (!saveScreen(inFile)) {
         // Nothing could keep the screen: it stays as it was, faded in again.
-        fadeIn(MenuPalette);
-        menuShowPointer();
+        fadeIn(under);
+        if (!overView) menuShowPointer();
         return -1;
     }
+    HelpKeys.open = true;
     int result = -1;
     char plain[80], full[80];
     std::snprintf(plain, sizeof plain, "%s\\golf\\data\\menus\\golf.hlp", DriveString);
@@ -243,9 +267,10 @@ int showHelp(const char* title) {
     fadeOut(MenuPalette);
     menuForgetPointer();
     restoreScreen(inFile);
-    menuShowPointer();
-    fadeIn(MenuPalette);
+    if (!overView) menuShowPointer();
+    fadeIn(under);
     stopCdAudio();
+    HelpKeys.open = false;
     return result;
 }
 

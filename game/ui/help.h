@@ -46,9 +46,27 @@ void drawHelpLine(int x, int y, const char* slot);
 // The accent glyph of a code page 437 character (0-25) and its width, or -1.
 int accentGlyph(uint8_t c, int* width);
 
+// What the help is drawn over: a menu screen (its palette is MenuPalette and the menu pointer
+// comes back), or the hole view of the shot screen (GamePalette, the caller's own pointer).
+enum HelpOver { HELP_OVER_MENU, HELP_OVER_VIEW };
+
 // Shows the topic (the screen saved before and restored after). 0 after a topic was shown,
 // -1 when the file or the topic is missing or the screen could not be saved.
-int showHelp(const char* title);
+int showHelp(const char* title, HelpOver over = HELP_OVER_MENU);
+
+
+// F1 and "?" open the topic of the screen that is up, on any screen.
+struct HelpKeysRec {
+    TextId screenTitle; // the open menu screen's topic (TEXT_NONE: none)
+    bool open;               // a help page is up: the keys open nothing more
+    bool f1Held;
+};
+extern HelpKeysRec HelpKeys;
+// F1 went down or "?" was typed since the last look; everything else typed is dropped.
+bool helpKeyPressed();
+// On a menu screen's idle step: the screen's topic when a help key was pressed.
+void menuHelpKeys();
+void resetHelpKeys();
 
 // The help button of a screen that stays open: pressed look, the topic, pressed look again.
 struct MenuArea;

@@ -7,6 +7,7 @@
 #include "game/graphics/pointer.h"
 #include "game/sound/cd_audio.h"
 #include "game/ui/backdrop.h"
+#include "game/ui/help.h"
 #include "game/ui/menu_draw.h"
 #include "pc/ports.h"
 
@@ -105,6 +106,7 @@ void menuMusicStep() {
 
 void menuIdleStep() {
     pollInput(8);
+    menuHelpKeys();
     clampPointer(MenuPointer.minX, MenuPointer.minY, MenuPointer.maxX, MenuPointer.maxY);
     waitRetraceStart();
     if (MenuPointer.shown && (PointerX != MenuPointer.x || PointerY != MenuPointer.y)) {
@@ -123,6 +125,7 @@ void openMenuScreen(const MenuScreen& screen) {
     ButtonsReleased = 0; // a press held from the screen before is none of this screen's
     showMenuBackdrop(cmp, pal);
     setMenuPointerLimits(10, 10, 626, 390);
+    HelpKeys.screenTitle = screen.helpTitle;
 }
 
 void fadeInMenuScreen() {
@@ -145,4 +148,5 @@ void resetMenuState() {
     std::memset(MenuStack, 0, sizeof MenuStack);
     MenuClick = MenuClickRec{};
     MenuPointer = MenuPointerRec{false, 0, 0, 10, 10, 626, 390};
+    resetHelpKeys();
 }

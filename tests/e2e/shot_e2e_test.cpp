@@ -247,6 +247,33 @@ TEST_F(ShotE2E, HoldingHALetsTheComputerPlay) {
     EXPECT_FALSE(linesStarting(r.log, "result 255").empty()) << r.log;
 }
 
+// F1 opens the shot screen's paged help over the view; leaving it by Esc or the right button
+// gives back the picture (and its colours) byte for byte, and the held button is no click.
+TEST_F(ShotE2E, F1OpensHelpAndLeavingItGivesThePictureBack) {
+    const struct {
+        const char* name;
+        const char* leave;
+    } cases[] = {
+        {"Esc", "3000 key Esc\n"},
+        {"right button", "3000 press right\n3100 release right\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameRun r = play(3, std::string("500 move 300 250\n600 mark before\n700 key F1\n"
+                                              "1500 mark help\n1600 key Down\n2500 mark next\n"
+                                              "2600 move 300 250\n") + // Down moved it
+                                      c.leave +
+                                      "4000 mark after\n4100 close\n");
+        const std::string before = readText(r.frames / "before.png");
+        ASSERT_FALSE(before.empty()) << r.output;
+        const std::string help = readText(r.frames / "help.png");
+        EXPECT_TRUE(help != before) << "no help page";
+        EXPECT_TRUE(readText(r.frames / "next.png") != help) << "no second page";
+        EXPECT_TRUE(readText(r.frames / "after.png") == before) << "picture not given back";
+        EXPECT_TRUE(linesStarting(r.log, "stroke").empty()) << r.log;
+    }
+}
+
 TEST_F(ShotE2E, HidingAndShowingThePanelsLeavesThePictureUnchanged) {
     const GameRun r =
         play(3, "500 move 300 250\n600 mark before\n700 press right\n800 release right\n"

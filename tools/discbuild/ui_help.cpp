@@ -29,6 +29,9 @@ static const HelpTopic Topics[] = {
       "Schnelle Runde: sofort eine Übungsrunde über achtzehn Löcher, ohne Aufstellung.\n\n"
       "Gespeichertes Spiel laden: ein Spiel dort fortsetzen, wo es gesichert wurde.\n\n"
       "Ende: das Spiel verlassen.\n\n"
+      "So beginnt eine Runde: wählen Sie einen Wettbewerb, nehmen Sie in der Aufstellung die "
+      "Golfer auf und klicken Sie auf Start. Nach der Vorstellung des Lochs stehen Sie am "
+      "Abschlag.\n\n"
       "Auf jedem Bildschirm öffnet Hilfe eine Seite wie diese. Mit der rechten Maustaste, "
       "Enter oder Esc kehren Sie zurück, die Pfeiltaste nach unten blättert weiter.",
       "Welcome to the main menu.\n\nTeam Cup: the international cup. Sixteen matches, each "
@@ -38,7 +41,9 @@ static const HelpTopic Topics[] = {
       "hole, practise the approach, chip from set distances, or use the driving "
       "range.\n\nQuick Round: a practice round of eighteen holes at once, without a "
       "line-up.\n\nLoad a Saved Game: go on with a game where it was saved.\n\nEnd: leave "
-      "the game.\n\nOn every screen Help opens a page like this one. The right mouse "
+      "the game.\n\nHow a round starts: choose an event, take the golfers into the line-up "
+      "and click Start. After the hole's introduction you stand on the tee.\n\nOn every "
+      "screen Help opens a page like this one. The right mouse "
       "button, Enter or Esc take you back, the down arrow key turns the page."}},
     {HELP_CHOOSING_PLAYERS,
      {"Hier verwalten Sie die menschlichen Spieler.\n\n"
@@ -182,11 +187,15 @@ static const HelpTopic Topics[] = {
       "gewinnt.\n\n"
       "Klicken Sie rechts auf Golfer, um sie aufzunehmen, links auf einen Teilnehmer und "
       "Entfernen, um ihn zu streichen. Das Feld neben einem Computergolfer zeigt, ob seine "
-      "Schläge gezeigt werden. Start mit einem bis zehn Golfern.",
+      "Schläge gezeigt werden. Start mit einem bis zehn Golfern.\n\n"
+      "Start beginnt die Runde: nach der Vorstellung des ersten Lochs steht der erste Golfer "
+      "am Abschlag. Auf dem Platz öffnet F1 die Hilfe zum Schlag.",
       "Medal.\n\nEvery stroke counts, whoever needs the fewest strokes after his handicap "
       "wins.\n\nClick golfers on the right to take them in, an entrant on the left and "
       "Remove to take him out. The field beside a computer golfer shows whether his "
-      "strokes are shown. Start with one to ten golfers."}},
+      "strokes are shown. Start with one to ten golfers.\n\nStart begins the round: after "
+      "the first hole's introduction the first golfer stands on the tee. On the course F1 "
+      "opens the help on the stroke."}},
     {HELP_MATCH_PLAY,
      {"Lochspiel.\n\nWer ein Loch mit den wenigsten Schlägen beendet, gewinnt es, teilen sich "
       "mehrere das beste Ergebnis, bekommt jeder einen halben Punkt. Mindestens zwei Golfer.",
@@ -278,6 +287,40 @@ static const HelpTopic Topics[] = {
       "sichern.",
       "No saved games.\n\nThere is no saved game yet. A game is saved by itself at the "
       "start of every hole, after a hole you can also save it yourself with Stop."}},
+    {HELP_ON_THE_COURSE,
+     {"Auf dem Platz.\n\n"
+      "Zielen: ziehen Sie das Kreuz mit gedrückter Taste dorthin, wo der Ball hin soll. Oben "
+      "stehen Entfernung, Höhe und Boden, FLAG zeigt die Fahne.\n\n"
+      "Schlagen: klicken Sie auf den Golfer, es öffnet sich der Schwungmesser. Ein Klick auf "
+      "SCHLAG startet den Schwung. Der erste Klick hält die Kraft an, die Marke steigt dabei. "
+      "Der zweite Klick, auf dem Weg zurück, bestimmt die Richtung: im grünen Feld fliegt der "
+      "Ball gerade, zu früh oder zu spät zieht er zur Seite. Plus und minus ändern die Kraft "
+      "in Schritten von fünf Prozent.\n\n"
+      "Putten: mit dem Putter öffnet der Klick auf den Golfer den Puttmesser. Stellen Sie mit "
+      "plus und minus die Skala nach der Entfernung ein, klicken Sie auf PUTT und halten Sie "
+      "den Balken mit einem Klick an, je höher, desto stärker.\n\n"
+      "Die Symbole: Karte des Lochs mit Blick auf jeden Punkt, Ende zur Pause, Schläger mit "
+      "Kraft, Schwungart, Spin und Stand, Bodensonde, Fahne, Information und Optionen.\n\n"
+      "Die rechte Taste schließt eine Tafel, zieht ein Symbol an einen anderen Platz und "
+      "blendet auf dem Golfer die Symbole aus und ein.\n\n"
+      "Halten Sie H, A und L zugleich, spielt der Computer den Schlag für Sie.",
+      "On the course.\n\n"
+      "Aiming: drag the cross with the button held to where the ball should go. At the top "
+      "you read distance, height and ground, FLAG shows the flag.\n\n"
+      "Hitting: click the golfer and the swing meter opens. A click on SWING starts the "
+      "swing. The first click stops the power while the mark climbs. The second click, on "
+      "the way back, sets the direction: in the green band the ball flies straight, too "
+      "early or too late it turns aside. Plus and minus change the power in steps of five "
+      "per cent.\n\n"
+      "Putting: with the putter a click on the golfer opens the putting meter. Set the scale "
+      "to the distance with plus and minus, click PUTT and stop the bar with a click, the "
+      "higher the harder.\n\n"
+      "The icons: the hole's map with a view of any point, End for the pause, clubs with "
+      "power, swing type, spin and stance, the ground probe, the flag, information and "
+      "options.\n\n"
+      "The right button closes a panel, drags an icon to another place and, on the golfer, "
+      "hides and shows the icons.\n\n"
+      "Hold H, A and L together and the computer plays the stroke for you."}},
 };
 
 std::string utf8ToCp437(const char* s) {
@@ -357,6 +400,7 @@ static std::vector<TextId> helpTitleIds() {
     add(HELP_WARNING_NO_PLAYER);
     add(HELP_WARNING_ROSTER_FULL);
     add(HELP_NO_SAVED_GAMES);
+    add(HELP_ON_THE_COURSE);
     return ids;
 }
 

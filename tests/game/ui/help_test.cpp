@@ -2,6 +2,7 @@
 #include "game/graphics/text.h"
 #include "game/ui/help.h"
 #include "pc/dosfile.h"
+#include "pc/text_input.h"
 #include "tests/game/ui/ui_fixture.h"
 
 #include <cstring>
@@ -86,6 +87,39 @@ TEST(HelpFile, AccentTable) {
     EXPECT_EQ(accentGlyph(200, &w), -1);
 }
 
+// F1 counts when it goes down (held, it opens nothing more), "?" when typed; what else was
+// typed is dropped, and nothing opens while a help page is up.
+TEST(HelpKeys, F1GoingDownOrAQuestionMarkTyped) {
+    const struct {
+        const char* name;
+        bool f1Before, f1Now;
+        const char* typed;
+        bool open;
+        bool pressed;
+    } cases[] = {
+        {"nothing", false, false, "", false, false},
+        {"F1 goes down", false, true, "", false, true},
+        {"F1 held", true, true, "", false, false},
+        {"? typed", false, false, "ab?", false, true},
+        {"other keys typed", false, false, "h/", false, false},
+        {"help already open", false, true, "?", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetHelpKeys();
+        pcClearTextInput();
+        HelpKeys.f1Held = c.f1Before;
+        HelpKeys.open = c.open;
+        KeyState[SC_F1] = c.f1Now;
+        pcTextInput(c.typed);
+        EXPECT_EQ(helpKeyPressed(), c.pressed);
+        EXPECT_EQ(pcTextChar(), 0); // the queue was read to its end
+        EXPECT_EQ(HelpKeys.f1Held, c.f1Now);
+    }
+    KeyState[SC_F1] = 0;
+    resetHelpKeys();
+}
+
 class HelpScreen : public UiTest {
   protected:
     void SetUp() override {
@@ -116,6 +150,26 @@ TEST_F(HelpScreen, TheScreenComesBackByteForByte) {
     EXPECT_EQ(showHelp("ORVALLE"), 0);
     EXPECT_EQ(display(), screen);
     EXPECT_TRUE(std::filesystem::exists(root / "screen.swp"));
+}
+
+// A menu screen names its topic: F1 in its idle step opens it; a bare backdrop has none.
+TEST_F(HelpScreen, F1InTheIdleStepOpensTheScreensTopic) {
+    write("golf/data/menus/golf.hlp", "@ORVALLE\r\n" + lines(30, "x"));
+    HelpKeys.screenTitle = HELP_ORVALLE;
+    KeyState[SC_F1] = 1;
+    KeyState[SC_ESC] = 1;
+    fill(0);
+    std::vector<uint8_t> before = display();
+    HelpFaults.noSaveBlock = true; // the save goes through screen.swp: the help was opened
+    menuHelpKeys();
+    EXPECT_TRUE(std::filesystem::exists(root / "screen.swp"));
+    EXPECT_EQ(display(), before);
+    std::filesystem::remove(root / "screen.swp");
+    HelpKeys.f1Held = false;
+    HelpKeys.screenTitle = TEXT_NONE;
+    menuHelpKeys();
+    EXPECT_FALSE(std::filesystem::exists(root / "screen.swp"));
+    KeyState[SC_F1] = 0;
 }
 
 TEST_F(HelpScreen, NoFileLeavesTheScreen) {
