@@ -17,6 +17,7 @@
 #include "game/roster/team_table.h"
 #include "game/sound/sound.h"
 #include "game/ui/help.h"
+#include "game/ui/list_keys.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
 #include "pc/clock.h"
@@ -185,6 +186,14 @@ static int runBoard(int board) {
             if (pcMicros() - shownAt >= uint64_t(BoardShowMs) * 1000)
                 return fadeOutMenuScreen(BoardGoOn);
             continue;
+        }
+        if (look.up >= 0) {
+            int paged = pageListFirst(first, look.firstLimit + BoardRows, BoardRows);
+            if (paged != first) {
+                first = paged;
+                drawRows(board, look, count, first);
+                continue;
+            }
         }
         clickScan(*look.screen);
         const int hit = clickedArea();
