@@ -13,10 +13,10 @@ TEST_F(ListKeys, PageKeysMoveAListByAPageInsideItsEnds) {
         uint8_t key;
         int first, total, visible, after;
     } cases[] = {
-        {SC_PAGE_DOWN, 0, 20, 5, 5},  {SC_PAGE_DOWN, 12, 20, 5, 15}, // the last page
-        {SC_PAGE_DOWN, 15, 20, 5, 15}, {SC_PAGE_DOWN, 0, 4, 5, 0},   // shorter than a page
-        {SC_PAGE_UP, 12, 20, 5, 7},   {SC_PAGE_UP, 3, 20, 5, 0},
-        {SC_PAGE_UP, 0, 20, 5, 0},    {SC_UP, 6, 20, 5, 6}, // the cursor keys move the pointer
+        {SC_PAGE_DOWN, 0, 20, 5, 5},   {SC_PAGE_DOWN, 12, 20, 5, 15}, // the last page
+        {SC_PAGE_DOWN, 15, 20, 5, 15}, {SC_PAGE_DOWN, 0, 4, 5, 0},    // shorter than a page
+        {SC_PAGE_UP, 12, 20, 5, 7},    {SC_PAGE_UP, 3, 20, 5, 0},
+        {SC_PAGE_UP, 0, 20, 5, 0},     {SC_UP, 6, 20, 5, 6}, // the cursor keys move the pointer
         {SC_DOWN, 6, 20, 5, 6},
     };
     for (const Case& c : cases) {
