@@ -37,9 +37,11 @@ enum ScanCode : uint8_t {
     SC_SPACE = 0x39,
     SC_F1 = 0x3B,
     SC_UP = 0x48,
+    SC_PAGE_UP = 0x49,
     SC_LEFT = 0x4B,
     SC_RIGHT = 0x4D,
-    SC_DOWN = 0x50
+    SC_DOWN = 0x50,
+    SC_PAGE_DOWN = 0x51
 };
 
 void keyboardHandler(PcRegs& regs); // on INT 9

@@ -48,8 +48,8 @@ constexpr WorkRegion BackdropFileRegion = {0, 20000};
 // One flag of 48 x 48, and the strip of ten flags.
 constexpr WorkRegion FlagRegion = {54000, 2304};
 constexpr WorkRegion FlagStripRegion = {69000, 10 * 2304};
-// The small font (320 x 8).
-constexpr WorkRegion SmallFontRegion = {60000, 2560};
+// The small font (352 x 8).
+constexpr WorkRegion SmallFontRegion = {60000, 2816};
 // The help text's 70 slots of 72 characters.
 constexpr WorkRegion HelpPageRegion = {140000, 70 * 72};
 

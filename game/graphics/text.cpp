@@ -16,6 +16,7 @@ uint8_t AccentImages[AccentImageBytes];
 
 constexpr int LargeGlyphLines = 15; // drawn by the opaque and sprite writers
 constexpr int LargeCellSize = 16;
+constexpr int AccentGlyphBytes = LargeCellSize * LargeCellSize;
 constexpr int SmallCellSize = 8;
 constexpr uint32_t StandardWindow = 0xA0000;
 constexpr int StatusLineHeight = 20;
@@ -30,6 +31,25 @@ static const uint8_t* largeGlyph(int cell) {
     int row = cell < 40 ? 0 : 1;
     int column = cell < 40 ? cell : cell - 40;
     return FontImage + size_t(row * LargeCellSize * LargeFontImageWidth + column * LargeCellSize);
+}
+
+// A character's glyph in the large font: its cell, or for an accented letter its accent glyph.
+struct LargeGlyph {
+    const uint8_t* pixels;
+    int pitch;
+    int width;
+};
+
+static bool largeGlyphOf(uint8_t ch, LargeGlyph& g) {
+    int cell = ch == ' ' ? LargeFontSpaceCell : largeFontCell(ch);
+    if (cell >= 0) {
+        g = {largeGlyph(cell), LargeFontImageWidth, LargeFontWidths[cell]};
+        return true;
+    }
+    int k = largeAccentGlyph(ch);
+    if (k < 0) return false;
+    g = {AccentImages + k * AccentGlyphBytes, LargeCellSize, AccentWidths[k]};
+    return true;
 }
 
 // Advance of a space in the writers that only move over it.
@@ -48,14 +68,13 @@ int drawText(const MenuArea& area, uint8_t background, int x, int y, const char*
             penY += TextLineStep;
             continue;
         }
-        int cell = ch == ' ' ? LargeFontSpaceCell : largeFontCell(ch);
-        if (cell < 0) continue;
-        int w = LargeFontWidths[cell];
-        const uint8_t* glyph = largeGlyph(cell);
+        LargeGlyph g;
+        if (!largeGlyphOf(ch, g)) continue;
+        int w = g.width;
         for (int r = 0; r < LargeGlyphLines; r++) {
             DisplaySpan s = clipToDisplay(area.x + penX, area.y + penY + r, w);
             if (!s.count) continue;
-            const uint8_t* src = glyph + r * LargeFontImageWidth;
+            const uint8_t* src = g.pixels + r * g.pitch;
             for (int c = 0; c < w; c++) line[c] = src[c] ? src[c] : background;
             writeRun(s.offset, line + s.skip, s.count);
         }
@@ -108,17 +127,16 @@ int drawTextIntoSprite(const SpriteDesc& desc, uint8_t fill, int x, int y, const
             penX += spaceAdvance();
             continue;
         }
-        int cell = largeFontCell(ch);
-        if (cell < 0) continue;
-        int w = LargeFontWidths[cell];
-        const uint8_t* glyph = largeGlyph(cell);
+        LargeGlyph g;
+        if (!largeGlyphOf(ch, g)) continue;
+        int w = g.width;
         int first = penX < 0 ? -penX : 0;
         int end = penX + w > pitch ? pitch - penX : w;
         for (int r = 0; canDraw && r < LargeGlyphLines; r++) {
             int line = penY + r;
             if (line < 0 || line >= lines) continue;
             uint8_t* dest = desc.frames + size_t(line) * size_t(pitch);
-            const uint8_t* src = glyph + r * LargeFontImageWidth;
+            const uint8_t* src = g.pixels + r * g.pitch;
             for (int c = first; c < end; c++) {
                 if (fill)
                     dest[penX + c] = fill;
@@ -142,8 +160,8 @@ void measureText(SpriteDesc& desc, int x0, int y0, const char* text) {
         } else if (ch == ' ') {
             lineWidth += spaceAdvance();
         } else {
-            int cell = largeFontCell(ch);
-            if (cell >= 0) lineWidth += LargeFontWidths[cell] - 1;
+            int w = largeGlyphWidth(ch);
+            if (w > 0) lineWidth += w - 1;
         }
     }
     if (lineWidth > widest) widest = lineWidth;
@@ -171,13 +189,12 @@ int drawTextDirect(int x, int y, const char* text) {
             penX += spaceAdvance();
             continue;
         }
-        int cell = largeFontCell(ch);
-        if (cell < 0) continue;
-        int w = LargeFontWidths[cell];
-        const uint8_t* glyph = largeGlyph(cell);
+        LargeGlyph g;
+        if (!largeGlyphOf(ch, g)) continue;
+        int w = g.width;
         for (int r = 0; r < LargeCellSize; r++) {
             DisplaySpan s = clipToDisplay(penX, penY + r, w);
-            const uint8_t* src = glyph + r * LargeFontImageWidth + s.skip;
+            const uint8_t* src = g.pixels + r * g.pitch + s.skip;
             for (int i = 0; i < s.count; i++)
                 if (src[i]) putDirect(s.offset + uint32_t(i), src[i]);
         }

@@ -16,10 +16,11 @@ constexpr int SmallTextLineStep = 8;
 
 // font.cmp decoded at start-up: 72 cells of 16 x 16 on two rows of 40 and 32.
 extern uint8_t FontImage[FontImageBytes];
-// accents.bin: 26 glyphs of 16 x 16, colour 0 transparent.
+// accents.bin: 26 glyphs of 16 x 16, colour 0 transparent. The large-font writers draw the
+// accented letters with them.
 extern uint8_t AccentImages[AccentImageBytes];
-// smfont.cmp, decoded by the screens that use it into its work-buffer region
-// (null while there is no WorkBuffer).
+// smfont.cmp (44 cells, the umlauts and the sharp s last), decoded by the screens that use it into
+// its work-buffer region (null while there is no WorkBuffer).
 uint8_t* smallFontImage();
 
 // Each writer returns the pen x after the last character, in the coordinates of its x.

@@ -7,6 +7,7 @@
 #include "game/roster/roster.h"
 #include "game/ui/confirm.h"
 #include "game/ui/help.h"
+#include "game/ui/list_keys.h"
 #include "game/ui/menu_areas.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
@@ -35,6 +36,11 @@ int runDeletePlayer() {
     fadeInMenuScreen();
     for (;;) {
         menuIdleStep();
+        if (int paged = pageListFirst(first, HumanCount, 7); paged != first) {
+            first = paged;
+            drawDeleteRows(s, first, selected);
+            continue;
+        }
         // The buttons act on a new press; the arrows and the track also while it is held,
         // so a held arrow scrolls on.
         int hit = pressedArea(s);
@@ -123,6 +129,11 @@ int runStatistics() {
     fadeInMenuScreen();
     for (;;) {
         menuIdleStep();
+        if (int paged = pageListFirst(first, HumanCount, 5); paged != first) {
+            first = paged;
+            drawPlayerRows(s, first);
+            continue;
+        }
         clickScan(s);
         int hit = clickedArea();
         if (hit == 0) return leaveMenuScreen(s.areas[0], popMenu());

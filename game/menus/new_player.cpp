@@ -7,6 +7,7 @@
 #include "game/roster/roster.h"
 #include "game/ui/editors.h"
 #include "game/ui/help.h"
+#include "game/ui/list_keys.h"
 #include "game/ui/menu_areas.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
@@ -123,6 +124,7 @@ int runEditPlayer() {
         int hit = pressedArea(s);
         PlayerRecord& r = golfer(selected);
         int oldFirst = first;
+        first = pageListFirst(first, HumanCount, 5);
         if (hit == 0) {
             return leaveMenuScreen(s.areas[0], popMenu());
         } else if (hit >= 1 && hit <= 5) {

@@ -10,6 +10,7 @@
 #include "game/roster/team_table.h"
 #include "game/sound/cd_audio.h"
 #include "game/ui/help.h"
+#include "game/ui/list_keys.h"
 #include "game/ui/menu_areas.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
@@ -130,6 +131,10 @@ int runTeamScreen(int screen) {
             v.humanFirst = scrollFirstAt(TS.areas[11], PointerY, HumanCount, 5);
         if (pointerInRect(TS.areas[19]) == 1)
             v.computerFirst = scrollFirstAt(TS.areas[19], PointerY, ComputerCount, 5);
+        if (listNearerPointer(TS.areas[4], TS.areas[12]) == 0)
+            v.humanFirst = pageListFirst(v.humanFirst, HumanCount, 5);
+        else
+            v.computerFirst = pageListFirst(v.computerFirst, ComputerCount, 5);
         int hit = pressedArea(TS);
         if (hit == 0) return leaveTeam(TS.areas[0], popMenu());
         if (hit == 1 || hit == 2 || hit == 3) {

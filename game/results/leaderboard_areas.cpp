@@ -19,8 +19,14 @@ const MenuArea BoardManAreas[8] = {
     {8, 352, 65, 40}, COLUMNS(168, 224, 456), {275, 308, 94, 21}, {560, 352, 72, 40}};
 const MenuArea BoardMedAreas[8] = {
     {8, 352, 65, 40}, COLUMNS(158, 214, 450), {275, 308, 94, 21}, {560, 352, 72, 40}};
-const MenuArea BoardMatAreas[8] = {
-    {8, 352, 65, 40}, COLUMNS(158, 214, 456), {275, 308, 94, 21}, {560, 352, 72, 40}};
+// Skins: room for five digits of money, the hole's column a little to the left.
+const MenuArea BoardSkinsAreas[8] = {{8, 352, 65, 40},   {158, 88, 24, 16}, {214, 88, 94, 16},
+                                     {352, 88, 28, 16},  {396, 88, 28, 16}, {440, 88, 48, 16},
+                                     {275, 308, 94, 21}, {560, 352, 72, 40}};
+// Points: room for "18.0".
+const MenuArea BoardMatAreas[8] = {{8, 352, 65, 40},   {158, 88, 24, 16}, {214, 88, 94, 16},
+                                   {352, 88, 28, 16},  {404, 88, 28, 16}, {446, 88, 42, 16},
+                                   {275, 308, 94, 21}, {560, 352, 72, 40}};
 #define TEAM_COLUMNS                                                                               \
     {168, 88, 28, 16}, {224, 88, 98, 16}, {352, 88, 28, 16}, {400, 88, 28, 16}, {                  \
         456, 88, 32, 16                                                                            \
@@ -86,7 +92,7 @@ const MenuScreen BoardSkinsScreen = {"1leadski.cmp",
                                      "leader.pal",
                                      HELP_STANDINGS_GOLFERS,
                                      LABEL_SKINS,
-                                     BoardMedAreas,
+                                     BoardSkinsAreas,
                                      BoardPointsLabels,
                                      8};
 

@@ -18,6 +18,7 @@
 #include "game/roster/team_table.h"
 #include "game/sound/sound.h"
 #include "game/ui/help.h"
+#include "game/ui/list_keys.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
 #include "pc/clock.h"
@@ -93,7 +94,7 @@ void boardRowText(int board, uint8_t entry, int rank, BoardRowText& out) {
         out.scoreX = 5;
     } else {
         std::snprintf(out.score, sizeof out.score, "%d", score);
-        out.scoreX = board == LB_SKINS ? 2 : 10;
+        out.scoreX = board == LB_SKINS ? BoardCellMargin : 10;
     }
 }
 
@@ -123,8 +124,26 @@ int BoardShowMs = 0;
 
 static uint8_t Entries[64];
 
+BoardCellFit fitBoardCell(int columnWidth, int x, const char* text) {
+    char shown[sizeof BoardRowText::score];
+    int n = int(std::strlen(text));
+    if (n > int(sizeof shown) - 1) n = int(sizeof shown) - 1;
+    std::memcpy(shown, text, size_t(n));
+    shown[n] = 0;
+    const int room = columnWidth - BoardCellMargin;
+    // smallTextWidth counts the background column after the last glyph.
+    while (n > 0 && BoardCellMargin + smallTextWidth(shown) - 1 > room) shown[--n] = 0;
+    const int width = n > 0 ? smallTextWidth(shown) - 1 : 0;
+    if (x + width > room) x = room - width;
+    if (x < BoardCellMargin) x = BoardCellMargin;
+    return {x, n};
+}
+
 static void cell(const MenuArea& column, uint8_t background, int x, int row, const char* text) {
-    int end = menuSmallText(column, background, x, 5 + 20 * row, text);
+    BoardCellFit fit = fitBoardCell(column.width, x, text);
+    char shown[sizeof BoardRowText::score];
+    std::snprintf(shown, sizeof shown, "%.*s", fit.chars, text);
+    int end = menuSmallText(column, background, fit.x, 5 + 20 * row, shown);
     clearListRowTail(column, background, end, row);
 }
 
@@ -134,7 +153,7 @@ static void drawRows(int board, const BoardLayout& look, int count, int first) {
         BoardRowText t;
         boardRowText(board, Entries[first + r], first + r + 1, t);
         cell(a[1], 56, 5, r, t.position);
-        cell(a[2], 58, 0, r, t.name);
+        cell(a[2], 58, BoardCellMargin, r, t.name);
         if (look.roundColumn) cell(a[3], 35, 5, r, t.round);
         cell(a[4], 35, 5, r, t.hole);
         cell(a[5], 38, t.scoreX, r, t.score);
@@ -163,6 +182,14 @@ static int runBoard(int board) {
             if (pcMicros() - shownAt >= uint64_t(BoardShowMs) * 1000)
                 return fadeOutMenuScreen(BoardGoOn);
             continue;
+        }
+        if (look.up >= 0) {
+            int paged = pageListFirst(first, look.firstLimit + BoardRows, BoardRows);
+            if (paged != first) {
+                first = paged;
+                drawRows(board, look, count, first);
+                continue;
+            }
         }
         clickScan(*look.screen);
         const int hit = clickedArea();

@@ -37,6 +37,14 @@ struct BoardRowText {
 };
 void boardRowText(int board, uint8_t entry, int rank, BoardRowText& out);
 
+// A board cell's text in its column: it starts at x, or further left (down to the margin)
+// where it would run out of the column; what is still too long is cut.
+constexpr int BoardCellMargin = 3;
+struct BoardCellFit {
+    int x, chars;
+};
+BoardCellFit fitBoardCell(int columnWidth, int x, const char* text);
+
 // The cup's winner: "\golf\data\menus\pccup.cmp", "CONGRATS.U8" with a sound card and
 // commentary on, else a 5 s pause; then the picture fades out.
 void showCupWinner();

@@ -9,6 +9,7 @@
 #include "game/roster/player_order.h"
 #include "game/roster/roster.h"
 #include "game/ui/help.h"
+#include "game/ui/list_keys.h"
 #include "game/ui/menu_draw.h"
 #include "game/ui/menu_state.h"
 
@@ -275,6 +276,12 @@ int runLineUp(int screen) {
             else if (v.count() > 3)
                 v.lineUpFirst = clampTo((PointerY - 180) * (v.count() - 3) / v.trackHeight(), 0,
                                         v.count() - v.rows());
+        }
+        if (listNearerPointer(v.area(A_ROW), v.area(A_CANDIDATE)) == 1) {
+            v.candidateFirst = pageListFirst(v.candidateFirst, v.listed(), 5);
+        } else if (v.count() > 0) {
+            int listedRows = v.pairs() ? (v.count() + 1) & ~1 : v.count();
+            v.lineUpFirst = pageListFirst(v.lineUpFirst, listedRows, v.rows());
         }
         int hit = pressedArea(*v.look);
         int n = v.count();

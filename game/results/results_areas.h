@@ -12,6 +12,7 @@ extern const MenuArea LineUpPairsAreas[33];
 // Leaderboard layouts: boards 9 and 11; 10 and 25; 12-16 and 19-24; 8; 18.
 extern const MenuArea BoardManAreas[8];
 extern const MenuArea BoardMedAreas[8];
+extern const MenuArea BoardSkinsAreas[8];
 extern const MenuArea BoardMatAreas[8];
 extern const MenuArea BoardGolferAreas[11];
 extern const MenuArea BoardCountryAreas[11];

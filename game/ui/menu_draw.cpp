@@ -200,8 +200,7 @@ int largeTextWidth(const char* text) {
     int w = 0;
     for (const char* p = text; p && *p; p++) {
         uint8_t c = uint8_t(*p);
-        int cell = c == ' ' ? LargeFontSpaceCell : largeFontCell(c);
-        if (cell >= 0) w += LargeFontWidths[cell];
+        w += c == ' ' ? LargeFontWidths[LargeFontSpaceCell] : largeGlyphWidth(c);
     }
     return w;
 }

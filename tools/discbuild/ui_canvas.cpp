@@ -107,27 +107,9 @@ struct GlyphRef {
     int x, y, w, h, advance;
 };
 
-static char smallFold(uint8_t c) {
-    switch (c) {
-    case 0x84:
-    case 0x8e:
-        return 'A';
-    case 0x94:
-    case 0x99:
-        return 'O';
-    case 0x81:
-    case 0x9a:
-        return 'U';
-    case 0xe1:
-        return 'S';
-    default:
-        return char(c);
-    }
-}
-
 static bool glyphOf(uint8_t ch, TextFont font, GlyphRef* g) {
     if (font == FONT_SMALL) {
-        int cell = smallFontCell(uint8_t(smallFold(ch)));
+        int cell = smallFontCell(ch);
         if (cell < 0) return false;
         *g = {&smallFontImage(), 8 * cell, 0, SmallFontWidths[cell], 8, SmallFontWidths[cell] + 1};
         return true;
@@ -152,31 +134,17 @@ static bool glyphOf(uint8_t ch, TextFont font, GlyphRef* g) {
     return true;
 }
 
-// The umlauts the small font lacks are written as two letters.
-static std::string smallText(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        uint8_t c = uint8_t(ch);
-        out += smallFold(c);
-        if (c == 0x84 || c == 0x8e || c == 0x94 || c == 0x99 || c == 0x81 || c == 0x9a) out += 'E';
-        if (c == 0xe1) out += 'S';
-    }
-    return out;
-}
-
 int textWidth(const std::string& text, TextFont font) {
-    std::string t = font == FONT_SMALL ? smallText(text) : text;
     int w = 0;
     GlyphRef g;
-    for (char ch : t)
+    for (char ch : text)
         if (glyphOf(uint8_t(ch), font, &g)) w += g.advance;
     return w > 0 ? w - (font == FONT_SMALL ? 1 : -1) : 0;
 }
 
 int drawLabel(Canvas& c, int x, int y, const std::string& text, TextFont font) {
-    std::string t = font == FONT_SMALL ? smallText(text) : text;
     GlyphRef g;
-    for (char ch : t) {
+    for (char ch : text) {
         if (!glyphOf(uint8_t(ch), font, &g)) continue;
         if (g.img && !g.img->pixels.empty())
             for (int j = 0; j < g.h; j++)
@@ -192,16 +160,21 @@ int drawLabel(Canvas& c, int x, int y, const std::string& text, TextFont font) {
 // The border of a button face: a label keeps inside it.
 constexpr int LabelBorder = 2;
 
+// The small font's pen ends one blank column after the last glyph.
+constexpr int SmallTrailingColumn = 1;
+
 bool labelFits(int w, int h, const std::string& text) {
-    const bool large = textWidth(text, FONT_LARGE) <= w - 6 && h >= 18;
-    return textWidth(text, large ? FONT_LARGE : FONT_SMALL) <= w - 2 * LabelBorder;
+    if (textWidth(text, FONT_LARGE) <= w - 6 && h >= 18) return true;
+    return textWidth(text, FONT_SMALL) - SmallTrailingColumn <= w - 2 * LabelBorder;
 }
 
 int LabelsTooWide = 0;
 
 void drawCentredLabel(Canvas& c, int x, int y, int w, int h, const std::string& text) {
     if (!labelFits(w, h, text)) {
-        std::fprintf(stderr, "discbuild: \"%s\" is wider than its %d pixels\n", text.c_str(), w);
+        std::fprintf(stderr,
+                     "discbuild: \"%s\" (%d pixels in the small font) is wider than its %d\n",
+                     text.c_str(), textWidth(text, FONT_SMALL), w);
         LabelsTooWide++;
     }
     TextFont font = FONT_LARGE;

@@ -23,6 +23,9 @@ inline uint8_t largeFontPixel(int cell, int column, int line) {
 inline uint8_t smallFontPixel(int cell, int column, int line) {
     return (column + 2 * line) % 3 == 0 ? 0 : uint8_t(50 + cell);
 }
+inline uint8_t accentPixel(int glyph, int column, int line) {
+    return (2 * column + line) % 7 == 0 ? 0 : uint8_t(200 + glyph);
+}
 
 class ScreenTest : public ::testing::Test {
   protected:
@@ -44,6 +47,10 @@ class ScreenTest : public ::testing::Test {
                     FontImage[(y0 + line) * LargeFontImageWidth + x0 + column] =
                         largeFontPixel(cell, column, line);
         }
+        for (int k = 0; k < AccentGlyphs; k++)
+            for (int line = 0; line < 16; line++)
+                for (int column = 0; column < 16; column++)
+                    AccentImages[k * 256 + line * 16 + column] = accentPixel(k, column, line);
         uint8_t* small = smallFontImage();
         for (int cell = 0; cell < SmallFontCells; cell++)
             for (int line = 0; line < 8; line++)

@@ -24,7 +24,9 @@ TEST_F(TextTest, PenEndsAfterTheLastCharacter) {
         {0, ":", 0, 0, 0},
         {10, "A:B", 35, 33, 10 + 9 + 9},
         {4, "AB\nB", 16, 15, 4 + 9},
-        {0, "1.", 5 + 4, 4 + 3, 8},
+        {0, "1.", 5 + 4, 4 + 3, 10},
+        {0, "l\x94", 6 + 10, 5 + 9, 9 + 9}, // o umlaut: an accent glyph, a small-font cell
+        {0, "\xE1\x8E", 10 + 13, 9 + 12, 9 + 9},
         {3, "", 3, 3, 3},
         {0, "j j", 7 + 12 + 7, 6 + 6 + 6, 9 + 5 + 9},
         {0, "\xE9", 0, 0, 0}, // no glyph in either font
@@ -84,16 +86,53 @@ TEST_F(TextTest, SmallTextPaintsAColumnAfterEachGlyph) {
     fillDisplay(3);
     std::vector<uint8_t> before = frame();
     MenuArea area{20, 30, 100, 20};
-    EXPECT_EQ(drawSmallText(area, 9, 2, 1, "1."), 10);
-    // '1' is cell 27 (2 wide), '.' cell 39 (4 wide), each followed by a background column.
-    int expected[][2] = {{27, 0}, {27, 1}, {-1, 0}, {39, 0}, {39, 1}, {39, 2}, {39, 3}, {-1, 0}};
+    EXPECT_EQ(drawSmallText(area, 9, 2, 1, "1."), 12);
+    // '1' is cell 27 (4 wide), '.' cell 39 (4 wide), each followed by a background column.
+    int expected[][2] = {{27, 0}, {27, 1}, {27, 2}, {27, 3}, {-1, 0},
+                         {39, 0}, {39, 1}, {39, 2}, {39, 3}, {-1, 0}};
     for (int line = 0; line < 8; line++)
-        for (int i = 0; i < 8; i++) {
+        for (int i = 0; i < 10; i++) {
             int cell = expected[i][0];
             uint8_t v = cell < 0 ? 0 : smallFontPixel(cell, expected[i][1], line);
             EXPECT_EQ(pixel(22 + i, 31 + line), v ? v : 9) << i << " " << line;
         }
-    EXPECT_EQ(changedOutside(before, 22, 31, 8, 8), 0);
+    EXPECT_EQ(changedOutside(before, 22, 31, 10, 8), 0);
+}
+
+// The umlauts and the sharp s: the large-font writers take the accent glyphs, the small font
+// has a cell for each (both cases in one).
+TEST_F(TextTest, UmlautsHaveGlyphsInBothFonts) {
+    fillDisplay(3);
+    MenuArea area{40, 20, 300, 100};
+    const struct {
+        uint8_t code;
+        int accent, smallCell;
+    } cases[] = {{0x84, 3, 40},  {0x8E, 0, 40},  {0x94, 16, 41}, {0x99, 15, 41},
+                 {0x81, 19, 42}, {0x9A, 18, 42}, {0xE1, 23, 43}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        const char text[2] = {char(c.code), 0};
+        EXPECT_EQ(drawText(area, 9, 0, 0, text), AccentWidths[c.accent]);
+        for (int line = 0; line < 15; line++)
+            for (int column = 0; column < AccentWidths[c.accent]; column++) {
+                uint8_t v = accentPixel(c.accent, column, line);
+                ASSERT_EQ(pixel(40 + column, 20 + line), v ? v : 9) << column << " " << line;
+            }
+        EXPECT_EQ(drawSmallText(area, 9, 0, 40, text), SmallFontWidths[c.smallCell] + 1);
+        for (int line = 0; line < 8; line++) {
+            uint8_t v = smallFontPixel(c.smallCell, 1, line);
+            ASSERT_EQ(pixel(41, 60 + line), v ? v : 9);
+        }
+        std::vector<uint8_t> picture(100 * 20, 0);
+        SpriteDesc desc{};
+        desc.frames = picture.data();
+        desc.width = 100;
+        desc.height = 20;
+        EXPECT_EQ(drawTextIntoSprite(desc, 0, 0, 0, text), AccentWidths[c.accent] - 1);
+        EXPECT_EQ(picture[5 * 100 + 3], accentPixel(c.accent, 3, 5));
+        measureText(desc, 0, 0, text);
+        EXPECT_EQ(desc.width, AccentWidths[c.accent] - 1 + 3);
+    }
 }
 
 TEST_F(TextTest, SmallTextHasCapitalsOnlyAndLineFeedsByEight) {

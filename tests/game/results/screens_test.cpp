@@ -5,9 +5,13 @@
 #include "game/results/slot_screens.h"
 #include "game/roster/file_replace.h"
 #include "game/roster/team_table.h"
+#include "game/ui/menu_draw.h"
 #include "tests/game/results/screen_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -231,7 +235,7 @@ TEST(BoardRows, TextsOfEachKind) {
     } cases[] = {
         {LB_MATCH, 0, "A. Alpha", "", "5", "1.5", 5},
         {LB_TOURNAMENT, 0, "A. Alpha", "2", "5", "3", 10},
-        {LB_SKINS, 0, "A. Alpha", "", "5", "3", 2},
+        {LB_SKINS, 0, "A. Alpha", "", "5", "3", BoardCellMargin},
         {LB_FOURBALL_MEDAL, 1, "Team 02", "", "9", "-6", 10}, // 30 - par through 9 (36)
     };
     for (const Case& c : cases) {
@@ -244,6 +248,43 @@ TEST(BoardRows, TextsOfEachKind) {
         EXPECT_STREQ(t.hole, c.hole);
         EXPECT_STREQ(t.score, c.score);
         EXPECT_EQ(t.scoreX, c.scoreX);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every board's widest texts keep a margin inside their columns; the numbers are never cut.
+TEST(BoardRows, WidestTextsStayInsideTheirColumns) {
+    struct Board {
+        const MenuScreen& screen;
+        const char* score;
+    } boards[] = {{BoardManScreen, "-12"},    {BoardMedScreen, "+99"},
+                  {BoardMatScreen, "18.0"},   {BoardSkinsScreen, "18000"},
+                  {BoardGolferScreen, "+99"}, {BoardCountryScreen, "-99"}};
+    for (const Board& b : boards) {
+        SCOPED_TRACE(b.screen.backdrop);
+        const struct {
+            int column, x;
+            const char* text;
+            bool whole;
+        } cells[] = {{1, 5, "10", true},     {2, BoardCellMargin, "M. Wwwwwwwwwww", false},
+                     {3, 5, "4", true},      {4, 5, "18", true},
+                     {5, 10, b.score, true}, {5, 2, b.score, true}};
+        for (const auto& c : cells) {
+            SCOPED_TRACE(c.text);
+            const MenuArea& column = b.screen.areas[c.column];
+            BoardCellFit fit = fitBoardCell(column.width, c.x, c.text);
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "%.*s", fit.chars, c.text);
+            EXPECT_GE(fit.x, BoardCellMargin);
+            EXPECT_LE(fit.x + smallTextWidth(shown) - 1, column.width - BoardCellMargin);
+            if (c.whole) {
+                EXPECT_EQ(fit.chars, int(std::strlen(c.text)));
+            }
+            EXPECT_GT(fit.chars, 0);
+        }
     }
 }
 

@@ -86,7 +86,7 @@ TEST(DiscbuildUi, PicturesReadElsewhereDecodeToTheirSizes) {
         const char* path;
         size_t bytes;
     } cases[] = {
-        {"\\golf\\data\\graphics\\smfont.cmp", 320 * 8},
+        {"\\golf\\data\\graphics\\smfont.cmp", size_t(SmallFontImageWidth) * 8},
         {"\\golf\\data\\graphics\\flybor.cmp", 234 * 150},
         {"\\golf\\data\\graphics\\mul.cmp", 300 * 64},
         {"\\golf\\data\\graphics\\mapvrough.cmp", 36 * 120},
@@ -198,16 +198,20 @@ TEST(DiscbuildUi, GlyphWidthsMeasuredFromTheFontsEqualTheTables) {
     }
     EXPECT_EQ(measuredWidth(large, 640, 16 * 30, 16, 16, 16), 0); // the space, cell 70
     std::vector<uint8_t> small = decode(discFile("\\golf\\data\\graphics\\smfont.cmp"));
-    ASSERT_EQ(small.size(), 320u * 8);
-    for (int cell = 0; cell < 40; cell++) {
+    ASSERT_EQ(small.size(), size_t(SmallFontImageWidth) * 8);
+    for (int cell = 0; cell < SmallFontCells; cell++) {
         if (cell == 26) continue; // the space
-        EXPECT_EQ(measuredWidth(small, 320, 8 * cell, 0, 8, 8), SmallFontWidths[cell])
+        EXPECT_EQ(measuredWidth(small, SmallFontImageWidth, 8 * cell, 0, 8, 8),
+                  SmallFontWidths[cell])
             << "cell " << cell;
     }
     std::vector<uint8_t> acc = discFile("\\golf\\data\\graphics\\accents.bin");
     ASSERT_EQ(acc.size(), 6656u);
-    for (int k = 0; k < 26; k++)
+    for (int k = 0; k < AccentGlyphs; k++)
         EXPECT_EQ(measuredWidth(acc, 16, 0, 16 * k, 16, 16), AccentWidths[k]) << "accent " << k;
+    // The small font's digits are at least two pixels wide, so that they read on the boards.
+    for (char digit = '0'; digit <= '9'; digit++)
+        EXPECT_GE(SmallFontWidths[smallFontCell(uint8_t(digit))], 4) << digit;
     // Only the font's three colours, so text reads the same in every palette.
     for (const auto* img : {&large, &small, &acc})
         for (uint8_t p : *img) ASSERT_TRUE(p == 0 || (p >= 48 && p <= 50));
@@ -226,6 +230,9 @@ TEST(DiscbuildUi, HeadingsDrawEveryCharacterOfTheirText) {
             EXPECT_GT(bigTextWidth(one, 2), 0) << text << ": " << int(uint8_t(*p));
         }
     EXPECT_GT(bigTextWidth("Aufh\x94ren?", 2), bigTextWidth("Aufhren", 2));
+    // The small font writes an umlaut as one glyph of its own.
+    EXPECT_EQ(textWidth("L\x84nder", FONT_SMALL), textWidth("LANDER", FONT_SMALL));
+    EXPECT_LT(textWidth("L\x84nder", FONT_SMALL), textWidth("LAENDER", FONT_SMALL));
     // Every character of every label, caption and title of both editions has a glyph in the
     // large font.
     for (int language = 0; language < LANGUAGE_COUNT; language++)
@@ -356,8 +363,8 @@ TEST(DiscbuildUi, GameFolderAndUpdateDisc) {
     std::string machine = text(fs::path(c.gameFolder()) / "machine.cfg");
     EXPECT_NE(machine.find("drive C = ."), std::string::npos);
     EXPECT_NE(machine.find("cdrom D = ../discs/disc1 ../discs/disc2"), std::string::npos);
-    for (const char* key : {"\naspect = 4:3", "\nscaling = fit", "\ntitle = Orvalle",
-                            "\nicon = ORVALLE.BMP"})
+    for (const char* key :
+         {"\naspect = 4:3", "\nscaling = fit", "\ntitle = Orvalle", "\nicon = ORVALLE.BMP"})
         EXPECT_NE(machine.find(key), std::string::npos) << key;
     // The icon: a 32 x 32 24-bit BMP, not one colour.
     std::string icon = text(fs::path(c.gameFolder()) / "ORVALLE.BMP");
