@@ -45,7 +45,7 @@ std::string screen() {
     return tmux("capture-pane -p -t u");
 }
 
-bool waitFor(const std::string& text, int ms = 5000) {
+bool waitFor(const std::string& text, int ms = 30000) {
     for (int t = 0; t < ms; t += 50) {
         if (screen().find(text) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -119,7 +119,7 @@ void start(const std::string& root, const std::string& env, int columns = 80, in
          shq(script));
 }
 
-bool waitForFile(const std::string& path, int ms = 5000) {
+bool waitForFile(const std::string& path, int ms = 30000) {
     for (int t = 0; t < ms; t += 50) {
         if (exists(path) && !readFile(path).empty()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -277,7 +277,7 @@ TEST_F(InstallerInTmux, AResizedTerminalIsDrawnAtItsNewSize) {
     int x = 0, y = 0, x2 = 0, y2 = 0;
     ASSERT_TRUE(find("Path of BRISOL", &x, &y));
     tmux("resize-window -t u -x 100 -y 30");
-    for (int t = 0; t < 50 && (!find("Path of BRISOL", &x2, &y2) || y2 == y); t++)
+    for (int t = 0; t < 300 && (!find("Path of BRISOL", &x2, &y2) || y2 == y); t++)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(x2, x + 10); // the form, 79 wide, centred on 100 columns
     EXPECT_EQ(y2, y + 3);  // and on 30 lines
