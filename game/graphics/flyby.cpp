@@ -56,53 +56,92 @@ void openFlyover(int hole) {
     FlybyRecordLength = int16_t(uint16_t(len[0] | len[1] << 8));
 }
 
+// Appends up to `count` bytes (all `v`, or `src` when given) to the skip list, as far as
+// `limit` lets it grow.
+static void pushSkips(uint8_t* skip, size_t& n, size_t limit, const uint8_t* src, uint8_t v,
+                      size_t count) {
+    const size_t room = n < limit ? limit - n : 0;
+    const size_t k = count < room ? count : room;
+    if (src)
+        std::memcpy(skip + n, src, k);
+    else
+        std::memset(skip + n, v, k);
+    n += k;
+}
+
+// The pixel stream's writer: groups of four bytes, each group placed 4 * skip bytes on.
+struct GroupWriter {
+    uint8_t* frame;
+    size_t frameSize;
+    const uint8_t* skip;
+    size_t skips, next, pos;
+    int g;
+
+    void startGroup() {
+        const uint8_t s = next < skips ? skip[next++] : 0;
+        pos += 4 * size_t(s);
+    }
+    void one(uint8_t v) {
+        if (g == 0) startGroup();
+        if (pos + size_t(g) < frameSize) frame[pos + size_t(g)] = v;
+        g = (g + 1) & 3;
+    }
+    // `count` bytes from `src`, or `count` copies of `v` when src is null.
+    void run(const uint8_t* src, uint8_t v, size_t count) {
+        size_t i = 0;
+        while (i < count && g != 0) one(src ? src[i++] : (i++, v));
+        while (count - i >= 4) {
+            startGroup();
+            if (pos + 4 <= frameSize) {
+                if (src)
+                    std::memcpy(frame + pos, src + i, 4);
+                else
+                    std::memset(frame + pos, v, 4);
+            } else {
+                for (size_t j = 0; j < 4; j++)
+                    if (pos + j < frameSize) frame[pos + j] = src ? src[i + j] : v;
+            }
+            i += 4;
+        }
+        while (i < count) one(src ? src[i++] : (i++, v));
+    }
+};
+
 int decodeFlyoverRecord(const uint8_t* rec, size_t size, uint8_t* frame, size_t frameSize,
                         uint8_t* skip, size_t cap) {
     size_t at = 0, n = 0;
+    const size_t limit = cap - 1;
     for (;;) {
         if (at >= size) return -1;
         const uint8_t code = rec[at++];
         if (code == 0) break;
         if (code < 0x80) {
-            for (int i = 0; i < code; i++) {
-                if (at >= size) return -1;
-                const uint8_t v = rec[at++];
-                if (n < cap - 1) skip[n++] = v;
-            }
+            const size_t avail = size - at < code ? size - at : code;
+            pushSkips(skip, n, limit, rec + at, 0, avail);
+            at += avail;
+            if (avail < code) return -1;
         } else if (code < 0xC0) {
             if (at >= size) return -1;
-            const uint8_t v = rec[at++];
-            for (int i = 0; i < (code & 0x3F); i++)
-                if (n < cap - 1) skip[n++] = v;
+            pushSkips(skip, n, limit, nullptr, rec[at++], code & 0x3F);
         } else {
-            for (int i = 0; i < (code & 0x3F); i++)
-                if (n < cap - 1) skip[n++] = 1;
+            pushSkips(skip, n, limit, nullptr, 1, code & 0x3F);
         }
     }
     skip[n] = 0;
-    size_t next = 0, pos = 0;
-    int g = 0;
-    auto put = [&](uint8_t v) {
-        if (g == 0) {
-            const uint8_t s = next < n ? skip[next++] : 0;
-            pos += 4 * size_t(s);
-        }
-        if (pos + size_t(g) < frameSize) frame[pos + size_t(g)] = v;
-        g = (g + 1) & 3;
-    };
+    GroupWriter w = {frame, frameSize, skip, n, 0, 0, 0};
     for (;;) {
         if (at >= size) return -1;
         const uint8_t code = rec[at++];
         if (code == 0) break;
         if (code < 0x80) {
-            for (int i = 0; i < code; i++) {
-                if (at >= size) return -1;
-                put(rec[at++]);
-            }
+            const size_t avail = size - at < code ? size - at : code;
+            w.run(rec + at, 0, avail);
+            at += avail;
+            if (avail < code) return -1;
         } else {
             if (at >= size) return -1;
             const uint8_t v = rec[at++];
-            for (int i = 0; i < (code & 0x7F); i++) put(v);
+            w.run(nullptr, v, code & 0x7F);
         }
     }
     return int(at);
