@@ -9,12 +9,33 @@
 
 int CurrentBank = BankNone;
 
+// The host bytes behind a window at the video segment while the bank stays mapped: the
+// window's 64 KB are one run there, so a pixel is one index. Dropped on every bank or mode set.
+struct WindowCache {
+    uint32_t window;
+    uint8_t* base;
+};
+constexpr uint32_t VideoSegmentStart = 0xA0000;
+static WindowCache ReadCache, WriteCache;
+
+static void dropWindowCaches() {
+    ReadCache.base = WriteCache.base = nullptr;
+}
+
+static uint8_t* windowBase(WindowCache& c, uint32_t window) {
+    if (c.base && c.window == window) return c.base;
+    if (window != VideoSegmentStart) return nullptr;
+    c = {window, pcLinear(window)};
+    return c.base;
+}
+
 void setVideoMode(int mode) {
     PcRegs r;
     r.ax = 0x4F02;
     r.bx = uint16_t(mode);
     pcInt(0x10, r);
     CurrentBank = BankNone;
+    dropWindowCaches();
 }
 
 void setBank(int bank) {
@@ -26,6 +47,7 @@ void setBank(int bank) {
         pcInt(0x10, r);
     }
     CurrentBank = bank;
+    dropWindowCaches();
 }
 
 static uint8_t* writeAt(uint32_t offset) {
@@ -37,16 +59,22 @@ static uint8_t* readAt(uint32_t offset) {
 
 void putPixel(uint32_t offset, uint8_t colour) {
     mapBankFor(offset);
+    if (uint8_t* b = windowBase(WriteCache, WriteWindow)) {
+        b[offset & 0xFFFF] = colour;
+        return;
+    }
     *writeAt(offset) = colour;
 }
 
 uint8_t readPixel(uint32_t offset) {
     mapBankFor(offset);
+    if (const uint8_t* b = windowBase(ReadCache, ReadWindow)) return b[offset & 0xFFFF];
     return *readAt(offset);
 }
 
 uint8_t readPixelWrite(uint32_t offset) {
     mapBankFor(offset);
+    if (const uint8_t* b = windowBase(WriteCache, WriteWindow)) return b[offset & 0xFFFF];
     return *writeAt(offset);
 }
 

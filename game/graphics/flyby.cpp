@@ -56,55 +56,117 @@ void openFlyover(int hole) {
     FlybyRecordLength = int16_t(uint16_t(len[0] | len[1] << 8));
 }
 
+// Appends up to `count` bytes (all `v`, or `src` when given) to the skip list, as far as
+// `limit` lets it grow.
+static void pushSkips(uint8_t* skip, size_t& n, size_t limit, const uint8_t* src, uint8_t v,
+                      size_t count) {
+    const size_t room = n < limit ? limit - n : 0;
+    const size_t k = count < room ? count : room;
+    for (size_t i = 0; i < k; i++) skip[n + i] = src ? src[i] : v;
+    n += k;
+}
+
+// The pixel stream is expanded into a chunk first, then laid out in groups of four bytes,
+// each group placed 4 * skip bytes on from the last.
+constexpr size_t StreamChunk = 4096, StreamBlock = 16, LongestCode = 127;
+static uint8_t Stream[StreamChunk + LongestCode + StreamBlock];
+
+struct GroupWriter {
+    uint8_t* frame;
+    size_t frameSize;
+    const uint8_t* skip;
+    size_t skips, next, pos, held;
+
+    void startGroup() {
+        const uint8_t s = next < skips ? skip[next++] : 0;
+        pos += 4 * size_t(s);
+    }
+    void group(const uint8_t* g, size_t bytes) {
+        startGroup();
+        if (pos + 4 <= frameSize && bytes == 4) {
+            std::memcpy(frame + pos, g, 4);
+            return;
+        }
+        for (size_t j = 0; j < bytes; j++)
+            if (pos + j < frameSize) frame[pos + j] = g[j];
+    }
+    // Lays out the whole groups held; the last, partial one too at the stream's end.
+    void flush(bool last) {
+        size_t k = 0;
+        for (; k + 4 <= held; k += 4) group(Stream + k, 4);
+        const size_t rest = held - k;
+        if (last) {
+            if (rest) group(Stream + k, rest);
+            held = 0;
+            return;
+        }
+        std::memmove(Stream, Stream + k, rest);
+        held = rest;
+    }
+    void literal(const uint8_t* src, size_t count, bool roomToRead) {
+        if (roomToRead)
+            for (size_t j = 0; j < count; j += StreamBlock)
+                std::memcpy(Stream + held + j, src + j, StreamBlock);
+        else
+            std::memcpy(Stream + held, src, count);
+        held += count;
+        if (held >= StreamChunk) flush(false);
+    }
+    void repeat(uint8_t v, size_t count) {
+        for (size_t j = 0; j < count; j += StreamBlock)
+            std::memset(Stream + held + j, v, StreamBlock);
+        held += count;
+        if (held >= StreamChunk) flush(false);
+    }
+};
+
 int decodeFlyoverRecord(const uint8_t* rec, size_t size, uint8_t* frame, size_t frameSize,
                         uint8_t* skip, size_t cap) {
     size_t at = 0, n = 0;
+    const size_t limit = cap - 1;
     for (;;) {
         if (at >= size) return -1;
         const uint8_t code = rec[at++];
         if (code == 0) break;
         if (code < 0x80) {
-            for (int i = 0; i < code; i++) {
-                if (at >= size) return -1;
-                const uint8_t v = rec[at++];
-                if (n < cap - 1) skip[n++] = v;
-            }
+            const size_t avail = size - at < code ? size - at : code;
+            pushSkips(skip, n, limit, rec + at, 0, avail);
+            at += avail;
+            if (avail < code) return -1;
         } else if (code < 0xC0) {
             if (at >= size) return -1;
-            const uint8_t v = rec[at++];
-            for (int i = 0; i < (code & 0x3F); i++)
-                if (n < cap - 1) skip[n++] = v;
+            pushSkips(skip, n, limit, nullptr, rec[at++], code & 0x3F);
         } else {
-            for (int i = 0; i < (code & 0x3F); i++)
-                if (n < cap - 1) skip[n++] = 1;
+            pushSkips(skip, n, limit, nullptr, 1, code & 0x3F);
         }
     }
     skip[n] = 0;
-    size_t next = 0, pos = 0;
-    int g = 0;
-    auto put = [&](uint8_t v) {
-        if (g == 0) {
-            const uint8_t s = next < n ? skip[next++] : 0;
-            pos += 4 * size_t(s);
-        }
-        if (pos + size_t(g) < frameSize) frame[pos + size_t(g)] = v;
-        g = (g + 1) & 3;
-    };
+    GroupWriter w = {frame, frameSize, skip, n, 0, 0, 0};
     for (;;) {
-        if (at >= size) return -1;
+        if (at >= size) {
+            w.flush(true);
+            return -1;
+        }
         const uint8_t code = rec[at++];
         if (code == 0) break;
         if (code < 0x80) {
-            for (int i = 0; i < code; i++) {
-                if (at >= size) return -1;
-                put(rec[at++]);
+            const size_t avail = size - at < code ? size - at : code;
+            w.literal(rec + at, avail, size - at >= LongestCode + StreamBlock);
+            at += avail;
+            if (avail < code) {
+                w.flush(true);
+                return -1;
             }
         } else {
-            if (at >= size) return -1;
+            if (at >= size) {
+                w.flush(true);
+                return -1;
+            }
             const uint8_t v = rec[at++];
-            for (int i = 0; i < (code & 0x7F); i++) put(v);
+            w.repeat(v, code & 0x7F);
         }
     }
+    w.flush(true);
     return int(at);
 }
 

@@ -1,4 +1,5 @@
 // Fly-over records: the skip list, the groups of four and the runs.
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
@@ -47,6 +48,44 @@ TEST(FlyoverRecord, ARecordCutShortStops) {
     const uint8_t far[] = {0x01, 200, 0x00, 0x84, 5, 0x00};
     EXPECT_EQ(decodeFlyoverRecord(far, sizeof far, frame, sizeof frame, skip, sizeof skip), 6);
     for (uint8_t v : frame) EXPECT_EQ(v, 0);
+}
+
+// A long stream of short codes, its groups of four crossing every seam of the decoder's
+// buffering, lands where the skip list puts each group; the last group stays partial.
+TEST(FlyoverRecord, LongStreamsOfShortCodes) {
+    constexpr int Groups = 3000, Pixels = Groups * 4 - 1;
+    std::vector<uint8_t> rec;
+    for (int g = 0; g < Groups; g += 60) {
+        rec.push_back(60); // skip literal: entries 1 and 2 in turn
+        for (int i = 0; i < 60; i++) rec.push_back(uint8_t(1 + (g + i) % 2));
+    }
+    rec.push_back(0x00);
+    std::vector<uint8_t> pixels;
+    for (int at = 0, k = 0; at < Pixels; k++) {
+        const int n = std::min(k % 3 + 1, Pixels - at);
+        if (k % 2) { // a run of n copies
+            rec.push_back(uint8_t(0x80 | n));
+            rec.push_back(uint8_t(1 + k % 250));
+            for (int i = 0; i < n; i++) pixels.push_back(uint8_t(1 + k % 250));
+        } else { // a literal of n bytes
+            rec.push_back(uint8_t(n));
+            for (int i = 0; i < n; i++) {
+                rec.push_back(uint8_t(1 + (at + i) % 251));
+                pixels.push_back(uint8_t(1 + (at + i) % 251));
+            }
+        }
+        at += n;
+    }
+    rec.push_back(0x00);
+    std::vector<uint8_t> frame(Groups * 12, 0), want(frame.size(), 0), skip(Groups + 1, 0);
+    for (size_t i = 0, pos = 0; i < pixels.size(); i++) {
+        if (i % 4 == 0) pos += 4 * size_t(1 + (i / 4) % 2);
+        want[pos + i % 4] = pixels[i];
+    }
+    EXPECT_EQ(decodeFlyoverRecord(rec.data(), rec.size(), frame.data(), frame.size(), skip.data(),
+                                  skip.size()),
+              int(rec.size()));
+    EXPECT_EQ(frame, want);
 }
 
 } // namespace
