@@ -3,34 +3,45 @@
 #include "game/base/input.h"
 #include "pc/regs.h"
 
-static PcVector SavedKeyboard = nullptr;
-static PcVector SavedCriticalError = nullptr;
-static bool KeyboardSaved = false, CriticalSaved = false;
+constexpr uint8_t KeyboardVector = 0x09;
+constexpr uint8_t CriticalErrorVector = 0x24;
+
+// The vectors found at start-up, saved once until they are put back.
+struct SavedVectorsState {
+    PcVector keyboard = nullptr;
+    PcVector criticalError = nullptr;
+    bool keyboardSaved = false, criticalSaved = false;
+};
+static SavedVectorsState SavedVectors;
+
+static void resetSavedVectors() {
+    SavedVectors = SavedVectorsState{};
+}
 
 void installKeyboardHandler() {
-    if (!KeyboardSaved) {
-        SavedKeyboard = pcGetVector(0x09);
-        KeyboardSaved = true;
+    if (!SavedVectors.keyboardSaved) {
+        SavedVectors.keyboard = pcGetVector(KeyboardVector);
+        SavedVectors.keyboardSaved = true;
     }
-    pcSetVector(0x09, keyboardHandler);
+    pcSetVector(KeyboardVector, keyboardHandler);
 }
 
 void installCriticalErrorHandler() {
-    if (!CriticalSaved) {
-        SavedCriticalError = pcGetVector(0x24);
-        CriticalSaved = true;
+    if (!SavedVectors.criticalSaved) {
+        SavedVectors.criticalError = pcGetVector(CriticalErrorVector);
+        SavedVectors.criticalSaved = true;
     }
-    pcSetVector(0x24, criticalErrorHandler);
+    pcSetVector(CriticalErrorVector, criticalErrorHandler);
 }
 
 void restoreKeyboardVector() {
-    if (KeyboardSaved) pcSetVector(0x09, SavedKeyboard);
+    if (SavedVectors.keyboardSaved) pcSetVector(KeyboardVector, SavedVectors.keyboard);
 }
 
 void restoreSavedVectors() {
-    if (KeyboardSaved) pcSetVector(0x09, SavedKeyboard);
-    if (CriticalSaved) pcSetVector(0x24, SavedCriticalError);
-    KeyboardSaved = CriticalSaved = false;
+    restoreKeyboardVector();
+    if (SavedVectors.criticalSaved) pcSetVector(CriticalErrorVector, SavedVectors.criticalError);
+    resetSavedVectors();
 }
 
 void criticalErrorHandler(PcRegs& r) {

@@ -14,14 +14,23 @@
 
 uint8_t FlybyFrame[FlybyFrameBytes];
 static uint8_t FlybyBorder[FlybyBorderW * FlybyBorderH];
-static DosFile* FlybyFile = nullptr;
-static int FlybyRecordLength = 0;
-static uint8_t DotUnder = 0;
+
+// The film being shown: its file, the length of its next record, the pixel under the dot.
+struct FlybyState {
+    DosFile* file = nullptr;
+    int recordLength = 0;
+    uint8_t dotUnder = 0;
+};
+static FlybyState Flyby;
+
+static void resetFlyby() {
+    Flyby = FlybyState{};
+}
 // Records are read here when golf.cfg gave no fly-over buffer.
 static uint8_t OwnRecord[32768];
 
 bool flyoverOpen() {
-    return FlybyFile != nullptr;
+    return Flyby.file != nullptr;
 }
 
 static uint8_t* recordBuffer() {
@@ -30,9 +39,9 @@ static uint8_t* recordBuffer() {
 
 void openFlyover(int hole) {
     if (!FlybyAvailable) return;
-    if (FlybyFile) {
-        dosClose(FlybyFile);
-        FlybyFile = nullptr;
+    if (Flyby.file) {
+        dosClose(Flyby.file);
+        Flyby.file = nullptr;
     }
     char tail[64], path[80];
     std::snprintf(tail, sizeof tail, FlybyFramePath, hole);
@@ -45,15 +54,15 @@ void openFlyover(int hole) {
     loadCmp(FlybyBorder, sizeof FlybyBorder, "\\golf\\data\\graphics\\flybor.cmp");
     std::snprintf(tail, sizeof tail, FlybyFilmPath, hole);
     std::snprintf(path, sizeof path, "%s%s", DriveString, tail);
-    FlybyFile = dosOpen(path, "rb");
-    if (!FlybyFile) {
+    Flyby.file = dosOpen(path, "rb");
+    if (!Flyby.file) {
         FlybyAvailable = false;
         return;
     }
     uint8_t len[2] = {0, 0};
-    dosRead(len, 1, 2, FlybyFile);
+    dosRead(len, 1, 2, Flyby.file);
     std::memcpy(recordBuffer(), len, 2);
-    FlybyRecordLength = int16_t(uint16_t(len[0] | len[1] << 8));
+    Flyby.recordLength = int16_t(uint16_t(len[0] | len[1] << 8));
 }
 
 // Appends up to `count` bytes (all `v`, or `src` when given) to the skip list, as far as
@@ -176,35 +185,36 @@ static void syncDisplay() {
 
 static void dotAt(int32_t v) {
     const uint32_t x = FlybyFrameX + uint32_t(v & 255), y = FlybyFrameY + uint32_t(v >> 8 & 255);
-    if (x >= 640 || y >= 400) return;
-    const uint32_t o = y * 640 + x;
-    DotUnder = readPixel(o);
+    if (x >= ScreenWidth || y >= ScreenHeight) return;
+    const uint32_t o = y * ScreenWidth + x;
+    Flyby.dotUnder = readPixel(o);
     putPixel(o, 32);
 }
 
 void showFlyoverFrame(int k, const int32_t* trail) {
-    if (!FlybyAvailable || !FlybyFile) return;
+    if (!FlybyAvailable || !Flyby.file) return;
     if (k >= 0 && k <= 124) {
         if (k == 0)
             drawPicture(FlybyBorder, FlybyBorderX, FlybyBorderY, FlybyBorderW, FlybyBorderH, 0);
         uint8_t* rec = recordBuffer();
-        const int len = FlybyRecordLength > 0 && FlybyRecordLength <= 32767 ? FlybyRecordLength : 0;
-        const size_t got = len ? dosRead(rec, 1, size_t(len), FlybyFile) : 0;
+        const int len =
+            Flyby.recordLength > 0 && Flyby.recordLength <= 32767 ? Flyby.recordLength : 0;
+        const size_t got = len ? dosRead(rec, 1, size_t(len), Flyby.file) : 0;
         ensureWorkBuffers();
         decodeFlyoverRecord(rec, got, FlybyFrame, FlybyFrameW * FlybyFrameH,
                             workRegion(FlyoverDecodeRegion), size_t(FlyoverDecodeRegion.size));
         syncDisplay();
         for (int r = 0; r < FlybyFrameH; r++)
-            writeRun(uint32_t((FlybyFrameY + r) * 640 + FlybyFrameX), FlybyFrame + r * FlybyFrameW,
-                     FlybyFrameW);
-        if (got >= 2) FlybyRecordLength = int16_t(uint16_t(rec[got - 2] | rec[got - 1] << 8));
+            writeRun(uint32_t((FlybyFrameY + r) * ScreenWidth + FlybyFrameX),
+                     FlybyFrame + r * FlybyFrameW, FlybyFrameW);
+        if (got >= 2) Flyby.recordLength = int16_t(uint16_t(rec[got - 2] | rec[got - 1] << 8));
         dotAt(trail[k]);
     } else if (k >= 125 && k <= 399) {
         syncDisplay();
         const int32_t v = trail[k - 1];
         const uint32_t x = FlybyFrameX + uint32_t(v & 255),
                        y = FlybyFrameY + uint32_t(v >> 8 & 255);
-        if (x < 640 && y < 400) putPixel(y * 640 + x, DotUnder);
+        if (x < ScreenWidth && y < ScreenHeight) putPixel(y * ScreenWidth + x, Flyby.dotUnder);
         dotAt(trail[k]);
     }
 }
@@ -212,6 +222,5 @@ void showFlyoverFrame(int k, const int32_t* trail) {
 void closeFlyover() {
     if (!FlybyAvailable) return;
     dosCloseAll();
-    FlybyFile = nullptr;
-    FlybyRecordLength = 0;
+    resetFlyby();
 }

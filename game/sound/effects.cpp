@@ -5,14 +5,23 @@
 
 // Effects are resident samples (start-up read them); the remarks and the notice's sounds are
 // spooled from the disc and have ended when the spooling returns.
-static int Playing = -1; // the resident effect started last, until it is waited for
+constexpr int NoEffect = -1;
+
+struct EffectsState {
+    int playing = NoEffect; // the resident effect started last, until it is waited for
+};
+static EffectsState Effects;
+
+void resetEffects() {
+    Effects = EffectsState{};
+}
 
 static void playResident(const char* sample) {
     const int k = residentSampleIndex(sample);
     if (k < 0)
         spoolSample(sample);
     else if (playResidentSample(k, 1) != 255)
-        Playing = k;
+        Effects.playing = k;
 }
 
 void playEffect(const char* sample) {
@@ -26,6 +35,6 @@ void spoolEffect(const char* sample) {
 }
 void waitEffectEnd() {
     // A spooled remark has ended already; a resident effect (the ball in the cup) may not.
-    if (SoundCard && Playing >= 0) waitResidentSampleEnd(Playing);
-    Playing = -1;
+    if (SoundCard && Effects.playing != NoEffect) waitResidentSampleEnd(Effects.playing);
+    resetEffects();
 }

@@ -9,3 +9,5 @@ void playRemark(const char* sample);
 void spoolEffect(const char* sample);
 // Until the sample now playing has ended.
 void waitEffectEnd();
+// Nothing playing to wait for.
+void resetEffects();

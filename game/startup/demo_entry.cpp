@@ -23,7 +23,20 @@
 #include "game/startup/startup.h"
 #include "pc/memory.h"
 
-DemoRequest Demo = {false, 18, 4, false, 0};
+DemoRequest Demo;
+
+// The round being played, for the leaderboard the program ends with.
+struct DemoRoundState {
+    uint8_t golfers[LineUpMax] = {};
+    int count = 0;
+    int hole = 1;   // the hole being played
+    int played = 0; // the last hole played out
+};
+static DemoRoundState DemoRound;
+
+static void resetDemoRound() {
+    DemoRound = DemoRoundState{};
+}
 
 constexpr int DemoBoardMs = 4000; // the leaderboard after each hole
 constexpr int ComputerFirst = HumanSlots, ComputerLast = GolferCount - 1;
@@ -49,7 +62,8 @@ bool takeDemoArguments(int* argc, char** argv) {
     for (int i = 1; i < *argc; i++)
         if (!std::strcmp(argv[i], "--demo")) demo = true;
     if (!demo) return true;
-    Demo = {true, 18, 4, false, 0};
+    Demo = DemoRequest{};
+    Demo.asked = true;
     bool ok = true;
     int out = 1;
     for (int i = 1; i < *argc; i++) {
@@ -58,7 +72,7 @@ bool takeDemoArguments(int* argc, char** argv) {
         long n = 0;
         if (!std::strcmp(a, "--demo")) {
         } else if (!std::strcmp(a, "--holes") && v) {
-            ok = number(v, 1, 18, &n) && ok;
+            ok = number(v, 1, CourseHoles, &n) && ok;
             Demo.holes = int(n);
             i++;
         } else if (!std::strcmp(a, "--golfers") && v) {
@@ -134,21 +148,20 @@ int demoLeaderboardText(const uint8_t* golfers, int count, int holes, char* out,
     return n;
 }
 
-static uint8_t DemoGolfers[LineUpMax];
-static int DemoCount = 0, DemoHole = 1, DemoPlayed = 0;
-
 void endDemo() {
     static char text[LineUpMax * 48 + 160];
     // Ended in the middle of a hole: the strokes so far against the par through it.
-    const int holes = DemoPlayed > 0 && DemoPlayed == DemoHole ? DemoPlayed : DemoHole;
-    int n = demoLeaderboardText(DemoGolfers, DemoCount, holes, text, int(sizeof text));
+    const DemoRoundState& d = DemoRound;
+    const int holes = d.played > 0 && d.played == d.hole ? d.played : d.hole;
+    int n = demoLeaderboardText(d.golfers, d.count, holes, text, int(sizeof text));
     std::snprintf(text + n, sizeof text - size_t(n), "%s", gameText(TEXT_END_MESSAGE) + 1);
     endProgram(text, 0);
 }
 
 [[noreturn]] void playDemo() {
-    uint8_t* golfers = DemoGolfers;
-    const int count = DemoCount = chooseDemoGolfers(Demo.golfers, golfers);
+    resetDemoRound();
+    uint8_t* golfers = DemoRound.golfers;
+    const int count = DemoRound.count = chooseDemoGolfers(Demo.golfers, golfers);
     LineUp& group = *lineUpOf(GF_MEDAL);
     group.count = uint8_t(count);
     for (int i = 0; i < count; i++) {
@@ -165,10 +178,10 @@ void endDemo() {
     initShotPanels();
     BoardShowMs = DemoBoardMs;
     for (int hole = 1; hole <= Demo.holes; hole++) {
-        FormatState.currentHole = DemoHole = hole;
+        FormatState.currentHole = DemoRound.hole = hole;
         const int outcome = playHole(group, GF_MEDAL, hole, 1);
         if (outcome == MENU_TITLE) break;
-        DemoPlayed = hole;
+        DemoRound.played = hole;
         const int board = boardForFormat(GF_MEDAL);
         scoreHole(board);
         if (demoInterrupted() || showLeaderboard(board) == MENU_TITLE) break;

@@ -4,12 +4,16 @@
 
 #include <cstdint>
 
+#include "game/course/course_table.h"
+
+constexpr int DemoDefaultGolfers = 4;
+
 struct DemoRequest {
-    bool asked;
-    int holes;   // 1..18, default 18
-    int golfers; // 1..10, default 4
-    bool seeded;
-    uint32_t seed; // BIOS clock ticks the machine starts at
+    bool asked = false;
+    int holes = CourseHoles;          // 1..18
+    int golfers = DemoDefaultGolfers; // 1..10
+    bool seeded = false;
+    uint32_t seed = 0; // BIOS clock ticks the machine starts at
 };
 extern DemoRequest Demo;
 

@@ -4,10 +4,9 @@
 
 // The hole asked for on the command line, 0 for none.
 extern int HoleEntryNumber;
-// A file that gets one line per stroke with the values given to the launch (tests), or null.
-extern const char* StrokeLogPath;
 // Takes "--hole N", "--golfers A,B,..." (roster entries 1..74), "--format F" (2..26) and
-// "--stroke-log FILE" out of the arguments; false when one of them is out of its range.
+// "--stroke-log FILE" (one line per stroke with the values given to the launch, for tests)
+// out of the arguments; false when one of them is out of its range.
 bool takeHoleArgument(int* argc, char** argv);
 // Plays the hole, prints "Hole N: NAME S strokes (par P)" per golfer and ends through the
 // normal exit.

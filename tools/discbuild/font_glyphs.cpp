@@ -401,7 +401,7 @@ const Canvas& largeFontImage() {
     static const Canvas img = buildLargeFont();
     return img;
 }
-const Canvas& smallFontImage() {
+const Canvas& smallFontCanvas() {
     static const Canvas img = buildSmallFont();
     return img;
 }

@@ -17,5 +17,5 @@ Canvas buildAccentGlyphs(); // 16 x 416, glyph k at row 16 k
 
 // The decoded fonts, built once (for labels drawn on the backdrops).
 const Canvas& largeFontImage();
-const Canvas& smallFontImage();
+const Canvas& smallFontCanvas();
 const Canvas& accentImage();

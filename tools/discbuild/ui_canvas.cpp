@@ -111,7 +111,7 @@ static bool glyphOf(uint8_t ch, TextFont font, GlyphRef* g) {
     if (font == FONT_SMALL) {
         int cell = smallFontCell(ch);
         if (cell < 0) return false;
-        *g = {&smallFontImage(), 8 * cell, 0, SmallFontWidths[cell], 8, SmallFontWidths[cell] + 1};
+        *g = {&smallFontCanvas(), 8 * cell, 0, SmallFontWidths[cell], 8, SmallFontWidths[cell] + 1};
         return true;
     }
     if (ch == ' ') {

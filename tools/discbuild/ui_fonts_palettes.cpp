@@ -8,7 +8,7 @@ std::vector<uint8_t> paletteBytes(const Palette& p) {
 
 void addFontFiles(UiFiles& out) {
     out.push_back(picture("\\golf\\data\\graphics\\font.cmp", largeFontImage()));
-    out.push_back(picture("\\golf\\data\\graphics\\smfont.cmp", smallFontImage()));
+    out.push_back(picture("\\golf\\data\\graphics\\smfont.cmp", smallFontCanvas()));
     const Canvas& acc = accentImage();
     UiFile f = bytesFile("\\golf\\data\\graphics\\accents.bin", acc.pixels);
     out.push_back(f);
