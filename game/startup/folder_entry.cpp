@@ -13,8 +13,10 @@
 namespace fs = std::filesystem;
 
 // The built game folder's files that a rebuild may bring anew.
-constexpr const char* BuiltFiles[] = {"TARNEK.DAT", "gus0.bin", "sbl0.bin", "GOLF.BAT",
-                                      "ORVALLE.BMP"};
+// The builder's files the game folder keeps; TARNEK.EXE is there for the update installer,
+// which checks for it before it updates the folder.
+constexpr const char* BuiltFiles[] = {"TARNEK.DAT", "gus0.bin",    "sbl0.bin",
+                                      "GOLF.BAT",   "ORVALLE.BMP", "TARNEK.EXE"};
 constexpr const char* GolfCfg = "golf.cfg";
 constexpr const char* MachineCfg = "machine.cfg";
 
