@@ -230,7 +230,8 @@ TEST_F(InstallerInTmux, AnInstallerDeepInTheHostTreeTakesItsOwnFiles) {
     writeFile(deep + "/TARNEK.DAT", "the deep disc's flyby file");
     run("mv " + shq(root + "/disc/update") + " " + shq(deep + "/update"));
     tmux("kill-server");
-    std::string script = "cd " + shq(root) + "; " + shq(deep + "/update") +
+    std::string script = "cd " + shq(root) + "; XDG_DATA_HOME=" + shq(root + "/data") +
+                         " env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 " + shq(deep + "/update") +
                          " > out.txt 2> err.txt; echo $? > rc.txt; sleep 60";
     tmux("new-session -d -s u -x 80 -y 25 " + shq(script));
     ASSERT_TRUE(waitFor("Path of BRISOL"));
