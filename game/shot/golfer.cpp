@@ -1,6 +1,7 @@
 #include "game/shot/golfer.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "game/base/buffers.h"
 #include "game/course/composite.h"
@@ -128,6 +129,32 @@ void eraseStandingGolfer() {
     if (!Golfer.loaded || !Golfer.shown) return;
     eraseGolfer(GolferSet, 0, Golfer.pos.x, Golfer.pos.y);
     Golfer.shown = 0;
+}
+
+void drawRestingBall() {
+    drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_DRAW,
+                 Scene.ballSize);
+    drawBallCell(SHEET_BALL, Scene.ballScreen.x, Scene.ballScreen.y, CELL_DRAW, Scene.ballSize);
+    std::memcpy(Scene.restingShadowUnder, Scene.shadowSaveUnder, sizeof Scene.restingShadowUnder);
+    std::memcpy(Scene.restingBallUnder, Scene.ballSaveUnder, sizeof Scene.restingBallUnder);
+}
+
+static void eraseRestingBall() {
+    drawBallCell(SHEET_BALL, Scene.ballScreen.x, Scene.ballScreen.y, CELL_ERASE, Scene.ballSize);
+    drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_ERASE,
+                 Scene.ballSize);
+}
+
+void redrawBallAndGolfer() {
+    // The golfer's own drawing puts the ball over itself, so the live save-unders may hold the
+    // ball: take it off with what it covered when the screen was built. The golfer goes too,
+    // or he would hide the parts of the ball drawn over him.
+    std::memcpy(Scene.ballSaveUnder, Scene.restingBallUnder, sizeof Scene.ballSaveUnder);
+    std::memcpy(Scene.shadowSaveUnder, Scene.restingShadowUnder, sizeof Scene.shadowSaveUnder);
+    eraseStandingGolfer();
+    eraseRestingBall();
+    drawRestingBall();
+    drawStandingGolfer();
 }
 
 bool golferPoseChanged() {

@@ -21,6 +21,11 @@ void loadGolfer(int32_t distance);
 void placeGolfer();
 void drawStandingGolfer();
 void eraseStandingGolfer();
+// The resting ball and its shadow drawn, what they cover kept for the stroke.
+void drawRestingBall();
+// The ball, its shadow and the golfer drawn anew, in the order the screen first drew them, as
+// after a rectangle of the view was put back over part of them.
+void redrawBallAndGolfer();
 // The set for the current aim, swing type and club is not the one loaded.
 bool golferPoseChanged();
 // Reloads and redraws the golfer when the pose for the current aim or swing type changed.

@@ -1,7 +1,6 @@
 #include "game/shot/shot_screen.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
@@ -120,14 +119,6 @@ static void stampHoleCup() {
             if (v && x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight)
                 ScreenArray[y * ScreenWidth + x] = v;
         }
-}
-
-static void drawRestingBall() {
-    drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_DRAW,
-                 Scene.ballSize);
-    drawBallCell(SHEET_BALL, Scene.ballScreen.x, Scene.ballScreen.y, CELL_DRAW, Scene.ballSize);
-    std::memcpy(Scene.restingShadowUnder, Scene.shadowSaveUnder, sizeof Scene.restingShadowUnder);
-    std::memcpy(Scene.restingBallUnder, Scene.ballSaveUnder, sizeof Scene.restingBallUnder);
 }
 
 void refreshShotScreen(int hole) {

@@ -111,7 +111,7 @@ void redrawOverlays() {
     // The marker's saved pixels are those before anything covered it: put them back first,
     // or the marker drawn anew would save the old one and leave it behind when it moves.
     removeAimMarker();
-    drawStandingGolfer();
+    redrawBallAndGolfer();
     redrawIcons();
     if (!ShotScreen.panelsHidden) {
         ShotScreen.markerShown = 0;

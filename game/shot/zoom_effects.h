@@ -20,7 +20,7 @@ void zoomPanelClose(int icon, int frontIcon, const Rect& from, const Rect& panel
                     const Rect& beside = {});
 // Puts the view back under a panel and what it draws beside it, the aim marker's first.
 void restorePanel(const Rect& panel, const Rect& beside = {});
-// Everything the shot screen lays over the view, again: golfer, icons, marker, flag frame.
+// Everything the shot screen lays over the view, again: ball, golfer, icons, marker, flag frame.
 void redrawOverlays();
 void dottedOutline(int x, int y, int w, int h, int mode);
 void moveIcon(int icon);

@@ -305,6 +305,8 @@ TEST_F(ShotE2E, PanelsAndDragsLeaveThePictureAsItWas) {
     } cases[] = {
         {"club panel", "500 click 598 244\n1500 click 408 48\n"},
         {"flag pointer", "500 click 598 344\n"},
+        // Over the resting ball and the golfer's club head.
+        {"options panel", "500 click 38 34\n1500 press right\n1600 release right\n"},
         {"info panel", "500 click 39 246\n1500 click 258 18\n"},
         {"zoom map", "500 click 38 130\n1500 click 32 52\n"},
         {"probe", "500 move 41 305\n600 press left\n900 release left\n"},

@@ -1,8 +1,10 @@
-// The readout, the texts, the slope code and the golfer's pose on a small course written by code.
+// The readout, the texts, the slope code, the golfer's pose and the resting ball, on a small
+// course written by code.
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "game/base/config.h"
 #include "game/course/composite.h"
@@ -268,6 +270,59 @@ TEST_F(GolferPose, AnAimShowsOnItsLineAtTheReachGivenWhateverItsLength) {
     EXPECT_EQ(aimLinePoint(ball, 0, 0, reach, Shot.camera).x, 1000);
     EXPECT_EQ(aimLength(3000, -4000), 5000);
     EXPECT_EQ(aimLength(60000, 60000), 84852); // beyond 32-bit squares
+}
+
+// The resting ball and its shadow drawn anew over themselves or over a piece of the view put
+// back: the same picture, and the stroke's first erase still leaves the clean view.
+class RestingBall : public ::testing::Test {
+  protected:
+    static constexpr int BallX = 200, BallY = 150, ShadowDrop = 3;
+    static constexpr uint8_t BallColour = 40, ShadowColour = 50;
+    uint8_t balls[3000] = {}, shadows[1000] = {};
+    void SetUp() override {
+        fixture::resetCourse();
+        fixture::startDisplay();
+        for (int i = 0; i < 256000; i++) ScreenArray[i] = uint8_t(64 + i % 101);
+        showScreen(ScreenArray);
+        resetComposite();
+        Golfer.loaded = 0;
+        for (int r = 2; r < 8; r++)
+            for (int c = 2; c < 8; c++) {
+                if (r >= 3 && r < 7 && c >= 3 && c < 7) balls[r * 30 + c] = BallColour;
+                shadows[r * 10 + c] = ShadowColour;
+            }
+        BallSheet = balls;
+        BallShadowSheet = shadows;
+        Scene.ballScreen = {BallX, BallY};
+        Scene.shadowScreen = {BallX, BallY + ShadowDrop};
+    }
+    void TearDown() override { BallSheet = BallShadowSheet = nullptr; }
+    static std::vector<uint8_t> picture() {
+        std::vector<uint8_t> p(256000);
+        for (uint32_t i = 0; i < p.size(); i++) p[i] = readPixel(i);
+        return p;
+    }
+};
+
+TEST_F(RestingBall, RedrawnOverItselfOrAPutBackPieceTheBallLeavesTheViewClean) {
+    drawRestingBall();
+    const std::vector<uint8_t> drawn = picture();
+    ASSERT_EQ(drawn[BallY * 640 + BallX], BallColour);
+    ASSERT_EQ(drawn[(BallY + ShadowDrop + 2) * 640 + BallX], ShadowColour);
+    redrawBallAndGolfer();
+    EXPECT_EQ(picture(), drawn);
+    // The left half of the ball and shadow put back from the view, as a closing panel does.
+    for (int y = BallY - 5; y < BallY + 10; y++)
+        for (int x = BallX - 5; x <= BallX; x++)
+            putPixel(uint32_t(y * 640 + x), ScreenArray[y * 640 + x]);
+    redrawBallAndGolfer();
+    EXPECT_EQ(picture(), drawn);
+    // The stroke takes the ball off with what it covered at rest.
+    std::memcpy(Scene.ballSaveUnder, Scene.restingBallUnder, sizeof Scene.ballSaveUnder);
+    std::memcpy(Scene.shadowSaveUnder, Scene.restingShadowUnder, sizeof Scene.shadowSaveUnder);
+    drawBallCell(SHEET_BALL, BallX, BallY, CELL_ERASE, Scene.ballSize);
+    drawBallCell(SHEET_SHADOW, BallX, BallY + ShadowDrop, CELL_ERASE, Scene.ballSize);
+    EXPECT_EQ(picture(), std::vector<uint8_t>(ScreenArray, ScreenArray + 256000));
 }
 
 } // namespace
