@@ -353,9 +353,14 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio)
     bool needsDisplay = windowed && std::strcmp(windowed->name, "terminal") != 0 &&
                         std::strcmp(windowed->name, "web") != 0;
     if (!headless && needsDisplay && !(display && *display) && !(wayland && *wayland))
-        headless = true;
+        return PC_NO_DISPLAY;
     PcActive = nullptr;
-    if (!headless && windowed->open && windowed->open()) PcActive = windowed;
+    if (!headless && windowed->open) {
+        if (windowed->open())
+            PcActive = windowed;
+        else if (needsDisplay)
+            return PC_NO_DISPLAY;
+    }
     if (!PcActive) {
         PcActive = pcHeadlessBackend();
         PcActive->open();

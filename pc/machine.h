@@ -6,7 +6,9 @@
 
 struct PcBackend;
 
-enum PcStartResult { PC_OK = 0, PC_BAD_OPTION = 1, PC_BAD_MACHINE_CFG = 2 };
+// PC_BAD_MACHINE_CFG has said on standard error which file and line is wrong. PC_NO_DISPLAY:
+// a window was wanted (no --headless) and there is no display to open it on.
+enum PcStartResult { PC_OK = 0, PC_BAD_OPTION = 1, PC_BAD_MACHINE_CFG = 2, PC_NO_DISPLAY = 3 };
 
 // A command-line option: its name, the name of its value ("" when it takes none), one line
 // of help.
