@@ -128,5 +128,5 @@ TEST_F(Listing, SavedGolferNamesReachTheTerminalEscaped) {
     EXPECT_EQ(r, 0);
     EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
     EXPECT_EQ(text.find('\x07'), std::string::npos);
-    EXPECT_NE(text.find("    \\x1B]0;X\\x07\\x1B[2J     hole "), std::string::npos) << text;
+    EXPECT_NE(text.find("    \\x1B]0;X\\x07\\x1B[2J    hole "), std::string::npos) << text;
 }
