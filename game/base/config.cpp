@@ -3,6 +3,7 @@
 
 #include "game/base/blaster_env.h"
 #include "game/base/buffers.h"
+#include "game/base/exit.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
 
@@ -141,6 +142,38 @@ static bool configLine(const char* line) {
     return true;
 }
 
+// The display values the card accepts: its two modes, the bank step of its window
+// granularity (1..64 KB: 64 / granularity) and the segment of its window.
+constexpr int ModeLowRes = 0x100, ModeHighRes = 0x101;
+constexpr int LargestBankStep = 64;
+constexpr int WindowSegment = 0xA000;
+
+static bool isBankStep(int page) {
+    for (int step = 1; step <= LargestBankStep; step *= 2)
+        if (page == step) return true;
+    return false;
+}
+
+// What a display line must hold, or null when its value is one the card takes.
+static const char* displayValueProblem(const char* line) {
+    if (startsWith(line, "mode")) {
+        const int mode = configNumber(valueAt(line, 4));
+        if (mode != ModeLowRes && mode != ModeHighRes)
+            return "mode must be 256 (640 x 400) or 257 (640 x 480)";
+    } else if (startsWith(line, "page")) {
+        if (!isBankStep(configNumber(valueAt(line, 4))))
+            return "page must be 64 divided by the card's window granularity in KB: 1, 2, 4, "
+                   "8, 16, 32 or 64";
+    } else if (startsWith(line, "read")) {
+        if (configNumber(valueAt(line, 4)) != WindowSegment)
+            return "read must be 40960 (the window's segment A000h)";
+    } else if (startsWith(line, "write")) {
+        if (configNumber(valueAt(line, 5)) != WindowSegment)
+            return "write must be 40960 (the window's segment A000h)";
+    }
+    return nullptr;
+}
+
 constexpr const char* ConfigKeys =
     "sound, gravis, flyby, grab, mode, page, read, write, SBIrq, SBDma, SBPort, drive, end";
 
@@ -157,6 +190,12 @@ void readConfigLines(DosFile* file) {
     while (dosGets(line, sizeof line, file)) {
         number++;
         if (startsWith(line, "drive")) driveSet = true;
+        // A display value the card cannot take would give a garbled screen: end here instead.
+        if (const char* problem = displayValueProblem(line)) {
+            char text[128 * 4];
+            quotedLine(text, sizeof text, line);
+            fatalExitf("golf.cfg line %d: \"%s\": %s\n", number, text, problem);
+        }
         if (configLine(line)) continue;
         // Reading stops here, as it always has; say so unless the line is "end".
         if (!startsWith(line, "end")) {

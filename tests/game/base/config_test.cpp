@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -63,8 +64,44 @@ TEST_F(ConfigTest, ReadingStopsAtALineThatMatchesNoKey) {
     EXPECT_EQ(VideoMode, 0);
     read("mode256\nmode257"); // no "end": read to the end of the file
     EXPECT_EQ(VideoMode, 257);
-    read("modes257\n"); // a longer word that begins with a key matches it
-    EXPECT_EQ(VideoMode, 0);
+    read("flybys\n"); // a longer word that begins with a key matches it
+    EXPECT_TRUE(FlybyAvailable);
+}
+
+// A display value the card cannot take ends the program with the line and what it allows;
+// the values it can take are read as they always were.
+TEST_F(ConfigTest, DisplayValuesTheCardCannotTakeEndTheProgram) {
+    const struct {
+        const char* line;
+        const char* said;
+    } bad[] = {
+        {"mode 300", "mode must be 256 \\(640 x 400\\) or 257"},
+        {"modes257", "mode must be 256"}, // the value read from column 4: 0
+        {"mode 0x101", "mode must be 256"},
+        {"page 0", "page must be 64 divided by"},
+        {"page 3", "1, 2, 4, 8, 16, 32 or 64"},
+        {"page 128", "page must be"},
+        {"read 40961", "read must be 40960"},
+        {"write", "write must be 40960"},
+    };
+    for (const auto& c : bad) {
+        const std::string text = std::string("drive D:\n") + c.line + "\nend\n";
+        EXPECT_EXIT(
+            {
+                dup2(2, 1); // the console's message where the death test looks
+                read(text);
+            },
+            ::testing::ExitedWithCode(1),
+            std::string("golf.cfg line 2: \"") + c.line + "\": .*" + c.said)
+            << c.line;
+    }
+    for (const char* good :
+         {"mode 256\npage 1\nread 40960\nwrite 40960\n",
+          "mode 257\npage 64\nread40960\nwrite40960\n", "mode +256\npage 16x\n"}) {
+        resetConfig();
+        read(good);
+        EXPECT_TRUE(VideoMode == 256 || VideoMode == 257) << good;
+    }
 }
 
 // Where reading stopped, and a missing drive line, are said on stderr.
