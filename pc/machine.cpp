@@ -381,6 +381,22 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio)
     return PC_OK;
 }
 
+static void (*MessageBox)(const char* utf8) = nullptr;
+
+void pcSetMessageBox(void (*show)(const char* utf8)) {
+    MessageBox = show;
+}
+
+constexpr size_t MessageBoxBytes = 2048;
+
+void pcShowFatalMessage(const char* text) {
+    if (!MessageBox || !PcActive || !PcActive->realTime) return;
+    while (*text == '\n' || *text == '\r') text++; // the console's blank line before it
+    static char utf8[MessageBoxBytes];
+    pcTerminalText(utf8, sizeof utf8, text, std::strlen(text), true);
+    if (utf8[0]) MessageBox(utf8);
+}
+
 void pcExit(int code) {
     pcAudioStop();
     if (PcActive) {

@@ -31,6 +31,10 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio 
 // Ends the process: writes the last frame, closes the window, restores the terminal.
 [[noreturn]] void pcExit(int code);
 
+// Shows `text` (code page 437) in a message box over the open window until its OK, before the
+// window closes; nothing headless or without a window.
+void pcShowFatalMessage(const char* text);
+
 // Called (from inside a wait) when the user closes the window or a script ends the run.
 void pcSetCloseHandler(void (*handler)());
 
