@@ -3,7 +3,6 @@
 
 #include "game/base/blaster_env.h"
 #include "game/base/buffers.h"
-#include "game/base/exit.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
 
@@ -174,6 +173,8 @@ static const char* displayValueProblem(const char* line) {
     return nullptr;
 }
 
+constexpr size_t MessageBytes = 768;
+
 constexpr const char* ConfigKeys =
     "sound, gravis, flyby, grab, mode, page, read, write, SBIrq, SBDma, SBPort, drive, end";
 
@@ -183,7 +184,8 @@ static void quotedLine(char* out, size_t size, const char* line) {
     pcTerminalText(out, size, line, n, false);
 }
 
-void readConfigLines(DosFile* file) {
+const char* readConfigLines(DosFile* file) {
+    static char wrong[MessageBytes];
     char line[128];
     int number = 0;
     bool driveSet = false;
@@ -194,7 +196,9 @@ void readConfigLines(DosFile* file) {
         if (const char* problem = displayValueProblem(line)) {
             char text[128 * 4];
             quotedLine(text, sizeof text, line);
-            fatalExitf("golf.cfg line %d: \"%s\": %s\n", number, text, problem);
+            std::snprintf(wrong, sizeof wrong, "golf.cfg line %d: \"%s\": %s\n", number, text,
+                          problem);
+            return wrong;
         }
         if (configLine(line)) continue;
         // Reading stops here, as it always has; say so unless the line is "end".
@@ -210,6 +214,7 @@ void readConfigLines(DosFile* file) {
     }
     if (!driveSet)
         std::fprintf(stderr, "golf.cfg: no \"drive\" line names the CD-ROM drive (drive D:)\n");
+    return nullptr;
 }
 
 void printConfigReport() {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -17,12 +16,15 @@ class ConfigTest : public MachineTest {
         unsetenv("BLASTER");
         unsetenv("ULTRASND");
     }
-    void read(const std::string& text) {
+    // The message of a display value the card cannot take, or "".
+    std::string read(const std::string& text) {
         write("golf.cfg", text);
         DosFile* f = dosOpen("golf.cfg", "r");
-        ASSERT_TRUE(f);
-        readConfigLines(f);
+        EXPECT_TRUE(f);
+        if (!f) return "";
+        const char* wrong = readConfigLines(f);
         dosClose(f);
+        return wrong ? wrong : "";
     }
 };
 
@@ -68,14 +70,14 @@ TEST_F(ConfigTest, ReadingStopsAtALineThatMatchesNoKey) {
     EXPECT_TRUE(FlybyAvailable);
 }
 
-// A display value the card cannot take ends the program with the line and what it allows;
+// A display value the card cannot take stops the reading with the line and what it allows;
 // the values it can take are read as they always were.
 TEST_F(ConfigTest, DisplayValuesTheCardCannotTakeEndTheProgram) {
     const struct {
         const char* line;
         const char* said;
     } bad[] = {
-        {"mode 300", "mode must be 256 \\(640 x 400\\) or 257"},
+        {"mode 300", "mode must be 256 (640 x 400) or 257 (640 x 480)"},
         {"modes257", "mode must be 256"}, // the value read from column 4: 0
         {"mode 0x101", "mode must be 256"},
         {"page 0", "page must be 64 divided by"},
@@ -85,21 +87,17 @@ TEST_F(ConfigTest, DisplayValuesTheCardCannotTakeEndTheProgram) {
         {"write", "write must be 40960"},
     };
     for (const auto& c : bad) {
-        const std::string text = std::string("drive D:\n") + c.line + "\nend\n";
-        EXPECT_EXIT(
-            {
-                dup2(2, 1); // the console's message where the death test looks
-                read(text);
-            },
-            ::testing::ExitedWithCode(1),
-            std::string("golf.cfg line 2: \"") + c.line + "\": .*" + c.said)
-            << c.line;
+        resetConfig();
+        const std::string said = read(std::string("drive D:\n") + c.line + "\nmode 257\nend\n");
+        EXPECT_EQ(said.find(std::string("golf.cfg line 2: \"") + c.line + "\": "), 0u) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(VideoMode, 257) << c.line; // nothing after it is read
     }
     for (const char* good :
          {"mode 256\npage 1\nread 40960\nwrite 40960\n",
           "mode 257\npage 64\nread40960\nwrite40960\n", "mode +256\npage 16x\n"}) {
         resetConfig();
-        read(good);
+        EXPECT_EQ(read(good), "");
         EXPECT_TRUE(VideoMode == 256 || VideoMode == 257) << good;
     }
 }
