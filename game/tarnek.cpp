@@ -29,6 +29,9 @@ static const PcBackend* windowBackend() {
 #define TARNEK_VERSION "unknown"
 #endif
 
+// An error stopped the game before it began.
+constexpr int NoDisplayExitCode = 1;
+
 int main(int argc, char** argv) {
     switch (checkCommandLine(argc, argv)) {
     case COMMAND_HELP:
@@ -70,7 +73,15 @@ int main(int argc, char** argv) {
     const PcBackend* windowed = nullptr;
 #endif
     // A report plays nothing: the audio output (a WAV file among them) stays closed.
-    if (pcStart(argc, argv, windowed, report ? PC_AUDIO_UNUSED : PC_AUDIO_OPENED) != PC_OK) {
+    switch (pcStart(argc, argv, windowed, report ? PC_AUDIO_UNUSED : PC_AUDIO_OPENED)) {
+    case PC_OK:
+        break;
+    case PC_BAD_MACHINE_CFG: // its file and line said
+        return CommandLineExitCode;
+    case PC_NO_DISPLAY:
+        std::fputs("no display: run with --headless, or try --demo --headless\n", stderr);
+        return NoDisplayExitCode;
+    default:
         printUsage(stderr);
         return CommandLineExitCode;
     }

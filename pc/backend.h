@@ -24,6 +24,10 @@ struct PcFileHooks {
 };
 void pcSetFileHooks(const PcFileHooks* hooks); // null: none
 
+// A window backend's box for a fatal message (UTF-8), shown until its OK; registered when the
+// window opens, null when it closes.
+void pcSetMessageBox(void (*show)(const char* utf8));
+
 // A window backend's sound output: 16-bit stereo frames queued at a fixed rate.
 struct PcAudioDevice {
     bool (*open)(int rate);

@@ -353,9 +353,14 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio)
     bool needsDisplay = windowed && std::strcmp(windowed->name, "terminal") != 0 &&
                         std::strcmp(windowed->name, "web") != 0;
     if (!headless && needsDisplay && !(display && *display) && !(wayland && *wayland))
-        headless = true;
+        return PC_NO_DISPLAY;
     PcActive = nullptr;
-    if (!headless && windowed->open && windowed->open()) PcActive = windowed;
+    if (!headless && windowed->open) {
+        if (windowed->open())
+            PcActive = windowed;
+        else if (needsDisplay)
+            return PC_NO_DISPLAY;
+    }
     if (!PcActive) {
         PcActive = pcHeadlessBackend();
         PcActive->open();
@@ -374,6 +379,22 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio)
     if (audio == PC_AUDIO_OPENED) pcAudioStart();
     Started = true;
     return PC_OK;
+}
+
+static void (*MessageBox)(const char* utf8) = nullptr;
+
+void pcSetMessageBox(void (*show)(const char* utf8)) {
+    MessageBox = show;
+}
+
+constexpr size_t MessageBoxBytes = 2048;
+
+void pcShowFatalMessage(const char* text) {
+    if (!MessageBox || !PcActive || !PcActive->realTime) return;
+    while (*text == '\n' || *text == '\r') text++; // the console's blank line before it
+    static char utf8[MessageBoxBytes];
+    pcTerminalText(utf8, sizeof utf8, text, std::strlen(text), true);
+    if (utf8[0]) MessageBox(utf8);
 }
 
 void pcExit(int code) {

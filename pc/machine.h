@@ -6,7 +6,9 @@
 
 struct PcBackend;
 
-enum PcStartResult { PC_OK = 0, PC_BAD_OPTION = 1, PC_BAD_MACHINE_CFG = 2 };
+// PC_BAD_MACHINE_CFG has said on standard error which file and line is wrong. PC_NO_DISPLAY:
+// a window was wanted (no --headless) and there is no display to open it on.
+enum PcStartResult { PC_OK = 0, PC_BAD_OPTION = 1, PC_BAD_MACHINE_CFG = 2, PC_NO_DISPLAY = 3 };
 
 // A command-line option: its name, the name of its value ("" when it takes none), one line
 // of help.
@@ -28,6 +30,10 @@ int pcStart(int& argc, char** argv, const PcBackend* windowed, PcAudioUse audio 
 
 // Ends the process: writes the last frame, closes the window, restores the terminal.
 [[noreturn]] void pcExit(int code);
+
+// Shows `text` (code page 437) in a message box over the open window until its OK, before the
+// window closes; nothing headless or without a window.
+void pcShowFatalMessage(const char* text);
 
 // Called (from inside a wait) when the user closes the window or a script ends the run.
 void pcSetCloseHandler(void (*handler)());

@@ -171,6 +171,40 @@ static bool configLine(const char* line) {
     return true;
 }
 
+// The display values the card accepts: its two modes, the bank step of its window
+// granularity (1..64 KB: 64 / granularity) and the segment of its window.
+constexpr int ModeLowRes = 0x100, ModeHighRes = 0x101;
+constexpr int LargestBankStep = 64;
+constexpr int WindowSegment = 0xA000;
+
+static bool isBankStep(int page) {
+    for (int step = 1; step <= LargestBankStep; step *= 2)
+        if (page == step) return true;
+    return false;
+}
+
+// What a display line must hold, or null when its value is one the card takes.
+static const char* displayValueProblem(const char* line) {
+    if (startsWith(line, "mode")) {
+        const int mode = configNumber(valueAt(line, 4));
+        if (mode != ModeLowRes && mode != ModeHighRes)
+            return "mode must be 256 (640 x 400) or 257 (640 x 480)";
+    } else if (startsWith(line, "page")) {
+        if (!isBankStep(configNumber(valueAt(line, 4))))
+            return "page must be 64 divided by the card's window granularity in KB: 1, 2, 4, "
+                   "8, 16, 32 or 64";
+    } else if (startsWith(line, "read")) {
+        if (configNumber(valueAt(line, 4)) != WindowSegment)
+            return "read must be 40960 (the window's segment A000h)";
+    } else if (startsWith(line, "write")) {
+        if (configNumber(valueAt(line, 5)) != WindowSegment)
+            return "write must be 40960 (the window's segment A000h)";
+    }
+    return nullptr;
+}
+
+constexpr size_t MessageBytes = 768;
+
 constexpr const char* ConfigKeys =
     "sound, gravis, flyby, grab, mode, page, read, write, SBIrq, SBDma, SBPort, drive, end";
 
@@ -180,13 +214,22 @@ static void quotedLine(char* out, size_t size, const char* line) {
     pcTerminalText(out, size, line, n, false);
 }
 
-void readConfigLines(DosFile* file) {
+const char* readConfigLines(DosFile* file) {
+    static char wrong[MessageBytes];
     char line[128];
     int number = 0;
     bool driveSet = false;
     while (dosGets(line, sizeof line, file)) {
         number++;
         if (startsWith(line, "drive")) driveSet = true;
+        // A display value the card cannot take would give a garbled screen: end here instead.
+        if (const char* problem = displayValueProblem(line)) {
+            char text[128 * 4];
+            quotedLine(text, sizeof text, line);
+            std::snprintf(wrong, sizeof wrong, "golf.cfg line %d: \"%s\": %s\n", number, text,
+                          problem);
+            return wrong;
+        }
         if (configLine(line)) continue;
         // Reading stops here, as it always has; say so unless the line is "end".
         if (!startsWith(line, "end")) {
@@ -201,6 +244,7 @@ void readConfigLines(DosFile* file) {
     }
     if (!driveSet)
         std::fprintf(stderr, "golf.cfg: no \"drive\" line names the CD-ROM drive (drive D:)\n");
+    return nullptr;
 }
 
 // golf.cfg is a few short lines; a longer file keeps what fits.

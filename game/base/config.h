@@ -38,8 +38,10 @@ uint16_t configPort(int decimal);
 // Applies the command-line argument (seconds after a disc change).
 void applyCommandLine(int argc, char** argv);
 // Reads the lines of an open golf.cfg (text mode) until a line matches no key or "end".
+// Returns null, or at a display value the card cannot take (which would garble the screen)
+// the message naming its line and what is allowed; the lines from there on are not read.
 struct DosFile;
-void readConfigLines(DosFile* file);
+const char* readConfigLines(DosFile* file);
 // The edition of the host's locale: LC_ALL, LC_MESSAGES or LANG (the first one set)
 // starting with "de" is German, anything else English.
 int languageFromLocale();

@@ -29,6 +29,7 @@ void endProgram(const char* message, int code) {
     pcInt(0x10, r);
     dosCloseAll();
     pcPrint(message);
+    if (code != 0 && message != NormalEndMessage) pcShowFatalMessage(message);
     pcExit(code);
 }
 

@@ -3,6 +3,7 @@
 #include "game/base/game_formats.h"
 #include "game/results/format_state.h"
 #include "game/results/saved_game.h"
+#include "game/roster/list_players.h"
 #include "game/roster/roster.h"
 #include "game/roster/team_table.h"
 #include "pc/dosfile.h"
@@ -55,9 +56,11 @@ static void explainDamage(std::FILE* out, const char* name, const uint8_t* data,
 
 static void printGolfer(std::FILE* out, const PlayerRecord* roster, int player) {
     const PlayerRecord& r = roster[player];
-    std::fprintf(out, "    %-13.13s hole %d, round %d, strokes %d %d %d %d, score %d\n", r.name(),
-                 r.hole(), r.round(), r.roundStrokes(1), r.roundStrokes(2), r.roundStrokes(3),
-                 r.roundStrokes(4), r.eventScore());
+    std::fprintf(out, "    ");
+    printGolferName(out, r.name());
+    std::fprintf(out, " hole %d, round %d, strokes %d %d %d %d, score %d\n", r.hole(), r.round(),
+                 r.roundStrokes(1), r.roundStrokes(2), r.roundStrokes(3), r.roundStrokes(4),
+                 r.eventScore());
 }
 
 int listSaves(std::FILE* out) {

@@ -25,9 +25,7 @@ static void quotient(char* out, size_t size, long dividend, long divisor, bool n
         std::snprintf(out, size, "-");
 }
 
-// The name as the game shows it (13 letters), padded to 13 columns; control characters in a
-// damaged or doctored file come out escaped rather than reaching the terminal.
-static void printName(std::FILE* out, const char* name) {
+void printGolferName(std::FILE* out, const char* name) {
     char text[NameColumns * 4 + 1];
     const size_t letters = strnlen(name, NameColumns);
     pcTerminalText(text, sizeof text, name, letters, false);
@@ -36,7 +34,7 @@ static void printName(std::FILE* out, const char* name) {
 
 static void printPlayer(std::FILE* out, int player, const PlayerRecord& r, const uint8_t* raw) {
     std::fprintf(out, "%2d  ", player);
-    printName(out, r.name());
+    printGolferName(out, r.name());
     std::fprintf(out, " %-6s %-5s hcp %3d  %s  ", r.has(PF_FEMALE) ? "Female" : "Male",
                  r.has(PF_LEFT_HANDED) ? "Left" : "Right", r.handicap(), countryName(r.country()));
     for (int c = 0; c < ClubCount; c++)

@@ -139,9 +139,10 @@ void gameMain(int argc, char** argv, bool configReport) {
     if (!cfg) fatalExit("cannot open config file\n");
     LandingViewOn = true;
     FlybyOn = EffectsOn = CommentaryOn = false;
-    readConfigLines(cfg);
+    const char* wrong = readConfigLines(cfg);
     dosCloseAll();
     if (!LanguageRead) Language = languageFromLocale();
+    if (wrong) fatalExit(wrong);
     if (configReport) {
         printConfigReport();
         pcExit(0);

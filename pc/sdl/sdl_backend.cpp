@@ -8,6 +8,7 @@
 #include "pc/sdl/sdl_audio.h"
 #include "pc/sdl/sdl_controller.h"
 #include "pc/sdl/sdl_keys.h"
+#include "pc/sdl/sdl_message.h"
 #include "pc/sdl/sdl_scaler.h"
 #include "pc/sdl/sdl_window.h"
 #include "pc/sdl/sdl_x11.h"
@@ -307,6 +308,7 @@ void fitWindowToDisplay() {
 
 void sdlClose() {
     pcSetAudioDevice(nullptr);
+    pcSetMessageBox(nullptr);
     pcSdlControllerClose();
     destroyWindow();
     if (SDL_WasInit(0)) SDL_Quit();
@@ -338,6 +340,7 @@ bool sdlOpen() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pcSdlControllerPick(PcConfig.controller);
     driverPosition(&Sdl.driverX, &Sdl.driverY);
     pcSetAudioDevice(pcSdlAudioDevice());
+    pcSetMessageBox(pcSdlShowMessage);
     return true;
 }
 

@@ -77,6 +77,24 @@ TEST_F(CommandLine, WrongArgumentsAreRefusedBeforeAnythingStarts) {
     EXPECT_FALSE(fs::exists(root / ".local")); // nothing was set up
 }
 
+// A start that cannot go on says why, and only that.
+TEST_F(CommandLine, StartUpErrorsSayWhatIsWrongAndNoMore) {
+    std::ofstream(root / "work" / "golf.cfg") << "mode 256\r\nend\r\n";
+    std::ofstream(root / "work" / "machine.cfg") << "drive C = .\nscale = 17\n";
+    ProgramRun r = tarnek("", "--headless");
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("machine.cfg:2: scale must be"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("usage:"), std::string::npos) << r.output;
+
+    if (!TARNEK_WINDOWED) return;
+    std::ofstream(root / "work" / "machine.cfg") << "drive C = .\n";
+    r = tarnek("-u DISPLAY -u WAYLAND_DISPLAY", "");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_EQ(r.output, "no display: run with --headless, or try --demo --headless\n");
+    r = tarnek("-u DISPLAY -u WAYLAND_DISPLAY", "--config-report"); // a report needs none
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 TEST_F(CommandLine, FirstStartSetsUpThePlayersFolderAndARebuildKeepsHisFiles) {
     buildDiscs();
     const fs::path data = root / "xdg" / "tarnek";

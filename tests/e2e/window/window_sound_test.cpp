@@ -72,4 +72,39 @@ TEST(WindowSound, StartsWithSoundOnAndQuitsCleanly) {
     fs::remove_all(root);
 }
 
+// A fatal error in the window is shown in a box over it, and the program ends only after its
+// OK; the terminal gets the message as well.
+TEST(WindowMessage, FatalMessageWaitsInABoxForItsOk) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X server for a window";
+    if (std::system("command -v xdotool >/dev/null && command -v xwininfo >/dev/null"))
+        GTEST_SKIP() << "xdotool and xwininfo click the box";
+    fs::path root = fs::temp_directory_path() / ("window-box-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    ASSERT_EQ(
+        std::system((std::string(FIXTUREDISC_PATH) + " " + root.string() + " >/dev/null").c_str()),
+        0);
+    fs::path game = root / "game";
+    std::ofstream(game / "golf.cfg") << "drive D:\nmode 300\nend\n";
+    // The box is the unclassed top-level window; OK sits at the middle of its bottom.
+    std::ofstream(root / "box.sh")
+        << "cd " << game.string() << " && SDL_AUDIODRIVER=dummy " << TARNEK_PATH << " & pid=$!\n"
+        << "sleep 3; kill -0 $pid && echo running\n"
+           "box=$(xwininfo -root -tree | awk '/\\(\\)/ {print $1; exit}')\n"
+           "eval $(xdotool getwindowgeometry --shell $box)\n"
+           "xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 42)) click 1\n"
+           "wait $pid\n";
+    const std::string cmd = "bash " + (root / "box.sh").string() + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string output;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) output.append(buf, n);
+    const int status = pclose(p);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << output;
+    EXPECT_NE(output.find("running\n"), std::string::npos) << output; // held by the box
+    EXPECT_NE(output.find("golf.cfg line 2: \"mode 300\": mode must be 256"), std::string::npos)
+        << output;
+    fs::remove_all(root);
+}
+
 } // namespace

@@ -19,12 +19,15 @@ class ConfigTest : public MachineTest {
         unsetenv("BLASTER");
         unsetenv("ULTRASND");
     }
-    void read(const std::string& text) {
+    // The message of a display value the card cannot take, or "".
+    std::string read(const std::string& text) {
         write("golf.cfg", text);
         DosFile* f = dosOpen("golf.cfg", "r");
-        ASSERT_TRUE(f);
-        readConfigLines(f);
+        EXPECT_TRUE(f);
+        if (!f) return "";
+        const char* wrong = readConfigLines(f);
         dosClose(f);
+        return wrong ? wrong : "";
     }
 };
 
@@ -66,8 +69,40 @@ TEST_F(ConfigTest, ReadingStopsAtALineThatMatchesNoKey) {
     EXPECT_EQ(VideoMode, 0);
     read("mode256\nmode257"); // no "end": read to the end of the file
     EXPECT_EQ(VideoMode, 257);
-    read("modes257\n"); // a longer word that begins with a key matches it
-    EXPECT_EQ(VideoMode, 0);
+    read("flybys\n"); // a longer word that begins with a key matches it
+    EXPECT_TRUE(FlybyAvailable);
+}
+
+// A display value the card cannot take stops the reading with the line and what it allows;
+// the values it can take are read as they always were.
+TEST_F(ConfigTest, DisplayValuesTheCardCannotTakeEndTheProgram) {
+    const struct {
+        const char* line;
+        const char* said;
+    } bad[] = {
+        {"mode 300", "mode must be 256 (640 x 400) or 257 (640 x 480)"},
+        {"modes257", "mode must be 256"}, // the value read from column 4: 0
+        {"mode 0x101", "mode must be 256"},
+        {"page 0", "page must be 64 divided by"},
+        {"page 3", "1, 2, 4, 8, 16, 32 or 64"},
+        {"page 128", "page must be"},
+        {"read 40961", "read must be 40960"},
+        {"write", "write must be 40960"},
+    };
+    for (const auto& c : bad) {
+        resetConfig();
+        const std::string said = read(std::string("drive D:\n") + c.line + "\nmode 257\nend\n");
+        EXPECT_EQ(said.find(std::string("golf.cfg line 2: \"") + c.line + "\": "), 0u) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(VideoMode, 257) << c.line; // nothing after it is read
+    }
+    for (const char* good :
+         {"mode 256\npage 1\nread 40960\nwrite 40960\n",
+          "mode 257\npage 64\nread40960\nwrite40960\n", "mode +256\npage 16x\n"}) {
+        resetConfig();
+        EXPECT_EQ(read(good), "");
+        EXPECT_TRUE(VideoMode == 256 || VideoMode == 257) << good;
+    }
 }
 
 // Where reading stopped, and a missing drive line, are said on stderr.

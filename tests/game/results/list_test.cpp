@@ -115,3 +115,18 @@ TEST_F(Listing, Saves) {
     EXPECT_EQ(drive.read("SAVE02.GAM"), save);
     EXPECT_EQ(drive.files().size(), 4u);
 }
+
+TEST_F(Listing, SavedGolferNamesReachTheTerminalEscaped) {
+    const char name[] = "\x1b]0;X\x07\x1b[2J";
+    std::memcpy(golfer(0).image + PR_NAME, name, sizeof name);
+    *lineUpOf(GF_SKINS) = {1, {0}};
+    takeRoundSnapshot();
+    CurrentSlot = 3;
+    ASSERT_EQ(saveGame(GF_SKINS), 0);
+    int r;
+    const std::string text = capture(listSaves, &r);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x07'), std::string::npos);
+    EXPECT_NE(text.find("    \\x1B]0;X\\x07\\x1B[2J    hole "), std::string::npos) << text;
+}
