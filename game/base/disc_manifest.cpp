@@ -6,11 +6,37 @@
 
 #include "game/base/disc_layout.h"
 #include "game/base/exit.h"
+#include "game/base/texts.h"
 #include "pc/dosfile.h"
 
 constexpr uint32_t CrcPolynomial = 0xEDB88320u;
-constexpr int ManifestLineChars = 200;
 constexpr size_t ChecksumChunkBytes = 16384;
+constexpr size_t ManifestTextBytes = 512 * 1024; // a disc of some 6000 files
+constexpr int ManifestEntryLimit = 8192;
+constexpr int DriveChars = 4;      // "D:" and its end
+constexpr int ManifestNumbers = 2; // the checksum and the size before the path
+
+struct ManifestEntry {
+    uint32_t crc;
+    long size;
+    const char* name; // below the root, inside ManifestText
+    bool checked;     // read through and found intact
+};
+
+struct DiscManifestState {
+    bool read; // the manifest of `drive` is in the table (or there is none)
+    char drive[DriveChars];
+    char* text; // the manifest's text, each path ended in place
+    ManifestEntry* entries;
+    int count;
+};
+static DiscManifestState Manifest;
+
+void resetDiscManifest() {
+    Manifest.read = false;
+    Manifest.drive[0] = 0;
+    Manifest.count = 0;
+}
 
 // The CRC register after `size` more bytes.
 static uint32_t crcUpdate(uint32_t crc, const uint8_t* data, size_t size) {
@@ -32,14 +58,68 @@ uint32_t discChecksum(const uint8_t* data, size_t size) {
     return ~crcUpdate(~0u, data, size);
 }
 
-// The part of `path` below its drive's root, and the drive prefix ("D:") into `drive`.
-static const char* belowRoot(const char* path, char* drive, size_t driveSize) {
-    drive[0] = 0;
-    if (path[0] && path[1] == ':') {
-        std::snprintf(drive, driveSize, "%c:", path[0]);
-        return path + 2;
+static void ensureTable() {
+    if (Manifest.text) return;
+    Manifest.text = new char[ManifestTextBytes + 1];
+    Manifest.entries = new ManifestEntry[ManifestEntryLimit];
+}
+
+// One line "%08x %ld PATH" (its end already cut off) into the table.
+static void takeLine(char* line) {
+    unsigned crc = 0;
+    long size = 0;
+    int pathAt = -1;
+    if (std::sscanf(line, "%8x %ld %n", &crc, &size, &pathAt) != ManifestNumbers) return;
+    if (pathAt < 0 || Manifest.count >= ManifestEntryLimit) return;
+    char* name = line + pathAt;
+    char* end = name;
+    while (*end && !std::isspace(uint8_t(*end))) end++;
+    *end = 0;
+    if (!*name || size < 0) return;
+    Manifest.entries[Manifest.count++] = {crc, size, name, false};
+}
+
+// The text in Manifest.text (`size` bytes) cut into lines and listed; a stray end of text
+// passes one line over.
+static void takeText(size_t size) {
+    for (size_t i = 0; i < size; i++)
+        if (!Manifest.text[i]) Manifest.text[i] = '\n';
+    Manifest.text[size] = 0;
+    char* line = Manifest.text;
+    for (size_t i = 0; i <= size; i++) {
+        char& c = Manifest.text[i];
+        if (c != '\n' && c != '\r' && c != 0) continue;
+        c = 0;
+        takeLine(line);
+        line = &c + 1;
     }
-    return path;
+}
+
+int takeDiscManifest(const char* drive, const char* text, size_t size) {
+    ensureTable();
+    resetDiscManifest();
+    std::snprintf(Manifest.drive, sizeof Manifest.drive, "%s", drive);
+    if (size > ManifestTextBytes) size = ManifestTextBytes;
+    std::memcpy(Manifest.text, text, size);
+    takeText(size);
+    Manifest.read = true;
+    return Manifest.count;
+}
+
+// The manifest of `drive` read from its root, unless it is the one in the table.
+static void readManifest(const char* drive) {
+    if (Manifest.read && std::strcmp(Manifest.drive, drive) == 0) return;
+    ensureTable();
+    resetDiscManifest();
+    std::snprintf(Manifest.drive, sizeof Manifest.drive, "%s", drive);
+    Manifest.read = true;
+    char path[DriveChars + 16];
+    std::snprintf(path, sizeof path, "%s%s", drive, DiscManifestPath);
+    DosFile* f = dosOpen(path, "rb");
+    if (!f) return;
+    size_t n = dosRead(Manifest.text, 1, ManifestTextBytes, f);
+    dosClose(f);
+    takeText(n);
 }
 
 static bool samePath(const char* a, const char* b) {
@@ -48,34 +128,24 @@ static bool samePath(const char* a, const char* b) {
     return *a == *b;
 }
 
-// The listed size and checksum of `tail`; false when the manifest or the line is missing.
-static bool listedEntry(const char* drive, const char* tail, long* size, uint32_t* crc) {
-    char manifest[16];
-    std::snprintf(manifest, sizeof manifest, "%s%s", drive, DiscManifestPath);
-    DosFile* f = dosOpen(manifest, "r");
-    if (!f) return false;
-    char line[ManifestLineChars];
-    bool found = false;
-    while (!found && dosGets(line, sizeof line, f)) {
-        unsigned listedCrc = 0;
-        long listedSize = 0;
-        char name[ManifestLineChars];
-        if (std::sscanf(line, "%8x %ld %199s", &listedCrc, &listedSize, name) != 3) continue;
-        if (!samePath(name, tail)) continue;
-        *size = listedSize;
-        *crc = listedCrc;
-        found = true;
+// The manifest's line for `path` ("D:\..." or "\..."), or null when it lists none.
+static ManifestEntry* listing(const char* path) {
+    char drive[DriveChars] = "";
+    const char* tail = path;
+    if (path[0] && path[1] == ':') {
+        std::snprintf(drive, sizeof drive, "%c:", path[0]);
+        tail = path + 2;
     }
-    dosClose(f);
-    return found;
+    readManifest(drive);
+    for (int i = 0; i < Manifest.count; i++)
+        if (samePath(Manifest.entries[i].name, tail)) return &Manifest.entries[i];
+    return nullptr;
 }
 
 int checkDiscFile(const char* path) {
-    char drive[4];
-    const char* tail = belowRoot(path, drive, sizeof drive);
-    long size = 0;
-    uint32_t crc = 0;
-    if (!listedEntry(drive, tail, &size, &crc)) return DISC_FILE_UNLISTED;
+    ManifestEntry* e = listing(path);
+    if (!e) return DISC_FILE_UNLISTED;
+    if (e->checked) return DISC_FILE_INTACT;
     DosFile* f = dosOpen(path, "rb");
     if (!f) return DISC_FILE_MISSING;
     static uint8_t chunk[ChecksumChunkBytes];
@@ -87,9 +157,25 @@ int checkDiscFile(const char* path) {
         total += long(got);
     }
     dosClose(f);
-    return total == size && ~running == crc ? DISC_FILE_INTACT : DISC_FILE_DAMAGED;
+    e->checked = total == e->size && ~running == e->crc;
+    return e->checked ? DISC_FILE_INTACT : DISC_FILE_DAMAGED;
+}
+
+int checkDiscBytes(const char* path, const uint8_t* data, size_t size) {
+    const ManifestEntry* e = listing(path);
+    if (!e) return DISC_FILE_UNLISTED;
+    return long(size) == e->size && discChecksum(data, size) == e->crc ? DISC_FILE_INTACT
+                                                                       : DISC_FILE_DAMAGED;
+}
+
+[[noreturn]] static void endDamaged(const char* path) {
+    fatalExitf(gameText(TEXT_FILE_DAMAGED), path);
 }
 
 void requireIntactDiscFile(const char* path) {
-    if (checkDiscFile(path) == DISC_FILE_DAMAGED) fatalExitf("File damaged: %s\n", path);
+    if (checkDiscFile(path) == DISC_FILE_DAMAGED) endDamaged(path);
+}
+
+void requireIntactDiscBytes(const char* path, const uint8_t* data, size_t size) {
+    if (checkDiscBytes(path, data, size) == DISC_FILE_DAMAGED) endDamaged(path);
 }

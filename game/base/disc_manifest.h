@@ -1,5 +1,6 @@
 // The disc's manifest: a file read from a disc is checked against the size and checksum the
-// disc builder wrote for it, and a damaged one ends the game with its name.
+// disc builder wrote for it, and a damaged one ends the game with its name. The manifest is
+// read once per disc; a disc change forgets it.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +15,22 @@ enum DiscFileCheck {
     DISC_FILE_DAMAGED = 2,  // listed, but another size or another checksum
     DISC_FILE_MISSING = 3   // listed, but not there (its loader says so)
 };
+
+// Takes `size` bytes of manifest text as the listing of `drive` ("D:", or "" for the current
+// drive), as if read from its root; lines other than "%08x %ld PATH" are passed over.
+// Returns the number of files listed.
+int takeDiscManifest(const char* drive, const char* text, size_t size);
+// Forgets the manifest read, as after a disc change: the next check reads it again.
+void resetDiscManifest();
+
 // Checks `path` ("D:\golf\...": a drive and a path below the disc's root) against the
-// manifest at that drive's root.
+// manifest at that drive's root, reading the file through (once: a file found intact is not
+// read again until the disc changes).
 int checkDiscFile(const char* path);
-// checkDiscFile, ending the game with "File damaged: PATH" when the file is damaged.
+// Checks the `size` bytes a loader read whole from `path` without reading them again.
+int checkDiscBytes(const char* path, const uint8_t* data, size_t size);
+
+// checkDiscFile and checkDiscBytes, ending the game with "File damaged: PATH" (in the game's
+// language) when the file is damaged.
 void requireIntactDiscFile(const char* path);
+void requireIntactDiscBytes(const char* path, const uint8_t* data, size_t size);

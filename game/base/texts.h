@@ -22,6 +22,7 @@ enum TextId : int {
     TEXT_LANGUAGE_NAME,   // the options screen's language field
     TEXT_MATCH_NUMBER,    // %d: a match of the team screens
     TEXT_NOT_SAVED,       // %s: the file a failed save did not write
+    TEXT_FILE_DAMAGED,    // %s: the disc file that is not as its manifest lists it
     TEXT_REALLY_DELETE,   // the question before a player is deleted
     TEXT_YES,
     TEXT_NO,

@@ -19,6 +19,8 @@ const TextEntry TextsGerman[EditionTextCount] = {
     {TEXT_LANGUAGE_NAME, "Deutsch"},
     {TEXT_MATCH_NUMBER, "Spiel %d"},
     {TEXT_NOT_SAVED, "%s nicht gespeichert"},
+    {TEXT_FILE_DAMAGED, "Datei besch\x84"
+                        "digt: %s\n"},
     {TEXT_REALLY_DELETE, "Wirklich l\x94schen?"},
     {TEXT_YES, "Ja"},
     {TEXT_NO, "Nein"},

@@ -19,6 +19,7 @@ const TextEntry TextsEnglish[EditionTextCount] = {
     {TEXT_LANGUAGE_NAME, "English"},
     {TEXT_MATCH_NUMBER, "Match %d"},
     {TEXT_NOT_SAVED, "%s not saved"},
+    {TEXT_FILE_DAMAGED, "File damaged: %s\n"},
     {TEXT_REALLY_DELETE, "Really delete?"},
     {TEXT_YES, "Yes"},
     {TEXT_NO, "No"},

@@ -131,7 +131,6 @@ void loadHole(int hole, int format) {
     loadFlyovers(hole);
     loadMapFile(hole);
     discPath(path, sizeof path, ZoomMapPath, hole);
-    requireIntactDiscFile(path);
     Hole.zoomMapBytes = loadRawFile(withoutDrive(path), ZoomMapData, ZoomMapBytes);
     loadHoleDat(hole);
     crtSrand(pcPeek8(BiosMotorByte));
@@ -147,13 +146,11 @@ void loadView(int view, int hole) {
     ensureWorkBuffers();
     discPath(path, sizeof path, ViewPicturePath, hole, view + 1);
     if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
-    requireIntactDiscFile(path);
     loadCmp(ScreenArray, ViewPictureBytes, withoutDrive(path));
     for (int i = 0; i < ScreenPaletteOffset; i++)
         if (ScreenArray[i] == 63) ScreenArray[i] = 255;
     discPath(path, sizeof path, ViewDepthPath, hole, view + 1);
     if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
-    requireIntactDiscFile(path);
     loadCmp(ScreenArray + DepthPlaneHigh, ViewDepthBytes, withoutDrive(path));
     for (int x = 0; x < ScreenWidth; x++)
         ScreenArray[x] = ScreenArray[(ScreenHeight - 1) * ScreenWidth + x] = 254;

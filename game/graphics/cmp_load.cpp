@@ -3,6 +3,7 @@
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/disc_manifest.h"
 #include "game/base/edition.h"
 #include "game/base/exit.h"
 #include "game/graphics/display.h"
@@ -23,12 +24,17 @@ static void fullPath(char* out, size_t size, const char* path) {
     if (chosen != out) std::snprintf(out, size, "%s", chosen);
 }
 
-// Reads at most maxBytes of a file; -1 when it cannot be opened.
+// Reads at most maxBytes of a file, checked against the disc's manifest (the bytes read when
+// they are the whole file); -1 when it cannot be opened.
 static long readFile(const char* full, uint8_t* dest, size_t maxBytes) {
     DosFile* f = dosOpen(full, "rb");
     if (!f) return -1;
     size_t n = dosRead(dest, 1, maxBytes, f);
     dosClose(f);
+    if (n < maxBytes)
+        requireIntactDiscBytes(full, dest, n);
+    else
+        requireIntactDiscFile(full);
     return long(n);
 }
 

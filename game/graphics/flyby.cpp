@@ -1,4 +1,5 @@
 #include "game/graphics/flyby.h"
+#include "game/base/disc_manifest.h"
 
 #include <cstdio>
 #include <cstring>
@@ -59,6 +60,7 @@ void openFlyover(int hole) {
         FlybyAvailable = false;
         return;
     }
+    requireIntactDiscFile(path);
     uint8_t len[2] = {0, 0};
     dosRead(len, 1, 2, Flyby.file);
     std::memcpy(recordBuffer(), len, 2);

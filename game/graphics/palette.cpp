@@ -2,6 +2,7 @@
 #include "game/graphics/palette.h"
 
 #include "game/base/config.h"
+#include "game/base/disc_manifest.h"
 #include "game/base/exit.h"
 #include "game/graphics/display.h"
 #include "pc/dosfile.h"
@@ -20,6 +21,7 @@ uint8_t* loadPalette(uint8_t* dest, const char* path, int first, int count) {
     std::snprintf(full, sizeof full, "%s%s", DriveString, path);
     DosFile* f = dosOpen(full, "rb");
     if (!f) fatalExit("cannot palette file\n");
+    requireIntactDiscFile(full);
     if (first < 0) first = 0;
     if (first > 256) first = 256;
     if (count < 0) count = 0;

@@ -1,4 +1,5 @@
 #include "game/menus/flags.h"
+#include "game/base/disc_manifest.h"
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
@@ -46,6 +47,7 @@ static void loadFlags(const char* failure, int first, int count, uint8_t* dest) 
     std::snprintf(full, sizeof full, "%s%s", DriveString, FlagsPath);
     DosFile* f = dosOpen(full, "rb");
     if (!f) fatalExit(failure);
+    requireIntactDiscFile(full);
     readFlags(f, first, count, dest);
     dosClose(f);
 }

@@ -2,6 +2,7 @@
 
 #include "game/base/config.h"
 #include "game/base/disc_layout.h"
+#include "game/base/disc_manifest.h"
 #include "game/base/exit.h"
 #include "pc/dosfile.h"
 
@@ -31,5 +32,6 @@ int labelDiscNumber() {
 void checkDisc() {
     int disc = labelDiscNumber();
     if (disc < 0) fatalExit("Orvalle CD-ROM missing from drive.\n");
+    if (disc != CurrentDisc) resetDiscManifest(); // another disc went in meanwhile
     CurrentDisc = disc;
 }

@@ -1,6 +1,7 @@
 // Spooling a sample file: one buffer plays while the other is filled with the next block.
 #include "game/base/bytes.h"
 #include "game/base/config.h"
+#include "game/base/disc_manifest.h"
 #include "game/base/edition.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
@@ -59,8 +60,10 @@ int spool(const char* name, bool interruptible) {
     if (SoundCard == 0 || SampleBuffer1.segment == 0) return 255;
     char plain[128], path[128];
     std::snprintf(plain, sizeof plain, "%s\\golf\\data\\sounds\\%s", DriveString, name);
-    DosFile* f = dosOpen(editionPath(plain, path, sizeof path), "rb");
+    const char* chosen = editionPath(plain, path, sizeof path);
+    DosFile* f = dosOpen(chosen, "rb");
     if (!f) return 0;
+    requireIntactDiscFile(chosen);
     dosSeek(f, 0, SEEK_END);
     long remaining = dosTell(f) - 32;
     dosSeek(f, 0, SEEK_SET);

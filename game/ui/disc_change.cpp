@@ -2,6 +2,7 @@
 #include "game/base/texts.h"
 
 #include "game/base/config.h"
+#include "game/base/disc_manifest.h"
 #include "game/base/input.h"
 #include "game/base/vectors.h"
 #include "game/graphics/palette.h"
@@ -63,5 +64,6 @@ void requestDisc(int n) {
         waitMs(2000);
     }
     CurrentDisc = n;
+    resetDiscManifest();
     fadeOutPicture();
 }

@@ -1,4 +1,5 @@
 #include "game/ui/help.h"
+#include "game/base/disc_manifest.h"
 
 #include "game/base/buffers.h"
 #include "game/base/config.h"
@@ -252,7 +253,9 @@ int showHelp(const char* title, HelpOver over) {
     int result = -1;
     char plain[80], full[80];
     std::snprintf(plain, sizeof plain, "%s\\golf\\data\\menus\\golf.hlp", DriveString);
-    if (DosFile* f = dosOpen(editionPath(plain, full, sizeof full), "r")) {
+    const char* chosen = editionPath(plain, full, sizeof full);
+    if (DosFile* f = dosOpen(chosen, "r")) {
+        requireIntactDiscFile(chosen);
         HelpSource src{f, nullptr, 0, 0};
         char(*slots)[HelpSlotBytes] = helpPage();
         int n = readHelpTopic(src, title, slots);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "course_fixture.h"
+#include "game/base/disc_manifest.h"
 #include "game/graphics/cmp_encode.h"
 #include "pc/dosfile.h"
 
@@ -34,6 +35,7 @@ struct DiscFolder {
         dosMapDrive(2, root.c_str());
         dosSetDrive(2);
         DriveString[0] = 0;
+        resetDiscManifest();
         const char label[] = "Orvalle CD-ROM\r\nDisc number : 1\r\n";
         writeFile(root / "LABEL.TXT", label, sizeof label - 1);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/base/config.h"
+#include "game/base/disc_manifest.h"
 #include "game/base/exit.h"
 #include "game/base/input.h"
 #include "game/sound/sample_format.h"
@@ -54,6 +55,7 @@ class SoundTest : public MachineTest {
         resetConfig();
         resetInput();
         resetSound();
+        resetDiscManifest();
         std::strcpy(DriveString, "D:");
         SoundCalls.clear();
         CdCalls.clear();
