@@ -2,6 +2,7 @@
 #include "game/base/exit.h"
 
 #include "game/base/config.h"
+#include "game/base/texts.h"
 #include "game/base/vectors.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
@@ -9,6 +10,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 static ExitSoundHook SoundRemoval = nullptr;
 
@@ -20,6 +22,12 @@ void fatalExit(const char* message) {
     endProgram(message, 1);
 }
 
+// The closing line of a normal end, alone or after a report (the demo's board, a hole's
+// result): no message box for it.
+static bool normalEnd(const char* message) {
+    return std::strstr(message, gameText(TEXT_END_MESSAGE) + 1) != nullptr;
+}
+
 void endProgram(const char* message, int code) {
     restoreSavedVectors();
     if (SoundCard != 0 && SoundRemoval && SoundRemoval() != 0)
@@ -29,7 +37,7 @@ void endProgram(const char* message, int code) {
     pcInt(0x10, r);
     dosCloseAll();
     pcPrint(message);
-    if (code != 0 && message != NormalEndMessage) pcShowFatalMessage(message);
+    if (code != 0 && !normalEnd(message)) pcShowFatalMessage(message);
     pcExit(code);
 }
 

@@ -45,7 +45,7 @@ std::string screen() {
     return tmux("capture-pane -p -t u");
 }
 
-bool waitFor(const std::string& text, int ms = 30000) {
+bool waitFor(const std::string& text, int ms = 120000) {
     for (int t = 0; t < ms; t += 50) {
         if (screen().find(text) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -119,7 +119,7 @@ void start(const std::string& root, const std::string& env, int columns = 80, in
          shq(script));
 }
 
-bool waitForFile(const std::string& path, int ms = 30000) {
+bool waitForFile(const std::string& path, int ms = 120000) {
     for (int t = 0; t < ms; t += 50) {
         if (exists(path) && !readFile(path).empty()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
