@@ -411,7 +411,11 @@ void keyEvent(const SDL_KeyboardEvent& k, bool down) {
             if (!k.repeat) {
                 bool full = SDL_GetWindowFlags(Sdl.window) & SDL_WINDOW_FULLSCREEN;
                 SDL_SetWindowFullscreen(Sdl.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                if (!full) pcSdlCoverDisplayWithoutManager(Sdl.window);
+                if (full)
+                    pcSdlRestoreWithoutManager(Sdl.window, Sdl.presentW * Sdl.scale,
+                                               Sdl.presentH * Sdl.scale);
+                else
+                    pcSdlCoverDisplayWithoutManager(Sdl.window);
                 Sdl.redraw = RedrawFrames;
             }
             Sdl.swallowed[sc] = true;

@@ -53,17 +53,35 @@ bool managerRuns(Display* display) {
     return rc == Success && items > 0;
 }
 
+// The window's X display and id and its display's bounds when no window manager runs.
+bool bareServer(SDL_Window* window, SDL_SysWMinfo* info, SDL_Rect* bounds) {
+    SDL_VERSION(&info->version);
+    if (!window || !SDL_GetWindowWMInfo(window, info) || info->subsystem != SDL_SYSWM_X11)
+        return false;
+    if (!loadXlib() || managerRuns(info->info.x11.display)) return false;
+    return SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), bounds) == 0;
+}
+
+void moveResize(const SDL_SysWMinfo& info, int x, int y, int w, int h) {
+    Xlib.moveResizeWindow(info.info.x11.display, info.info.x11.window, x, y, unsigned(w),
+                          unsigned(h));
+    Xlib.raiseWindow(info.info.x11.display, info.info.x11.window);
+    Xlib.flush(info.info.x11.display);
+}
+
 } // namespace
 
 void pcSdlCoverDisplayWithoutManager(SDL_Window* window) {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    if (!loadXlib() || managerRuns(info.info.x11.display)) return;
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
-    Xlib.moveResizeWindow(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y,
-                          unsigned(bounds.w), unsigned(bounds.h));
-    Xlib.raiseWindow(info.info.x11.display, info.info.x11.window);
-    Xlib.flush(info.info.x11.display);
+    if (!bareServer(window, &info, &bounds)) return;
+    moveResize(info, bounds.x, bounds.y, bounds.w, bounds.h);
+}
+
+void pcSdlRestoreWithoutManager(SDL_Window* window, int width, int height) {
+    SDL_SysWMinfo info;
+    SDL_Rect bounds;
+    if (!bareServer(window, &info, &bounds)) return;
+    moveResize(info, bounds.x + (bounds.w - width) / 2, bounds.y + (bounds.h - height) / 2, width,
+               height);
 }

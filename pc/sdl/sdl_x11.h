@@ -7,3 +7,7 @@ struct SDL_Window;
 // left unanswered and the window keeps its size while SDL draws for the display's; there it
 // is moved and sized to cover the display itself. Elsewhere nothing happens.
 void pcSdlCoverDisplayWithoutManager(SDL_Window* window);
+
+// The window left full screen: there it gets back its windowed size, centred on the display
+// as a new window is.
+void pcSdlRestoreWithoutManager(SDL_Window* window, int width, int height);

@@ -818,4 +818,77 @@ TEST_F(SdlWindow, WindowAsTheXServerShowsIt) {
     EXPECT_LT(machine + 250000, uint64_t(wall)) << "the clock ran on out of focus";
 }
 
+struct Geometry {
+    int x = -1, y = -1, w = 0, h = 0;
+};
+
+// Where the X server has the window, as xdotool reads it.
+Geometry xGeometry(unsigned long window) {
+    std::string out = commandOutput("xdotool getwindowgeometry " + std::to_string(window));
+    Geometry g;
+    size_t at = out.find("Position:"), size = out.find("Geometry:");
+    if (at != std::string::npos) std::sscanf(out.c_str() + at, "Position: %d,%d", &g.x, &g.y);
+    if (size != std::string::npos) std::sscanf(out.c_str() + size, "Geometry: %dx%d", &g.w, &g.h);
+    return g;
+}
+
+// Alt+Enter pressed on the X server, then time for the window to follow.
+void altEnter(unsigned long window) {
+    std::string id = std::to_string(window);
+    ASSERT_NE(commandOutput("xdotool windowfocus --sync " + id + " key alt+Return && echo ok"), "");
+    pcDelayMs(300);
+}
+
+// With no window manager, full screen covers the display and leaving it gives the window
+// back its size from scale and aspect, centred; started full screen, the same.
+TEST_F(SdlWindow, LeavingFullScreenRestoresTheWindowedPlace) {
+    if (!haveXTools()) GTEST_SKIP() << "no xprop, xdotool, xwininfo or imagemagick";
+    struct Case {
+        const char* settings;
+        int w, h;
+    } cases[] = {{"scale = 2\n", 1280, 800},
+                 {"scale = 1\naspect = 4:3\n", 640, 480},
+                 {"scale = 1\nfullscreen = on\n", 640, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        START_OR_SKIP(c.settings);
+        unsigned long window = x11Window();
+        ASSERT_NE(window, 0u);
+        showTestPicture(0x100, 400);
+        pcDelayMs(200);
+        SDL_Rect display;
+        ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+        bool startedFull = pcSdlFullscreen();
+        if (startedFull) altEnter(window);
+        ASSERT_FALSE(pcSdlFullscreen());
+        Geometry windowed = xGeometry(window);
+        EXPECT_EQ(windowed.w, c.w);
+        EXPECT_EQ(windowed.h, c.h);
+        EXPECT_EQ(windowed.x, (display.w - c.w) / 2);
+        EXPECT_EQ(windowed.y, (display.h - c.h) / 2);
+
+        altEnter(window);
+        EXPECT_TRUE(pcSdlFullscreen());
+        Geometry full = xGeometry(window);
+        EXPECT_EQ(full.w, display.w);
+        EXPECT_EQ(full.h, display.h);
+
+        altEnter(window);
+        EXPECT_FALSE(pcSdlFullscreen());
+        Geometry back = xGeometry(window);
+        EXPECT_EQ(back.x, windowed.x);
+        EXPECT_EQ(back.y, windowed.y);
+        EXPECT_EQ(back.w, c.w);
+        EXPECT_EQ(back.h, c.h);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(pcSdlWindow(), &w, &h);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        EXPECT_TRUE(pcSdlOutputSize(&w, &h));
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        TearDown();
+    }
+}
+
 } // namespace
