@@ -6,6 +6,7 @@
 #include "update/host.h"
 #include "update/line_store.h"
 #include "update/qwil/qwil.h"
+#include "update/readme.h"
 #include "update/texts.h"
 
 #include <cctype>
@@ -19,7 +20,7 @@ InstallerState Installer;
 const UpdateFile UpdateFiles[6] = {
     {"TARNEK.EXE", UT_FILE_EXE},
     {"TARNEK.DAT", UT_FILE_DAT},
-    {"UPDATE.TXT", UT_FILE_TXT},
+    {ReadmeName, UT_FILE_TXT},
     {"GUS0.BIN", UT_FILE_GUS},
     {"ULTRAMID.EXE", UT_FILE_ULTRAMID_EXE},
     {"ULTRAMID.INI", UT_FILE_ULTRAMID_INI},
@@ -160,13 +161,28 @@ void copy_file(const char* source, const char* destination) {
     }
 }
 
+// Where a file lies on the update disc: the English readme below its folder when the disc
+// has it, every other file (and the German readme) in its place.
+static void sourceOf(const UpdateFile& file, char* out, size_t size) {
+    if (QwilEdition == QWIL_ENGLISH && std::strcmp(file.name, ReadmeName) == 0) {
+        char folder[300];
+        path_in_dir(Installer.source_dir, EnglishReadmeFolder, folder, sizeof folder);
+        int n = std::snprintf(out, size, "%s\\%s", folder, file.name);
+        DosFile* f = n > 0 && size_t(n) < size ? dosOpen(out, "rb") : nullptr;
+        if (f) {
+            dosClose(f);
+            return;
+        }
+    }
+    path_in_dir(Installer.source_dir, file.name, out, size);
+}
+
 void copy_updated_files() {
     for (const auto& file : UpdateFiles) {
         Window* w = message_box_leave(updateText(file.message), updateText(UT_TITLE),
                                       updateText(UT_COPYING));
         cursor(0, 0);
-        path_in_dir(Installer.source_dir, file.name, Installer.source_file,
-                    sizeof Installer.source_file);
+        sourceOf(file, Installer.source_file, sizeof Installer.source_file);
         path_in_dir(Installer.dest_dir, file.name, Installer.dest_file, sizeof Installer.dest_file);
         copy_file(Installer.source_file, Installer.dest_file);
         destroy_window(w);
@@ -203,7 +219,7 @@ void install_GUS_support() {
 
 void read_updated_readme() {
     char path[300];
-    path_in_dir(Installer.dest_dir, "UPDATE.TXT", path, sizeof path);
+    path_in_dir(Installer.dest_dir, ReadmeName, path, sizeof path);
     ViewFile* v =
         create_view_file(-2, -2, Qwil.screenwidth, Qwil.screenheight, path, 1, nullptr, nullptr, 0);
     if (!v) return;

@@ -41,9 +41,9 @@ const uint8_t ClubControlTable[ClubCount][12] = {
 };
 
 const SwingRecord SwingTable[5] = {
-    {"FULL SWING", 100, 100, 100, 100, 14}, {" 3/4 SWING", 75, 95, 75, 100, 14},
-    {"LONG  CHIP", 55, 75, 60, 100, 14},    {"SHORT CHIP", 35, 50, 40, 100, 14},
-    {"", 100, 100, 100, 100, 14},
+    {SHOT_SWING_FULL, 100, 100, 100, 100, 14},   {SHOT_SWING_THREE_QUARTER, 75, 95, 75, 100, 14},
+    {SHOT_SWING_LONG_CHIP, 55, 75, 60, 100, 14}, {SHOT_SWING_SHORT_CHIP, 35, 50, 40, 100, 14},
+    {TEXT_NONE, 100, 100, 100, 100, 14},
 };
 
 static const char* const ClubNames[ClubCount] = {"DR", "2W", "3W", "4W", "5W", "1I",

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "game/base/texts.h"
 #include "game/roster/player_record.h" // ClubCount, one per bag and club table
 constexpr int ClubPutter = 16;
 
 enum SwingTypeId { FullSwing = 0, ThreeQuarterSwing = 1, LongChip = 2, ShortChip = 3, Putt = 4 };
 
 struct SwingRecord {
-    const char* label;
+    TextId label; // the club panel's name of the swing (none for the putt)
     int32_t powerPercent, loftPercent, backSpinPercent, sideSpinPercent, idleFrames;
 };
 

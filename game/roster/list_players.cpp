@@ -34,9 +34,11 @@ void printGolferName(std::FILE* out, const char* name) {
 
 static void printPlayer(std::FILE* out, int player, const PlayerRecord& r, const uint8_t* raw) {
     std::fprintf(out, "%2d  ", player);
+    // The listing speaks English throughout, the country too.
     printGolferName(out, r.name());
     std::fprintf(out, " %-6s %-5s hcp %3d  %s  ", r.has(PF_FEMALE) ? "Female" : "Male",
-                 r.has(PF_LEFT_HANDED) ? "Left" : "Right", r.handicap(), countryName(r.country()));
+                 r.has(PF_LEFT_HANDED) ? "Left" : "Right", r.handicap(),
+                 countryNameIn(LANGUAGE_ENGLISH, r.country()));
     for (int c = 0; c < ClubCount; c++)
         if (r.clubsCarried()[c]) std::fprintf(out, "%s ", ClubNames[c]);
     std::fprintf(out, "\n");

@@ -53,9 +53,7 @@ static void clubButton(int k, int* x, int* y) {
 }
 
 static const char* swingLabel(int t) {
-    static const TextId Labels[4] = {SHOT_SWING_FULL, SHOT_SWING_THREE_QUARTER,
-                                     SHOT_SWING_LONG_CHIP, SHOT_SWING_SHORT_CHIP};
-    return gameText(Labels[t >= 0 && t < 4 ? t : 0]);
+    return gameText(SwingTable[t >= FullSwing && t < Putt ? t : FullSwing].label);
 }
 
 static void drawClubPanel(const ShotSetup& shot) {

@@ -4,6 +4,7 @@
 #include "update/host.h"
 #include "update/installer.h"
 #include "update/qwil/words.h"
+#include "update/readme.h"
 #include "update_fixture.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ const char* const Messages[] = {
     "Fatal Error",
     "Orvalle-Dateien gepr", // the German edition
     "Startdatei geschrieben",
+    "Update note 0", // the readmes of the fixture disc
+    "English note 0",
 };
 
 // Reports on standard error each message the screen shows (once) when a key is asked for.
@@ -106,6 +109,35 @@ TEST(Installer, TheGermanEditionSpeaksGerman) {
         },
         testing::ExitedWithCode(0), "Orvalle-Dateien gepr.*Startdatei geschrieben");
     EXPECT_EQ(readFile(root + "/game/golf.cfg"), "mode 1\r\ngravis\r\nend\r\n");
+}
+
+// Each edition installs and shows its own readme; the English one lies below its folder.
+TEST(Installer, EachEditionInstallsAndShowsItsReadme) {
+    const struct {
+        int edition;
+        const char* source; // on the disc
+        const char* shown;
+    } cases[] = {{QWIL_GERMAN, "UPDATE.TXT", "Update note 0"},
+                 {QWIL_ENGLISH, "EN/UPDATE.TXT", "English note 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        std::string root = makeTemp();
+        makeFolders(root);
+        mkdir((root + "/disc/" + EnglishReadmeFolder).c_str(), 0777);
+        std::string english;
+        for (int k = 0; k < 60; k++) english += "English note " + std::to_string(k) + "\r\n";
+        writeFile(root + "/disc/" + EnglishReadmeFolder + "/" + ReadmeName, english);
+        EXPECT_EXIT(
+            {
+                startInstaller(root);
+                QwilEdition = c.edition;
+                typePath("D:\\GAME\\");
+                keys({KEY_ENTER, 'n', KEY_ENTER, KEY_ESC});
+                run_update("D:\\DISC\\UPDATE");
+            },
+            testing::ExitedWithCode(0), c.shown);
+        EXPECT_EQ(readFile(root + "/game/" + ReadmeName), readFile(root + "/disc/" + c.source));
+    }
 }
 
 TEST(Installer, AnsweringNoLeavesConfigurationAlone) {

@@ -1,6 +1,7 @@
 // The installer's two tables: complete, in order, with the same conversions, each in its
 // own words.
 #include "update/qwil/words.h"
+#include "update/readme.h"
 #include "update/texts.h"
 
 #include <cctype>
@@ -26,9 +27,11 @@ bool hasWord(const char* text, const char* word) {
     return false;
 }
 
+const char* const German[] = {"nicht",  "der", "die", "das", "von", "beim",
+                              "Fehler", "und", "mit", "ist", "Sie"};
+const char* const English[] = {"not", "the", "of", "error", "and", "with", "file", "is", "you"};
+
 TEST(UpdateTexts, BothEditionsCompleteInOrderAndInTheirOwnWords) {
-    static const char* const German[] = {"nicht", "der", "von", "beim", "Fehler", "und", "mit"};
-    static const char* const English[] = {"not", "the", "of", "error", "and", "with", "file"};
     for (int id = 0; id < UT_COUNT; id++) {
         const UpdateText& de = UpdateTextsGerman[id];
         const UpdateText& en = UpdateTextsEnglish[id];
@@ -45,6 +48,19 @@ TEST(UpdateTexts, BothEditionsCompleteInOrderAndInTheirOwnWords) {
     QwilEdition = QWIL_ENGLISH;
     EXPECT_STREQ(updateText(UT_FATAL_ERROR), "Fatal Error");
     EXPECT_STREQ(qwilWord(QWIL_ENTER_CONTINUE), "[Enter] Continue");
+}
+
+// UPDATE.TXT: each edition's in its own words, both naming the same files and version.
+TEST(UpdateTexts, BothReadmesInTheirOwnWords) {
+    const char* de = UpdateReadme[QWIL_GERMAN];
+    const char* en = UpdateReadme[QWIL_ENGLISH];
+    for (const char* w : German) EXPECT_FALSE(hasWord(en, w)) << w;
+    for (const char* w : English) EXPECT_FALSE(hasWord(de, w)) << w;
+    for (const char* fact : {"1.02", "TARNEK.EXE", "TARNEK.DAT", "UPDATE.TXT", "GUS0.BIN",
+                             "ULTRAMID.EXE", "ULTRAMID.INI", "GOLF.BAT", "GOLF.CFG", " Y"}) {
+        EXPECT_NE(std::strstr(de, fact), nullptr) << fact;
+        EXPECT_NE(std::strstr(en, fact), nullptr) << fact;
+    }
 }
 
 } // namespace

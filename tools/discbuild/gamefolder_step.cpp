@@ -3,6 +3,7 @@
 
 #include "tools/discbuild/gamefolder_icon.h"
 #include "tools/discbuild/steps.h"
+#include "update/readme.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -38,33 +39,6 @@ static const char* MachineCfg =
     "icon = ORVALLE.BMP\n"
     "current = C:\\\n";
 
-static const char* UpdateTxt =
-    "ORVALLE UPDATE VERSION 1.02\r\n"
-    "===========================\r\n\r\n"
-    "This update brings the game to version 1.02. It installs:\r\n\r\n"
-    "  TARNEK.EXE    the new game program\r\n"
-    "  TARNEK.DAT    the fly-over cameras of all eighteen holes\r\n"
-    "  UPDATE.TXT    this description\r\n"
-    "  GUS0.BIN      the Gravis Ultrasound sound driver\r\n"
-    "  ULTRAMID.EXE  the Gravis support program\r\n"
-    "  ULTRAMID.INI  its settings\r\n\r\n"
-    "What is new\r\n"
-    "-----------\r\n"
-    "- Fly-over films: on long shots from the tee a small window shows the\r\n"
-    "  flight of the ball over the hole. Switch it on or off in the options\r\n"
-    "  panel of the shot screen.\r\n"
-    "- Gravis Ultrasound: the game can now play its sound effects and\r\n"
-    "  commentary through a Gravis Ultrasound card. Answer Y when the\r\n"
-    "  installer asks for GUS support; it rewrites GOLF.CFG and GOLF.BAT.\r\n"
-    "  Start the game with GOLF.BAT afterwards, so that ULTRAMID is loaded\r\n"
-    "  before the game and removed after it.\r\n"
-    "- Smaller fixes to the computer golfers and the leaderboards.\r\n\r\n"
-    "Starting the game\r\n"
-    "-----------------\r\n"
-    "Change to the game directory and type GOLF. The number after GOLF is\r\n"
-    "the time in seconds the game waits after a disc change (6 to 199,\r\n"
-    "15 when it is left out).\r\n";
-
 static const char* UltramidIni = "[ULTRAMID]\r\nPATCHES=C:\\ULTRASND\\MIDI\r\n";
 static const char* UltramidExe =
     "This stand-in marks the place of the card maker's MIDI support program.\r\n";
@@ -73,7 +47,7 @@ int writeGameFolder(const BuildContext& ctx, const std::string& programDir) {
     fs::path game = ctx.gameFolder(), disc = ctx.updateDisc(), bin = programDir;
     std::error_code ec;
     fs::create_directories(game / "golf" / "program", ec); // where the screen grab goes
-    fs::create_directories(disc, ec);
+    fs::create_directories(disc / EnglishReadmeFolder, ec);
     if (!copyFile(bin / "tarnek", game / "TARNEK.EXE")) {
         std::fprintf(stderr, "discbuild: no game program at %s (build tarnek first)\n",
                      (bin / "tarnek").c_str());
@@ -84,9 +58,11 @@ int writeGameFolder(const BuildContext& ctx, const std::string& programDir) {
         std::fprintf(stderr, "discbuild: cannot write the game folder %s\n", game.c_str());
         return 1;
     }
-    // The update disc: the installer and the six files it installs.
+    // The update disc: the installer and the six files it installs, the readme in both
+    // editions (the English one below its folder).
     bool ok = copyFile(game / "TARNEK.EXE", disc / "TARNEK.EXE") &&
-              writeText(disc / "UPDATE.TXT", UpdateTxt) &&
+              writeText(disc / ReadmeName, UpdateReadme[QWIL_GERMAN]) &&
+              writeText(disc / EnglishReadmeFolder / ReadmeName, UpdateReadme[QWIL_ENGLISH]) &&
               writeText(disc / "ULTRAMID.EXE", UltramidExe) &&
               writeText(disc / "ULTRAMID.INI", UltramidIni);
     if (!ok) {

@@ -1,3 +1,4 @@
+#include "game/base/config.h"
 #include "game/course/course_table.h"
 #include "game/results/format_state.h"
 #include "game/results/scoring.h"
@@ -272,18 +273,30 @@ TEST_F(Scoring, TeamEventByGolferAndCountry) {
     EXPECT_EQ(order[1], 11);
     EXPECT_EQ(order[63], 10);
 
-    scoreHole(LB_CUP_COUNTRIES);
-    EXPECT_STREQ(CountryEntries[0].name, "Austria");
-    EXPECT_EQ(CountryEntries[0].score, 2 - 1);
-    EXPECT_EQ(CountryEntries[0].hole, 2);
-    EXPECT_STREQ(CountryEntries[1].name, "Bahamas");
-    EXPECT_EQ(CountryEntries[1].score, -1);
-    EXPECT_EQ(CountryEntries[1].hole, 0);
-    ASSERT_EQ(boardEntries(LB_CUP_COUNTRIES, order), 32);
-    EXPECT_STREQ(CountryEntries[order[0]].name, "Barbados"); // level: by name, case counting
-    EXPECT_STREQ(CountryEntries[order[1]].name, "Belgium");
-    EXPECT_EQ(order[30], 0); // one over
-    EXPECT_EQ(order[31], 1); // not started: last
+    // The countries by their names in each edition.
+    const struct {
+        int language;
+        const char *first, *second, *levelFirst, *levelSecond;
+    } editions[] = {{LANGUAGE_ENGLISH, "Austria", "Bahamas", "Barbados", "Belgium"},
+                    {LANGUAGE_GERMAN, "\x99sterreich", "Bahamas", "Barbados", "Belgien"}};
+    for (const auto& e : editions) {
+        SCOPED_TRACE(e.language);
+        Language = e.language;
+        scoreHole(LB_CUP_COUNTRIES);
+        EXPECT_STREQ(CountryEntries[0].name, e.first);
+        EXPECT_EQ(CountryEntries[0].score, 2 - 1);
+        EXPECT_EQ(CountryEntries[0].hole, 2);
+        EXPECT_STREQ(CountryEntries[1].name, e.second);
+        EXPECT_EQ(CountryEntries[1].score, -1);
+        EXPECT_EQ(CountryEntries[1].hole, 0);
+        ASSERT_EQ(boardEntries(LB_CUP_COUNTRIES, order), 32);
+        // level: by name, case counting
+        EXPECT_STREQ(CountryEntries[order[0]].name, e.levelFirst);
+        EXPECT_STREQ(CountryEntries[order[1]].name, e.levelSecond);
+        EXPECT_EQ(order[30], 0); // one over
+        EXPECT_EQ(order[31], 1); // not started: last
+    }
+    Language = LANGUAGE_GERMAN;
 }
 
 TEST_F(Scoring, RoundOneGolfersAtHoleZeroGoToTheBottom) {

@@ -3,6 +3,7 @@
 #include "game/results/saved_game.h"
 #include "game/results/scoring.h"
 #include "game/results/slot_screens.h"
+#include "game/roster/countries.h"
 #include "game/roster/file_replace.h"
 #include "game/roster/team_table.h"
 #include "game/ui/menu_draw.h"
@@ -284,6 +285,21 @@ TEST(BoardRows, WidestTextsStayInsideTheirColumns) {
                 EXPECT_EQ(fit.chars, int(std::strlen(c.text)));
             }
             EXPECT_GT(fit.chars, 0);
+        }
+    }
+}
+
+// Every country of either edition fits its name field and shows whole on the country board.
+TEST(BoardRows, EveryCountryShowsWholeInBothEditions) {
+    const MenuArea& column = BoardCountryScreen.areas[2];
+    for (int l = 0; l < LANGUAGE_COUNT; l++) {
+        for (int k = 0; k < CountryCount; k++) {
+            const char* name = countryNameIn(l, k);
+            SCOPED_TRACE(name);
+            ASSERT_GT(std::strlen(name), 0u);
+            EXPECT_LT(std::strlen(name), size_t(CountryNameSize));
+            EXPECT_EQ(fitBoardCell(column.width, BoardCellMargin, name).chars,
+                      int(std::strlen(name)));
         }
     }
 }

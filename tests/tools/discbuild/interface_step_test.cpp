@@ -10,6 +10,7 @@
 #include "tools/discbuild/steps.h"
 #include "tools/discbuild/ui_canvas.h"
 #include "tools/discbuild/ui_output.h"
+#include "update/readme.h"
 
 #include <gtest/gtest.h>
 
@@ -380,6 +381,10 @@ TEST(DiscbuildUi, GameFolderAndUpdateDisc) {
     for (const char* name : {"TARNEK.EXE", "TARNEK.DAT", "UPDATE.TXT", "GUS0.BIN", "ULTRAMID.EXE",
                              "ULTRAMID.INI", "UPDATE.EXE"})
         EXPECT_TRUE(fs::exists(fs::path(c.updateDisc()) / name)) << name;
-    EXPECT_NE(text(fs::path(c.updateDisc()) / "UPDATE.TXT").find("version 1.02"),
-              std::string::npos);
+    // The readme in both editions: the German in its place, the English below its folder.
+    const fs::path disc = c.updateDisc();
+    EXPECT_EQ(text(disc / ReadmeName), UpdateReadme[QWIL_GERMAN]);
+    EXPECT_EQ(text(disc / EnglishReadmeFolder / ReadmeName), UpdateReadme[QWIL_ENGLISH]);
+    for (const char* readme : UpdateReadme)
+        EXPECT_NE(std::string(readme).find("1.02"), std::string::npos);
 }
