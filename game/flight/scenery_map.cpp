@@ -1,6 +1,5 @@
 #include "game/flight/scenery_map.h"
 
-#include <climits>
 #include <cmath>
 
 #include "game/base/buffers.h"
@@ -16,7 +15,6 @@ constexpr double MinFacing = FixedOne / 16.0;  // the cosine to the view axis, 1
 constexpr double FarAside = 8192;              // pixels from the centre
 constexpr int DepthCellCols = ScreenWidth / 2;
 constexpr int DepthCellRows = 200;
-constexpr int32_t NoScenery = INT32_MAX;
 
 void resetSceneryMap() {
     SceneryMap.ready = false;
@@ -38,23 +36,29 @@ void mapScenery() {
     // Depth codes fall as distance grows: a tile's nearest scenery is its highest code.
     static int32_t tileCode[SceneryTileRows][SceneryTileCols];
     static int32_t rowCode[SceneryTileRows][SceneryTileCols];
-    for (auto& row : tileCode)
-        for (int32_t& c : row) c = -1;
     const uint8_t* hi = ScreenArray + DepthPlaneHigh;
     const uint8_t* lo = ScreenArray + DepthPlaneLow;
     constexpr int CellsPerTile = 1 << (SceneryTileShift - 1);
-    for (int r = 0; r < DepthCellRows; r++) {
-        // Cell row r holds screen rows 2m and 2m + 1, m = 200 - r.
-        int32_t* tiles = tileCode[(DepthCellRows - r) >> (SceneryTileShift - 1)];
-        const uint8_t* h = hi + r * DepthCellCols;
-        const uint8_t* l = lo + r * DepthCellCols;
+    for (int ty = 0; ty < SceneryTileRows; ty++) {
+        // Cell row r holds screen rows 2m and 2m + 1, m = 200 - r: tile row ty has m of
+        // 4 ty .. 4 ty + 3.
+        uint16_t codes[DepthCellCols] = {};
+        for (int m = ty * CellsPerTile; m < (ty + 1) * CellsPerTile; m++) {
+            if (m < 1 || m > DepthCellRows) continue;
+            const uint8_t* h = hi + (DepthCellRows - m) * DepthCellCols;
+            const uint8_t* l = lo + (DepthCellRows - m) * DepthCellCols;
+            for (int cx = 0; cx < DepthCellCols; cx++) {
+                const uint16_t c = uint16_t(h[cx] << 8 | l[cx]);
+                codes[cx] = c > codes[cx] ? c : codes[cx];
+            }
+        }
         for (int tx = 0; tx < SceneryTileCols; tx++) {
-            int32_t code = tiles[tx];
-            for (int i = tx * CellsPerTile; i < (tx + 1) * CellsPerTile; i++) {
-                const int32_t c = h[i] * 256 + l[i];
+            int32_t code = 0;
+            for (int i = 0; i < CellsPerTile; i++) {
+                const int32_t c = codes[tx * CellsPerTile + i];
                 code = c > code ? c : code;
             }
-            tiles[tx] = code;
+            tileCode[ty][tx] = code;
         }
     }
     // Each tile takes in its eight neighbours: across, then down.
@@ -71,7 +75,7 @@ void mapScenery() {
             int32_t code = rowCode[ty][tx];
             if (ty > 0 && rowCode[ty - 1][tx] > code) code = rowCode[ty - 1][tx];
             if (ty + 1 < SceneryTileRows && rowCode[ty + 1][tx] > code) code = rowCode[ty + 1][tx];
-            SceneryMap.nearest[ty][tx] = code < 0 ? NoScenery : codeDistance(code);
+            SceneryMap.nearest[ty][tx] = codeDistance(code);
         }
     SceneryMap.view = CurrentView;
     SceneryMap.hole = Hole.hole;
