@@ -8,6 +8,7 @@
 #include "game/course/golfer_link.h"
 #include "game/course/hole.h"
 #include "game/flight/clubs.h"
+#include "game/flight/scenery_map.h"
 #include "game/flight/shot_setup.h"
 #include "pc/crand.h"
 
@@ -86,7 +87,9 @@ int computerShot(StrokeInputs& shot, int hole, int32_t lie, const ViewCamera* ca
     else
         planFullShot(lie);
     shot.lie = lie;
+    if (camera) mapScenery();
     searchShot(shot, lie, camera);
+    forgetScenery();
     chooseCurl(shot);
 
     ShotCandidate& b = Search.candidates[Search.bestCandidate];

@@ -10,6 +10,7 @@
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/flight/clubs.h"
+#include "game/flight/scenery_map.h"
 #include "game/graphics/display.h"
 
 FlightConditions Conditions = {100, 0};
@@ -23,6 +24,7 @@ void resetConditions() {
 }
 
 void resetBallFlight() {
+    resetSceneryMap();
     std::memset(&BallFlight, 0, sizeof BallFlight);
     BallFlight.pullCount = 1;
     std::memset(FlybyTrail, 0, sizeof FlybyTrail);
@@ -223,11 +225,12 @@ int stepBall(WorldPoint* pos, FixedVec* v, WorldPoint* safe, int32_t* groundHeig
 }
 
 int hitsScenery(const WorldPoint& ball, const ViewCamera& cam, int32_t groundHeight) {
-    if (ball.height / 1024 <= groundHeight + 20) return 0; // near the ground: no projection
-    const ScreenPoint s = projectPoint(ball, cam);
+    if (ball.height / 1024 <= groundHeight + SceneryReach) return 0; // near the ground
     const int32_t d = eyeDistance(ball, cam.eye);
+    if (sceneryClear(ball, cam, d, SceneryReach)) return 0;
+    const ScreenPoint s = projectPoint(ball, cam);
     const int32_t gap = depthAt(s.x, s.y) - d;
-    return gap > -20 && gap < 20;
+    return gap > -SceneryReach && gap < SceneryReach;
 }
 
 static void appendTrail(const WorldPoint& ball, int step) {
@@ -253,6 +256,8 @@ FlightOutcome flyBall(FixedVec* v, int maxSteps, const ViewCamera* cam, WorldPoi
         std::memset(FlybyTrail, 0, sizeof FlybyTrail);
         FlybyTrailCount = 0;
     }
+    const bool mapped = record && cam;
+    if (mapped) mapScenery();
     const WorldPoint& pin = Hole.pinPosition;
     BallFlight.pullCount = 1;
     for (;;) {
@@ -296,6 +301,7 @@ FlightOutcome flyBall(FixedVec* v, int maxSteps, const ViewCamera* cam, WorldPoi
     }
     if (record && FlybyTrailCount > 0)
         FlybyTrail[FlybyTrailCount] = FlybyTrail[FlybyTrailCount - 1];
+    if (mapped) forgetScenery();
     BallFlight.velocity = *v;
     return out;
 }
