@@ -69,8 +69,12 @@ std::vector<uint8_t> GameE2E::frameBytes(const std::string& name) const {
 }
 
 std::vector<uint8_t> GameE2E::framePixels(const std::string& name) const {
+    return pngPixels(frame(name));
+}
+
+std::vector<uint8_t> pngPixels(const fs::path& p) {
     std::vector<uint8_t> pixels;
-    FILE* f = std::fopen(frame(name).c_str(), "rb");
+    FILE* f = std::fopen(p.c_str(), "rb");
     if (!f) return pixels;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);

@@ -39,3 +39,5 @@ class QuickCourseE2E : public ::testing::Test {
 };
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& p);
+// The palette indexes of an 8-bit one-channel PNG (empty when it cannot be read).
+std::vector<uint8_t> pngPixels(const std::filesystem::path& p);

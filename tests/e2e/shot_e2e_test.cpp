@@ -345,18 +345,22 @@ TEST_F(ShotE2E, AfterAPanelIsDraggedThePointerReachesTheGolferAgain) {
     EXPECT_EQ(linesStarting(r.log, "stroke").size(), 1u) << r.log;
 }
 
+// Zoom map; scroll left with the arrow key while the button is held; view a point and come
+// back with icon 1; then place the ball near the pin: the putting screen is up by 12000.
+const std::string ToTheGreen = "500 click 38 130\n1500 mark zoom\n1600 click 106 277\n"
+                               "2000 move 100 150\n2010 press left\n2050 key Left down\n"
+                               "2520 key Left up\n2600 release left\n2700 mark scrolled\n"
+                               "2800 click 106 300\n3300 click 100 150\n5000 mark preview\n"
+                               "5500 click 38 374\n8000 click 106 346\n8600 click 121 150\n"
+                               "12000 mark green\n";
+
 TEST_F(ShotE2E, ZoomMapScrollsPreviewsAndPlacesTheBallForAPutt) {
-    // Zoom map; scroll left with the arrow key while the button is held; view a point and
-    // come back with icon 1; then place the ball near the pin; then putt at scale 3.
-    const std::string zoom = "500 click 38 130\n1500 mark zoom\n1600 click 106 277\n"
-                             "2000 move 100 150\n2010 press left\n2050 key Left down\n"
-                             "2520 key Left up\n2600 release left\n2700 mark scrolled\n"
-                             "2800 click 106 300\n3300 click 100 150\n5000 mark preview\n"
-                             "5500 click 38 374\n8000 click 106 346\n8600 click 121 150\n"
-                             "12000 mark green\n12100 move 598 244\n12200 press right\n"
-                             "12300 release right\n12400 move 598 330\n12500 press right\n"
-                             "12600 release right\n12700 click 315 200\n13300 click 396 326\n"
-                             "13800 click 455 374\n";
+    // Then right clicks where the club and flag icons were, and a putt at scale 3.
+    const std::string zoom = ToTheGreen + "12100 move 598 244\n12200 press right\n"
+                                          "12300 release right\n12400 move 598 330\n"
+                                          "12500 press right\n12600 release right\n"
+                                          "12700 click 315 200\n13300 click 396 326\n"
+                                          "13800 click 455 374\n";
     const GameRun r = play(3, puttStop(3, zoom, 30) + "14500 mark putting\n28000 close\n", 34000);
     const auto zooms = linesStarting(r.log, "zoom window");
     ASSERT_GE(zooms.size(), 2u) << r.log;
@@ -379,6 +383,53 @@ TEST_F(ShotE2E, ZoomMapScrollsPreviewsAndPlacesTheBallForAPutt) {
     EXPECT_EQ(field(strokes[0], "swing"), 4);
     for (const char* f : {"zoom", "scrolled", "preview", "green", "putting"})
         EXPECT_TRUE(fs::exists(r.frames / (std::string(f) + ".png"))) << f;
+}
+
+// The putting meter (at 420,250) draws its scale and arrows left of its box, over the golfer's
+// text: closed, dragged away or putted with, it leaves the view there as it was.
+TEST_F(ShotE2E, ThePuttingMeterLeavesNothingBesideItsBox) {
+    constexpr int FrameW = 640, FrameH = 400;
+    constexpr int BesideX = 376, BesideY = 270, BesideW = 40, BesideH = 64;
+    const std::string opened = ToTheGreen + "12050 move 300 100\n12100 mark before\n"
+                                            "12700 click 315 200\n";
+    const std::string putted = opened + "13300 click 455 374\n";
+    const struct {
+        const char* name;
+        std::string script;
+        const char* midway; // a frame with the meter still up, elsewhere
+        bool putts;         // the ball moves: only where the scale and arrows were is compared
+    } cases[] = {
+        {"close box", opened + "13300 click 427 257\n", nullptr, false},
+        {"right button", opened + "13300 press right\n13400 release right\n", nullptr, false},
+        {"dragged, then closed",
+         opened + "13300 move 460 256\n13400 press left\n13600 move 250 120\n"
+                  "13800 release left\n14000 move 300 100\n14100 mark dragged\n"
+                  "14200 press right\n14300 release right\n",
+         "dragged", false},
+        {"putt", puttStop(3, putted, 30), nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameRun r = play(3, c.script + "16400 move 300 100\n16500 mark after\n16600 close\n");
+        ASSERT_EQ(field(linesStarting(r.log, "screen").back(), "putting"), 1) << r.log;
+        const auto before = pngPixels(r.frames / "before.png");
+        ASSERT_EQ(before.size(), size_t(FrameW) * FrameH);
+        for (const char* mark : {c.midway, "after"}) {
+            if (!mark) continue;
+            SCOPED_TRACE(mark);
+            const auto seen = pngPixels(r.frames / (std::string(mark) + ".png"));
+            ASSERT_EQ(seen.size(), before.size());
+            int changed = 0;
+            for (int y = BesideY; y < BesideY + BesideH; y++)
+                for (int x = BesideX; x < BesideX + BesideW; x++)
+                    changed += seen[size_t(y) * FrameW + x] != before[size_t(y) * FrameW + x];
+            EXPECT_EQ(changed, 0);
+        }
+        EXPECT_EQ(linesStarting(r.log, "stroke").size(), c.putts ? 1u : 0u) << r.log;
+        if (!c.putts) {
+            EXPECT_TRUE(pngPixels(r.frames / "after.png") == before);
+        }
+    }
 }
 
 TEST_F(ShotE2E, TheGroundProbeShowsWhileHeldAndLeavesNothing) {
