@@ -2,6 +2,7 @@
 #include "game/base/exit.h"
 
 #include "game/base/config.h"
+#include "game/base/texts.h"
 #include "game/base/vectors.h"
 #include "pc/dosfile.h"
 #include "pc/machine.h"
@@ -29,7 +30,7 @@ void endProgram(const char* message, int code) {
     pcInt(0x10, r);
     dosCloseAll();
     pcPrint(message);
-    if (code != 0 && message != NormalEndMessage) pcShowFatalMessage(message);
+    if (code != 0 && message != gameText(TEXT_END_MESSAGE)) pcShowFatalMessage(message);
     pcExit(code);
 }
 
