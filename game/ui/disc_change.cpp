@@ -17,8 +17,18 @@ namespace {
 
 enum SearchResult { FOUND, WRONG_DISC, NOTHING };
 
-void waitForDoor(bool open) {
-    while (cdDoorOpen() != open) waitMs(10);
+constexpr int DoorPollMs = 10;
+
+// False when the player pressed Esc instead (returned once the key is up again).
+bool waitForDoor(bool open) {
+    while (cdDoorOpen() != open) {
+        if (KeyState[SC_ESC]) {
+            while (KeyState[SC_ESC]) waitMs(DoorPollMs);
+            return false;
+        }
+        waitMs(DoorPollMs);
+    }
+    return true;
 }
 
 // Up to 30 searches a second apart, as DOS must read the new disc first.
@@ -47,14 +57,16 @@ SearchResult searchDrive(int n) {
 
 } // namespace
 
-void requestDisc(int n) {
+DiscRequest requestDisc(int n) {
     menuTakesViewColours();
     showPicture(n == 1 ? "\\golf\\data\\graphics\\chcd01.cmp"
                        : "\\golf\\data\\graphics\\chcd02.cmp",
                 "\\golf\\data\\palettes\\chcd.pal");
     for (;;) {
-        waitForDoor(true);
-        waitForDoor(false);
+        if (!waitForDoor(true) || !waitForDoor(false)) {
+            fadeOutPicture();
+            return DISC_REFUSED;
+        }
         waitMs(DiscSettleSeconds * 1000);
         restoreKeyboardVector();
         SearchResult found = searchDrive(n);
@@ -66,4 +78,5 @@ void requestDisc(int n) {
     CurrentDisc = n;
     resetDiscManifest();
     fadeOutPicture();
+    return DISC_IN_DRIVE;
 }
