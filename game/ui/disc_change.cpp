@@ -17,16 +17,29 @@ namespace {
 
 enum SearchResult { FOUND, WRONG_DISC, NOTHING };
 
-constexpr int DoorPollMs = 10;
+constexpr int PollMs = 10;
+constexpr int WrongDiscPauseMs = 2000;
 
-// False when the player pressed Esc instead (returned once the key is up again).
+// Esc: true once the key is up again.
+bool escPressed() {
+    if (!KeyState[SC_ESC]) return false;
+    while (KeyState[SC_ESC]) waitMs(PollMs);
+    return true;
+}
+
+// False when the player pressed Esc instead.
 bool waitForDoor(bool open) {
     while (cdDoorOpen() != open) {
-        if (KeyState[SC_ESC]) {
-            while (KeyState[SC_ESC]) waitMs(DoorPollMs);
-            return false;
-        }
-        waitMs(DoorPollMs);
+        if (escPressed()) return false;
+        waitMs(PollMs);
+    }
+    return true;
+}
+
+bool waitUnlessEsc(int ms) {
+    for (int waited = 0; waited < ms; waited += PollMs) {
+        if (escPressed()) return false;
+        waitMs(PollMs);
     }
     return true;
 }
@@ -63,20 +76,20 @@ DiscRequest requestDisc(int n) {
                        : "\\golf\\data\\graphics\\chcd02.cmp",
                 "\\golf\\data\\palettes\\chcd.pal");
     for (;;) {
-        if (!waitForDoor(true) || !waitForDoor(false)) {
-            fadeOutPicture();
-            return DISC_REFUSED;
-        }
-        waitMs(DiscSettleSeconds * 1000);
+        if (!waitForDoor(true) || !waitForDoor(false) || !waitUnlessEsc(DiscSettleSeconds * 1000))
+            break;
         restoreKeyboardVector();
         SearchResult found = searchDrive(n);
         installKeyboardHandler();
-        if (found == FOUND) break;
+        if (found == FOUND) {
+            CurrentDisc = n;
+            resetDiscManifest();
+            fadeOutPicture();
+            return DISC_IN_DRIVE;
+        }
         if (found == NOTHING) showStatusLine(120, 380, gameText(TEXT_DISC_FOREIGN));
-        waitMs(2000);
+        if (!waitUnlessEsc(WrongDiscPauseMs)) break;
     }
-    CurrentDisc = n;
-    resetDiscManifest();
     fadeOutPicture();
-    return DISC_IN_DRIVE;
+    return DISC_REFUSED;
 }
