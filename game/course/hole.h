@@ -46,8 +46,10 @@ extern int CurrentView;
 // Back to the state before any hole was loaded (tests).
 void resetHole();
 
-// Loads every per-hole value; failures end the game.
-void loadHole(int hole, int format);
+// Loads every per-hole value; failures end the game. HOLE_NO_DISC when the player turned
+// down the disc the hole is on (Esc on the disc-change screen): nothing of the hole loaded.
+enum HoleLoad { HOLE_LOADED = 0, HOLE_NO_DISC = 1 };
+HoleLoad loadHole(int hole, int format);
 // Loads view `view` (0-based camera) of `hole` into ScreenArray and GamePalette 64..255.
 void loadView(int view, int hole);
 

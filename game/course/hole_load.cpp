@@ -120,13 +120,13 @@ static void loadCameraFile(int hole) {
     dosClose(f);
 }
 
-void loadHole(int hole, int format) {
+HoleLoad loadHole(int hole, int format) {
     char path[128];
     const bool introduction = holeShowsIntroduction(hole, format);
     if (introduction) holeIntroduction(hole);
     checkDisc();
     int disc = discNeededFor(hole, CurrentDisc);
-    if (disc) requestDisc(disc);
+    if (disc && requestDisc(disc) == DISC_REFUSED) return HOLE_NO_DISC;
     holeWind(pcPeek8(BiosMotorByte), &Hole.windX, &Hole.windY);
     loadFlyovers(hole);
     loadMapFile(hole);
@@ -139,6 +139,7 @@ void loadHole(int hole, int format) {
     loadCameraFile(hole);
     Hole.hole = hole;
     if (introduction) holeIntroductionEnd();
+    return HOLE_LOADED;
 }
 
 void loadView(int view, int hole) {

@@ -20,7 +20,8 @@ void countStroke(PlayerRecord& r, int hole, int round);
 // Whether the hole loaded has its fly-over films (the replay's window flag is per stroke).
 extern bool HoleHasFlyover;
 
-// Hole start: 2 (HoleSettled) when every member was settled, else 0 with the hole loaded.
+// Hole start: 2 (HoleSettled) when every member was settled, MENU_TITLE when the player
+// turned down the hole's disc (the game saved at this hole), else 0 with the hole loaded.
 int startHole(const LineUp& group, int format, int hole, int round);
 
 // The view of the current golfer's ball for his turn; the lie under it.

@@ -124,15 +124,18 @@ int startHole(const LineUp& group, int format, int hole, int round) {
         if (isSettled && ++settled == n) return HoleSettled;
     }
 
-    loadHole(hole, format);
+    // The automatic save comes before the hole's disc may be asked for, so that a game
+    // left on the disc-change screen resumes at this hole.
+    if (!isPracticeFormat(format) && !FormatState.quickPractice) {
+        CurrentSlot = AutoSaveSlot;
+        saveGame(format);
+    }
+    if (loadHole(hole, format) == HOLE_NO_DISC) return MENU_TITLE;
     HoleHasFlyover = FlybyAvailable;
     if (format >= GF_APPROACH && format <= GF_CHIP_175 && n) {
         placeOnPracticeSpot(golfer(group.members[0]), format, hole);
     } else if (format == GF_DRIVING_RANGE) {
         Round.bestDriveYards = 0;
-    } else if (format != GF_PRACTICE_HOLE && !FormatState.quickPractice) {
-        CurrentSlot = AutoSaveSlot;
-        saveGame(format);
     }
     Round.pinPosition = Hole.pinPosition;
     Round.pinPosition.height = groundHeightAt(Hole.pinPosition);

@@ -130,7 +130,7 @@ static bool allHoledOut(const LineUp& group) {
 
 int playHole(LineUp group, int format, int hole, int round) {
     if (lineUpCount(group) == 0) return HoleSettled;
-    if (startHole(group, format, hole, round) == HoleSettled) return HoleSettled;
+    if (const int start = startHole(group, format, hole, round)) return start;
     // A member settled at the start has his score: the first turn is the first other one's,
     // so that no stroke is counted on top of a generated score.
     for (int i = 0; i < lineUpCount(group) && golfer(Round.currentPlayer).holedOut(); i++)

@@ -17,8 +17,31 @@ namespace {
 
 enum SearchResult { FOUND, WRONG_DISC, NOTHING };
 
-void waitForDoor(bool open) {
-    while (cdDoorOpen() != open) waitMs(10);
+constexpr int PollMs = 10;
+constexpr int WrongDiscPauseMs = 2000;
+
+// Esc: true once the key is up again.
+bool escPressed() {
+    if (!KeyState[SC_ESC]) return false;
+    while (KeyState[SC_ESC]) waitMs(PollMs);
+    return true;
+}
+
+// False when the player pressed Esc instead.
+bool waitForDoor(bool open) {
+    while (cdDoorOpen() != open) {
+        if (escPressed()) return false;
+        waitMs(PollMs);
+    }
+    return true;
+}
+
+bool waitUnlessEsc(int ms) {
+    for (int waited = 0; waited < ms; waited += PollMs) {
+        if (escPressed()) return false;
+        waitMs(PollMs);
+    }
+    return true;
 }
 
 // Up to 30 searches a second apart, as DOS must read the new disc first.
@@ -47,23 +70,26 @@ SearchResult searchDrive(int n) {
 
 } // namespace
 
-void requestDisc(int n) {
+DiscRequest requestDisc(int n) {
     menuTakesViewColours();
     showPicture(n == 1 ? "\\golf\\data\\graphics\\chcd01.cmp"
                        : "\\golf\\data\\graphics\\chcd02.cmp",
                 "\\golf\\data\\palettes\\chcd.pal");
     for (;;) {
-        waitForDoor(true);
-        waitForDoor(false);
-        waitMs(DiscSettleSeconds * 1000);
+        if (!waitForDoor(true) || !waitForDoor(false) || !waitUnlessEsc(DiscSettleSeconds * 1000))
+            break;
         restoreKeyboardVector();
         SearchResult found = searchDrive(n);
         installKeyboardHandler();
-        if (found == FOUND) break;
+        if (found == FOUND) {
+            CurrentDisc = n;
+            resetDiscManifest();
+            fadeOutPicture();
+            return DISC_IN_DRIVE;
+        }
         if (found == NOTHING) showStatusLine(120, 380, gameText(TEXT_DISC_FOREIGN));
-        waitMs(2000);
+        if (!waitUnlessEsc(WrongDiscPauseMs)) break;
     }
-    CurrentDisc = n;
-    resetDiscManifest();
     fadeOutPicture();
+    return DISC_REFUSED;
 }

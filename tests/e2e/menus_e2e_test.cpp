@@ -1,6 +1,8 @@
 // The menu tree played through its hot areas, headless: every screen and back, the roster
 // kept in PLAYERS.DAT across runs, help pages, options and conditions, the quit screen.
+#include "game/base/game_formats.h"
 #include "game/results/results_areas.h"
+#include "game/results/saved_game.h"
 #include "game/roster/player_record.h"
 #include "game/roster/roster.h"
 #include "tests/e2e/e2e_fixture.h"
@@ -339,6 +341,62 @@ TEST_F(MenusE2E, TheLanguageButtonSwitchesAndKeepsTheEdition) {
     EXPECT_EQ(first, "language de\r");
     r = tarnek("--config-report");
     EXPECT_NE(r.output.find("Language          de\n"), std::string::npos) << r.output;
+}
+
+// A medal round of one golfer saved in slot 1 to resume at `hole`.
+static void writeMedalSave(const fs::path& game, int hole) {
+    static PlayerRecord golfers[GolferCount];
+    golfers[0].setName("ESCAPE");
+    golfers[0].setFlag(PF_PLAYS_ON_COURSE, true);
+    static uint8_t play[PlayFileBytes], save[SaveFileBytes];
+    syncPlayImage(SYNC_WRITE, play, golfers, golfers);
+    SavedGame g = {};
+    g.format = GF_MEDAL;
+    g.resumeHole = uint8_t(hole);
+    g.round = 1;
+    g.lineUp = {1, {0}};
+    g.stamped = true;
+    g.playStamp = saveStamp(play, PlayFileBytes);
+    syncSaveImage(SYNC_WRITE, save, g);
+    std::ofstream(game / "PLAY01.GAM", std::ios::binary)
+        .write(reinterpret_cast<const char*>(play), PlayFileBytes);
+    std::ofstream(game / "SAVE01.GAM", std::ios::binary)
+        .write(reinterpret_cast<const char*>(save), SaveFileBytes);
+}
+
+TEST_F(MenusE2E, EscOnTheDiscScreenEndsTheGameSavedAtItsHole) {
+    // Only disc 1 in the drive; hole 14 is on disc 2.
+    writeMedalSave(game, 14);
+    Script s;
+    s.click(MainMenuAreas[5]); // load a saved game
+    s.click(SaveSlotAreas[3]); // slot 1
+    s.click(SaveSlotAreas[1], 8000);
+    s.mark("disc_screen");
+    s.key("Esc", 3000);
+    s.mark("after_esc");
+    s.click(MainMenuAreas[0]);
+    s.click(QuitAreas[1]);
+    ProgramRun r = tarnek("", s.text);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, ThankYou);
+    EXPECT_FALSE(same("disc_screen", "after_esc"));
+    ProgramRun list = tarnek("--list-saves");
+    EXPECT_NE(list.output.find("Slot 10 (automatic):\n  medal, resumes at hole 14"),
+              std::string::npos)
+        << list.output;
+    // The automatic save goes back to hole 14 and asks for its disc again.
+    Script again;
+    again.click(MainMenuAreas[5]);
+    again.click(SaveSlotAreas[12]); // slot 10
+    again.click(SaveSlotAreas[1], 8000);
+    again.mark("disc_again");
+    again.key("Esc", 3000);
+    again.quit();
+    fs::rename(frame("disc_screen"), root / "disc_screen.png");
+    r = tarnek("", again.text);
+    EXPECT_EQ(r.output, ThankYou);
+    fs::rename(root / "disc_screen.png", frame("disc_screen"));
+    EXPECT_TRUE(same("disc_screen", "disc_again"));
 }
 
 TEST_F(MenusE2E, TheQuitScreenStaysOrEnds) {

@@ -85,4 +85,24 @@ TEST_F(DiscChange, TheChangersButtonInAScript) {
     EXPECT_EQ(CurrentDisc, 2);
 }
 
+TEST_F(DiscChange, EscWhileWaitingTurnsTheRequestDown) {
+    // Only disc 1 in the changer: without Esc the door loop never ends.
+    struct Case {
+        const char* settings;
+        const char* script;
+    } cases[] = {
+        {"changer = manual\n", "3000 key Esc\n"}, // waiting for the door
+        {"", "5000 key Esc\n"},                   // in the settle time
+        {"", "10000 key Esc\n"},                  // in the pause after "Incorrect"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        changer({1}, c.settings, c.script);
+        EXPECT_EQ(requestDisc(2), DISC_REFUSED);
+        EXPECT_EQ(CurrentDisc, 1);
+        EXPECT_EQ(pcGetVector(0x09), keyboardHandler);
+        EXPECT_TRUE(black());
+    }
+}
+
 } // namespace
