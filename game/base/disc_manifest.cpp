@@ -100,7 +100,7 @@ int takeDiscManifest(const char* drive, const char* text, size_t size) {
     resetDiscManifest();
     std::snprintf(Manifest.drive, sizeof Manifest.drive, "%s", drive);
     if (size > ManifestTextBytes) size = ManifestTextBytes;
-    std::memcpy(Manifest.text, text, size);
+    if (size > 0) std::memcpy(Manifest.text, text, size); // an empty input may be null
     takeText(size);
     Manifest.read = true;
     return Manifest.count;
