@@ -1,5 +1,6 @@
 // flags.bpp as the country and team screens read it: single flags (inside and outside the
 // table), the strip loaded and shifted both ways, every strip flag drawn with its mark.
+#include "fuzz/display_fuzz.h"
 #include "game/base/buffers.h"
 #include "game/base/config.h"
 #include "game/graphics/display.h"
@@ -25,9 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int argc = 1;
         pcStart(argc, argv, nullptr);
         dosMapDrive(2, dir.c_str());
-        ReadWindow = WriteWindow = 0xA0000;
-        BankFactor = 1;
-        setVideoMode(0x100);
+        startFuzzDisplay();
         ensureWorkBuffers();
         initRoster();
         return dir;

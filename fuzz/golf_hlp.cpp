@@ -1,5 +1,6 @@
 // golf.hlp as the help screens read it: every topic a screen asks for, found and read into
 // the page slots, and every slot drawn as a help line.
+#include "fuzz/display_fuzz.h"
 #include "game/base/config.h"
 #include "game/graphics/display.h"
 #include "game/results/results_areas.h"
@@ -22,9 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         char* argv[] = {name, nullptr};
         int argc = 1;
         pcStart(argc, argv, nullptr);
-        ReadWindow = WriteWindow = 0xA0000;
-        BankFactor = 1;
-        setVideoMode(0x100);
+        startFuzzDisplay();
         return true;
     }();
     (void)started;

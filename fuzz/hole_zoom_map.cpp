@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "fuzz/display_fuzz.h"
 #include "game/base/buffers.h"
 #include "game/base/config.h"
 #include "game/base/disc_layout.h"
@@ -19,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool started = false;
     if (!started) {
         ensureWorkBuffers();
-        ReadWindow = WriteWindow = 0xA0000;
-        BankFactor = 1;
-        setVideoMode(0x100);
+        startFuzzDisplay();
         started = true;
     }
     resetHole();
