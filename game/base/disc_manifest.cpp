@@ -13,6 +13,9 @@ constexpr uint32_t CrcPolynomial = 0xEDB88320u;
 constexpr size_t ChecksumChunkBytes = 16384;
 constexpr size_t ManifestTextBytes = 512 * 1024; // a disc of some 6000 files
 constexpr int ManifestEntryLimit = 8192;
+constexpr int IndexSlots = 2 * ManifestEntryLimit; // a power of two, half full at most
+constexpr int NoEntry = -1;
+constexpr size_t CrcSlices = 8;    // bytes taken a round by the sliced CRC
 constexpr int DriveChars = 4;      // "D:" and its end
 constexpr int ManifestNumbers = 2; // the checksum and the size before the path
 
@@ -29,6 +32,7 @@ struct DiscManifestState {
     char* text; // the manifest's text, each path ended in place
     ManifestEntry* entries;
     int count;
+    int* index; // IndexSlots slots: an entry for each name, by its hash; NoEntry when free
 };
 static DiscManifestState Manifest;
 
@@ -38,19 +42,32 @@ void resetDiscManifest() {
     Manifest.count = 0;
 }
 
-// The CRC register after `size` more bytes.
+// The CRC register after `size` more bytes, eight at a time: table[k][n] is the register
+// for byte n followed by k zero bytes.
 static uint32_t crcUpdate(uint32_t crc, const uint8_t* data, size_t size) {
-    static uint32_t table[256];
+    static uint32_t table[CrcSlices][256];
     static bool tableMade = false;
     if (!tableMade) {
         for (uint32_t n = 0; n < 256; n++) {
             uint32_t c = n;
             for (int k = 0; k < 8; k++) c = c & 1 ? CrcPolynomial ^ (c >> 1) : c >> 1;
-            table[n] = c;
+            table[0][n] = c;
         }
+        for (size_t k = 1; k < CrcSlices; k++)
+            for (uint32_t n = 0; n < 256; n++)
+                table[k][n] = table[0][table[k - 1][n] & 0xFF] ^ (table[k - 1][n] >> 8);
         tableMade = true;
     }
-    for (size_t i = 0; i < size; i++) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    size_t i = 0;
+    for (; i + CrcSlices <= size; i += CrcSlices) {
+        const uint8_t* b = data + i;
+        const uint32_t low = crc ^ (uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
+                                    uint32_t(b[3]) << 24);
+        crc = table[7][low & 0xFF] ^ table[6][(low >> 8) & 0xFF] ^ table[5][(low >> 16) & 0xFF] ^
+              table[4][low >> 24] ^ table[3][b[4]] ^ table[2][b[5]] ^ table[1][b[6]] ^
+              table[0][b[7]];
+    }
+    for (; i < size; i++) crc = table[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return crc;
 }
 
@@ -62,6 +79,43 @@ static void ensureTable() {
     if (Manifest.text) return;
     Manifest.text = new char[ManifestTextBytes + 1];
     Manifest.entries = new ManifestEntry[ManifestEntryLimit];
+    Manifest.index = new int[IndexSlots];
+}
+
+// DOS names are one case: the manifest's and the asked paths are compared in upper case.
+static char foldCase(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+static uint32_t nameHash(const char* name) {
+    uint32_t h = 2166136261u; // FNV-1a
+    for (; *name; name++) h = (h ^ uint8_t(foldCase(*name))) * 16777619u;
+    return h;
+}
+
+// Whether `listed` (in upper case) is `name` in any case.
+static bool sameName(const char* listed, const char* name) {
+    for (; *listed && foldCase(*name) == *listed; listed++, name++) {
+    }
+    return *listed == 0 && *name == 0;
+}
+
+// The index slot holding `name`, or the free slot where it would go.
+static int slotFor(const char* name) {
+    int slot = int(nameHash(name) & (IndexSlots - 1));
+    while (Manifest.index[slot] != NoEntry &&
+           !sameName(Manifest.entries[Manifest.index[slot]].name, name))
+        slot = (slot + 1) & (IndexSlots - 1);
+    return slot;
+}
+
+// Every entry in the index; of two lines for one path the first is the one asked.
+static void indexEntries() {
+    for (int i = 0; i < IndexSlots; i++) Manifest.index[i] = NoEntry;
+    for (int i = 0; i < Manifest.count; i++) {
+        const int slot = slotFor(Manifest.entries[i].name);
+        if (Manifest.index[slot] == NoEntry) Manifest.index[slot] = i;
+    }
 }
 
 // One line "%08x %ld PATH" (its end already cut off) into the table.
@@ -73,7 +127,10 @@ static void takeLine(char* line) {
     if (pathAt < 0 || Manifest.count >= ManifestEntryLimit) return;
     char* name = line + pathAt;
     char* end = name;
-    while (*end && !std::isspace(uint8_t(*end))) end++;
+    while (*end && !std::isspace(uint8_t(*end))) {
+        *end = foldCase(*end);
+        end++;
+    }
     *end = 0;
     if (!*name || size < 0) return;
     Manifest.entries[Manifest.count++] = {crc, size, name, false};
@@ -93,6 +150,7 @@ static void takeText(size_t size) {
         takeLine(line);
         line = &c + 1;
     }
+    indexEntries();
 }
 
 int takeDiscManifest(const char* drive, const char* text, size_t size) {
@@ -122,12 +180,6 @@ static void readManifest(const char* drive) {
     takeText(n);
 }
 
-static bool samePath(const char* a, const char* b) {
-    for (; *a && *b; a++, b++)
-        if (std::tolower(uint8_t(*a)) != std::tolower(uint8_t(*b))) return false;
-    return *a == *b;
-}
-
 // The manifest's line for `path` ("D:\..." or "\..."), or null when it lists none.
 static ManifestEntry* listing(const char* path) {
     char drive[DriveChars] = "";
@@ -137,9 +189,9 @@ static ManifestEntry* listing(const char* path) {
         tail = path + 2;
     }
     readManifest(drive);
-    for (int i = 0; i < Manifest.count; i++)
-        if (samePath(Manifest.entries[i].name, tail)) return &Manifest.entries[i];
-    return nullptr;
+    if (Manifest.count == 0) return nullptr;
+    const int at = Manifest.index[slotFor(tail)];
+    return at == NoEntry ? nullptr : &Manifest.entries[at];
 }
 
 int checkDiscFile(const char* path) {

@@ -75,6 +75,42 @@ TEST_F(DiscManifest, ChecksumIsCrc32) {
     const char text[] = "123456789";
     EXPECT_EQ(discChecksum(reinterpret_cast<const uint8_t*>(text), 9), 0xCBF43926u);
     EXPECT_EQ(discChecksum(nullptr, 0), 0u);
+    // Against the bit-at-a-time definition, at every length and start around the 8-byte rounds.
+    std::vector<uint8_t> bytes(100);
+    for (size_t i = 0; i < bytes.size(); i++) bytes[i] = uint8_t(i * 37 + (i >> 3) * 11);
+    for (size_t start = 0; start < 9; start++)
+        for (size_t n = 0; start + n <= bytes.size(); n++) {
+            uint32_t crc = ~0u;
+            for (size_t i = start; i < start + n; i++) {
+                crc ^= bytes[i];
+                for (int k = 0; k < 8; k++) crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+            }
+            ASSERT_EQ(discChecksum(bytes.data() + start, n), ~crc) << start << " " << n;
+        }
+}
+
+// A disc-sized manifest: every path is found in any case, a path listed twice answers with its
+// first line, and paths that only share a beginning or an end with a listed one are not listed.
+TEST_F(DiscManifest, EveryListedPathIsFoundInAnyCase) {
+    const uint8_t digits[] = "123456789";
+    std::string text = "cbf43926 9 \\golf\\Twice\r\n00000000 9 \\GOLF\\twice\r\n";
+    const int files = 6000;
+    for (int i = 0; i < files; i++)
+        text += "cbf43926 9 \\golf\\data\\hole" + std::to_string(i % 18 + 1) + "\\screens\\p" +
+                std::to_string(i) + ".cmp\n";
+    ASSERT_EQ(takeDiscManifest("D:", text.data(), text.size()), files + 2);
+    for (int i = 0; i < files; i += 7) {
+        std::string name = "D:\\GOLF\\DATA\\HOLE" + std::to_string(i % 18 + 1) + "\\Screens\\P" +
+                           std::to_string(i) + ".CMP";
+        ASSERT_EQ(checkDiscBytes(name.c_str(), digits, 9), DISC_FILE_INTACT) << name;
+        ASSERT_EQ(checkDiscBytes((name + "X").c_str(), digits, 9), DISC_FILE_UNLISTED) << name;
+        ASSERT_EQ(checkDiscBytes(name.substr(0, name.size() - 4).c_str(), digits, 9),
+                  DISC_FILE_UNLISTED)
+            << name;
+    }
+    EXPECT_EQ(checkDiscBytes("D:\\golf\\twice", digits, 9), DISC_FILE_INTACT);
+    EXPECT_EQ(checkDiscBytes("D:\\", digits, 9), DISC_FILE_UNLISTED);
+    resetDiscManifest();
 }
 
 TEST_F(DiscManifest, FilesAreCheckedAgainstTheirListedSizeAndChecksum) {
