@@ -104,6 +104,8 @@ bool decodeFacet(const uint8_t* tri, int32_t offset, GroundFacet* f) {
     f->dhTop = d(T.h, B.h);
     f->den = d(d(T.x, B.x), wrapDiv(m(f->dyTop, f->dxFar), f->dyFar));
     if (f->den == 0) return false;
+    f->byDyFar = fixedDivisor(f->dyFar);
+    f->byDen = fixedDivisor(f->den);
     f->baseX = B.x, f->baseY = B.y, f->baseH = B.h;
     f->minX = min3(c[0].x, c[1].x, c[2].x);
     f->maxX = max3(c[0].x, c[1].x, c[2].x);
@@ -152,9 +154,9 @@ bool facetHolds(const GroundFacet& f, int32_t xq, int32_t yq, GroundResult* r) {
         if (wrapAdd(wrapSub(f.edgeC[i], wrapMul(f.edgeA[i], xq)), wrapMul(f.edgeB[i], yq)) < 0)
             return false;
     const int32_t dy = wrapSub(yq, f.baseY);
-    const int32_t num = wrapSub(wrapSub(xq, f.baseX), wrapDiv(wrapMul(dy, f.dxFar), f.dyFar));
-    const int32_t a = wrapDiv(wrapMul(num, PlaneOne), f.den);
-    const int32_t s = wrapDiv(wrapSub(wrapMul(dy, PlaneOne), wrapMul(f.dyTop, a)), f.dyFar);
+    const int32_t num = wrapSub(wrapSub(xq, f.baseX), divideBy(f.byDyFar, wrapMul(dy, f.dxFar)));
+    const int32_t a = divideBy(f.byDen, wrapMul(num, PlaneOne));
+    const int32_t s = divideBy(f.byDyFar, wrapSub(wrapMul(dy, PlaneOne), wrapMul(f.dyTop, a)));
     int32_t type = f.type;
     if (type == GT_BUNKER1 && golferLieOverride() != NoLieOverride) type = golferLieOverride();
     r->groundType = type;

@@ -16,6 +16,7 @@ struct GroundFacet {
     int32_t dxFar, dyFar, dhFar;          // to the far corner
     int32_t dyTop, dhTop;                 // to the top corner
     int32_t den;                          // the plane's denominator, never 0
+    FixedDivisor byDyFar, byDen;          // the two divisors, ready
     FixedVec normal, unit;
     int32_t offset; // in GroundMap
     int32_t type;

@@ -35,6 +35,22 @@ inline int32_t wrapDiv(int32_t a, int32_t b) {
     if (b == -1) return wrapSub(0, a);
     return a / b;
 }
+// A divisor fixed before many divisions: wrapDiv(n, divisor) as a multiply and shifts.
+struct FixedDivisor {
+    int32_t divisor;
+    int32_t magic;
+    int32_t addN; // -1, 0 or 1: n added to the product's high half
+    int32_t shift;
+};
+FixedDivisor fixedDivisor(int32_t divisor); // divisor != 0
+inline int32_t divideBy(const FixedDivisor& f, int32_t n) {
+    if (f.divisor == 1) return n;
+    if (f.divisor == -1) return wrapSub(0, n);
+    int32_t q = int32_t((int64_t(f.magic) * n) >> 32);
+    q = wrapAdd(q, wrapMul(n, f.addN));
+    q >>= f.shift;
+    return q + int32_t(uint32_t(q) >> 31);
+}
 // Floating value to integer, truncating toward zero (saturated outside int32).
 int32_t chop(double v);
 
@@ -93,6 +109,8 @@ int32_t eyeDistance(const WorldPoint& a, const WorldPoint& b); // DepthUnits
 int32_t yardsBetween(const WorldPoint& a, const WorldPoint& b);
 int32_t feetBetween(const WorldPoint& a, const WorldPoint& b);
 int32_t inchesBetween(const WorldPoint& a, const WorldPoint& b);
+// What inchesBetween takes the root of: isqrt16 of it is at most 3 below 16, at least 2 from 4.
+uint32_t inchesSquared(const WorldPoint& a, const WorldPoint& b);
 int32_t yardsDelta(int32_t p, int32_t q);
 int32_t feetDelta(int32_t p, int32_t q);
 int32_t inchesDelta(int32_t p, int32_t q);

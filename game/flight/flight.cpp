@@ -19,12 +19,24 @@ WorldPoint FlightPath[MaxFlightSteps];
 int32_t FlybyTrail[FlybyTrailEntries + 1];
 int FlybyTrailCount = 0;
 
+// The downhill direction of the last slope rolled on: a ball rolls on one triangle for many
+// steps, and the direction depends on the normal alone.
+constexpr uint32_t InchesSquaredNear = 16, InchesSquaredPulled = 4;
+
+struct SlopeMemo {
+    FixedVec normal;
+    FixedVec downhill; // x and y level, unit; height the slope's fall
+    bool known;
+};
+static SlopeMemo LastSlope;
+
 void resetConditions() {
     Conditions = {100, 0};
 }
 
 void resetBallFlight() {
     resetSceneryMap();
+    LastSlope.known = false;
     std::memset(&BallFlight, 0, sizeof BallFlight);
     BallFlight.pullCount = 1;
     std::memset(FlybyTrail, 0, sizeof FlybyTrail);
@@ -139,7 +151,7 @@ FixedVec bounceBall(FixedVec v, const FixedVec& n, int32_t type) {
     return v;
 }
 
-FixedVec slopeRoll(FixedVec v, const FixedVec& n) {
+static FixedVec downhillOf(const FixedVec& n) {
     FixedVec d = {0, 0, 0, 0};
     if (n.height != FixedOne) {
         FixedVec a = cross16(n, {0, FixedOne, 0, 0});
@@ -149,6 +161,18 @@ FixedVec slopeRoll(FixedVec v, const FixedVec& n) {
     const int32_t dh = d.height;
     d.height = 0;
     if (d.x != 0 || d.y != 0) d = normalize(d);
+    d.height = dh;
+    return d;
+}
+
+static bool sameVec(const FixedVec& a, const FixedVec& b) {
+    return a.x == b.x && a.height == b.height && a.y == b.y && a.w == b.w;
+}
+
+FixedVec slopeRoll(FixedVec v, const FixedVec& n) {
+    if (!LastSlope.known || !sameVec(LastSlope.normal, n)) LastSlope = {n, downhillOf(n), true};
+    const FixedVec& d = LastSlope.downhill;
+    const int32_t dh = d.height;
     v.x = wrapSub(v.x, wrapMul(d.x >> 1, dh >> 1) / 8388608);
     v.y = wrapSub(v.y, wrapMul(d.y >> 1, dh >> 1) / 8388608);
     return v;
@@ -266,9 +290,10 @@ FlightOutcome flyBall(FixedVec* v, int maxSteps, const ViewCamera* cam, WorldPoi
         int32_t gh = 0;
         out.unplayable = stepBall(ball, v, safe, &gh);
         if (onStep) onStep();
-        const int32_t dIn = inchesBetween(pin, *ball);
-        if (dIn <= 3 && ball->height / 65536 < (gh + 100) / 64) {
-            if (dIn >= 2) {
+        // Within 3 inches of the pin (a root under 16), pulled from 2 (a root from 4).
+        const uint32_t inches2 = inchesSquared(pin, *ball);
+        if (inches2 < InchesSquaredNear && ball->height / 65536 < (gh + 100) / 64) {
+            if (inches2 >= InchesSquaredPulled) {
                 const FixedVec dir =
                     normalize({wrapSub(ball->x, pin.x), wrapSub(ball->height, pin.height),
                                wrapSub(ball->y, pin.y), 0});

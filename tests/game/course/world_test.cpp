@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <vector>
+
 #include "game/course/world.h"
 
 TEST(World, Isqrt16ReturnsTheLastMidpoint) {
@@ -93,4 +96,32 @@ TEST(World, YardsFeetInchesTruncateEachTerm) {
     EXPECT_EQ(feetDelta(-189410, 0), -3);
     EXPECT_EQ(inchesDelta(47353 * 2, 0), 18);
     EXPECT_EQ(eyeDistance(o, {65536 * 10, 0, 0}), 11 * 64);
+}
+
+// Every divisor's quotients against wrapDiv: small and large divisors of both signs, powers of
+// two and their neighbours, the ends of the range; dividends at the ends, around multiples of
+// the divisor and spread over the range.
+TEST(World, FixedDivisorDividesAsWrapDiv) {
+    std::vector<int32_t> divisors = {
+        1,    -1,    2,     -2,        3,         -3,           5, 7, -7, 10, 641,
+        -641, 16384, 65536, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+    for (int k = 2; k < 31; k++)
+        for (int32_t d : {int32_t(1) << k, (int32_t(1) << k) - 1, (int32_t(1) << k) + 1})
+            divisors.insert(divisors.end(), {d, -d});
+    uint32_t seed = 99;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < 300; i++) divisors.push_back(int32_t(next()) >> (next() % 31));
+    for (int32_t d : divisors) {
+        if (d == 0) continue;
+        const FixedDivisor f = fixedDivisor(d);
+        std::vector<int32_t> dividends = {0, 1, -1, INT32_MAX, INT32_MIN, INT32_MIN + 1, d};
+        for (int32_t m : {1, 2, 3, 1000, 65535})
+            for (int32_t e : {-1, 0, 1}) {
+                const int64_t n = int64_t(d) * m + e;
+                if (n >= INT32_MIN && n <= INT32_MAX)
+                    dividends.insert(dividends.end(), {int32_t(n), int32_t(-n)});
+            }
+        for (int i = 0; i < 200; i++) dividends.push_back(int32_t(next()) >> (next() % 31));
+        for (int32_t n : dividends) ASSERT_EQ(divideBy(f, n), wrapDiv(n, d)) << n << " / " << d;
+    }
 }
