@@ -14,6 +14,14 @@ static uint8_t* Memory = nullptr;
 static uint8_t OutOfRange[0x20000];
 static uint32_t TickBase = 0; // ticks at machine start (time of day with a window)
 
+// When the clock bytes were last written: a clock that stands (virtual time between waits)
+// leaves them as they are, however often the game polls them.
+struct ClockBytesState {
+    uint64_t at; // pcMicros
+    bool valid;
+};
+static ClockBytesState ClockBytes;
+
 uint8_t* pcMemory() {
     if (!Memory) Memory = new uint8_t[PcMemoryTop + 0x20000]();
     return Memory;
@@ -40,6 +48,7 @@ uint32_t pcPeek32(uint32_t a) {
     return uint32_t(pcPeek16(a)) | uint32_t(pcPeek16(a + 2)) << 16;
 }
 void pcPoke8(uint32_t a, uint8_t v) {
+    if (isClockByte(a)) ClockBytes.valid = false;
     *pcLinear(a) = v;
 }
 void pcPoke16(uint32_t a, uint16_t v) {
@@ -48,9 +57,12 @@ void pcPoke16(uint32_t a, uint16_t v) {
 }
 
 void pcUpdateBiosClock() {
+    const uint64_t now = pcMicros();
+    if (ClockBytes.valid && now == ClockBytes.at) return;
+    ClockBytes = {now, true};
     uint8_t* m = pcMemory();
-    uint64_t ticks = TickBase + pcMicros() * 182065 / 10000000000ULL; // 18.2065 Hz
-    uint32_t t = uint32_t(ticks % 1573040);                           // ticks in a day
+    uint64_t ticks = TickBase + now * 182065 / 10000000000ULL; // 18.2065 Hz
+    uint32_t t = uint32_t(ticks % 1573040);                    // ticks in a day
     std::memcpy(m + BiosTicks, &t, 4);
     m[BiosMotorByte] = uint8_t(0xFF - (t & 0xFF));
 }
@@ -140,10 +152,12 @@ void pcResetMemory() {
     Blocks.clear();
     NextSelector = 0x100;
     TickBase = 0;
+    ClockBytes.valid = false;
 }
 
 void pcSetBiosClockStart(uint32_t ticks) {
     TickBase = ticks % 1573040;
+    ClockBytes.valid = false;
 }
 
 void pcStartBiosClockFromWallClock() {
@@ -153,4 +167,5 @@ void pcStartBiosClockFromWallClock() {
     uint64_t secs =
         uint64_t(local.tm_hour) * 3600 + uint64_t(local.tm_min) * 60 + uint64_t(local.tm_sec);
     TickBase = uint32_t(secs * 182065 / 10000);
+    ClockBytes.valid = false;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/base/config.h"
+#include "game/base/disc_layout.h"
 #include "game/course/camera.h"
 #include "game/course/composite.h"
 #include "game/course/golfer_link.h"
@@ -165,6 +166,10 @@ static int runHole(const char* disc, int hole, Options& o) {
     dosMapDrive(2, disc);
     dosSetDrive(2);
     DriveString[0] = 0;
+    char map[64];
+    std::snprintf(map, sizeof map, GroundMapPath, hole);
+    if (dosFileSize(map) < 0)
+        return std::fprintf(stderr, "shotlab: hole %d is not on %s\n", hole, disc), 2;
     const int32_t windX = Hole.windX, windY = Hole.windY;
     const bool windSet = windX || windY;
     loadHole(hole, 2);
