@@ -47,17 +47,23 @@ void drawBallCell(int sheet, int32_t x, int32_t y, int mode, int size) {
         const uint8_t* src = cell + row * pitch + s.skip;
         uint8_t* kept = save + row * 10 + s.skip;
         eachWindowPiece(s.offset, s.count, [&](int at, int n, auto p) {
-            for (int i = 0; i < n; i++) {
-                const int k = at + i;
-                const uint8_t shown = p.read(i);
-                if (mode == CELL_DRAW) {
-                    kept[k] = shown;
-                    const uint8_t c = src[k];
-                    if (c && (shown > 63 || (shown < 32 && inFront))) p.put(i, c);
-                } else if (mode == CELL_ERASE) {
-                    if (shown >= 32 && shown <= 63) p.put(i, kept[k]);
-                } else if (mode == CELL_CAPTURE) {
-                    if (shown >= 32) kept[k] = shown;
+            uint8_t* k = kept + at;
+            if (mode == CELL_DRAW) {
+                const uint8_t* c = src + at;
+                for (int i = 0; i < n; i++) {
+                    const uint8_t shown = p.read(i);
+                    k[i] = shown;
+                    if (c[i] && (shown > 63 || (shown < 32 && inFront))) p.put(i, c[i]);
+                }
+            } else if (mode == CELL_ERASE) {
+                for (int i = 0; i < n; i++) {
+                    const uint8_t shown = p.read(i);
+                    if (shown >= 32 && shown <= 63) p.put(i, k[i]);
+                }
+            } else {
+                for (int i = 0; i < n; i++) {
+                    const uint8_t shown = p.read(i);
+                    if (mode == CELL_CAPTURE && shown >= 32) k[i] = shown;
                 }
             }
         });
