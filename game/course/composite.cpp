@@ -8,6 +8,7 @@
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/graphics/display.h"
+#include "game/graphics/display_span.h"
 
 const uint8_t* BallSheet = nullptr;
 const uint8_t* BallShadowSheet = nullptr;
@@ -38,25 +39,34 @@ void drawBallCell(int sheet, int32_t x, int32_t y, int mode, int size) {
     const uint8_t* cell =
         ball ? cells + size * 300 + Scene.ballSpinPhase % 3 * 10 : cells + size * 100;
     const int pitch = ball ? 30 : 10;
+    const bool inFront = Scene.ballDistance < Scene.golferDistance;
     for (int row = 0; row < 10; row++) {
-        for (int col = 0; col < 10; col++) {
-            const int k = row * 10 + col;
-            const int32_t px = x - 4 + col, py = y - 4 + row;
-            // Cells at the picture's edge are cut there.
-            if (px < 0 || px >= ScreenWidth || py < 0 || py >= ScreenHeight) continue;
-            const uint32_t offset = uint32_t(py * ScreenWidth + px);
-            const uint8_t shown = readPixel(offset);
+        // Cells at the picture's edge are cut there.
+        const DisplaySpan s = clipToDisplay(x - 4, y - 4 + row, 10);
+        if (!s.count) continue;
+        const uint8_t* src = cell + row * pitch + s.skip;
+        uint8_t* kept = save + row * 10 + s.skip;
+        eachWindowPiece(s.offset, s.count, [&](int at, int n, auto p) {
+            uint8_t* k = kept + at;
             if (mode == CELL_DRAW) {
-                save[k] = shown;
-                const uint8_t c = cell[row * pitch + col];
-                if (c && (shown > 63 || (shown < 32 && Scene.ballDistance < Scene.golferDistance)))
-                    putPixel(offset, c);
+                const uint8_t* c = src + at;
+                for (int i = 0; i < n; i++) {
+                    const uint8_t shown = p.read(i);
+                    k[i] = shown;
+                    if (c[i] && (shown > 63 || (shown < 32 && inFront))) p.put(i, c[i]);
+                }
             } else if (mode == CELL_ERASE) {
-                if (shown >= 32 && shown <= 63) putPixel(offset, save[k]);
-            } else if (mode == CELL_CAPTURE) {
-                if (shown >= 32) save[k] = shown;
+                for (int i = 0; i < n; i++) {
+                    const uint8_t shown = p.read(i);
+                    if (shown >= 32 && shown <= 63) p.put(i, k[i]);
+                }
+            } else {
+                for (int i = 0; i < n; i++) {
+                    const uint8_t shown = p.read(i);
+                    if (mode == CELL_CAPTURE && shown >= 32) k[i] = shown;
+                }
             }
-        }
+        });
     }
 }
 

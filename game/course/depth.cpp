@@ -4,11 +4,14 @@
 #include "game/course/hole.h"
 #include "game/graphics/display.h"
 
+DepthLine depthLine(int32_t y) {
+    if (y < 2 || y > ScreenHeight || !ScreenArray) return {nullptr, nullptr};
+    const uint8_t* at = ScreenArray + (200 - (y >> 1)) * 320;
+    return {at + DepthPlaneHigh, at + DepthPlaneLow};
+}
+
 int32_t depthAt(int32_t x, int32_t y) {
-    if (x < 0 || x > ScreenWidth - 1 || y < 2 || y > ScreenHeight || !ScreenArray) return 0;
-    int32_t at = (200 - (y >> 1)) * 320 + (x >> 1);
-    int32_t v = ScreenArray[DepthPlaneHigh + at] * 256 + ScreenArray[DepthPlaneLow + at];
-    return (65543 - v) * 976 / 1000;
+    return depthOnLine(depthLine(y), x);
 }
 
 uint16_t depthCodeFor(int32_t distance) {

@@ -1,5 +1,6 @@
 // Display memory through the VESA windows, one 64 KB bank at a time.
 #include "game/graphics/display.h"
+#include "game/graphics/display_span.h"
 
 #include "game/base/config.h"
 #include "pc/memory.h"
@@ -9,21 +10,14 @@
 
 int CurrentBank = BankNone;
 
-// The host bytes behind a window at the video segment while the bank stays mapped: the
-// window's 64 KB are one run there, so a pixel is one index. Dropped on every bank or mode set.
-struct WindowCache {
-    uint32_t window;
-    uint8_t* base;
-};
 constexpr uint32_t VideoSegmentStart = 0xA0000;
-static WindowCache ReadCache, WriteCache;
+WindowCache ReadCache, WriteCache;
 
 static void dropWindowCaches() {
     ReadCache.base = WriteCache.base = nullptr;
 }
 
-static uint8_t* windowBase(WindowCache& c, uint32_t window) {
-    if (c.base && c.window == window) return c.base;
+uint8_t* fillWindowCache(WindowCache& c, uint32_t window) {
     if (window != VideoSegmentStart) return nullptr;
     c = {window, pcLinear(window)};
     return c.base;
@@ -57,38 +51,12 @@ static uint8_t* readAt(uint32_t offset) {
     return pcLinear(ReadWindow + (offset & 0xFFFF));
 }
 
-void putPixel(uint32_t offset, uint8_t colour) {
-    mapBankFor(offset);
-    if (uint8_t* b = windowBase(WriteCache, WriteWindow)) {
-        b[offset & 0xFFFF] = colour;
-        return;
-    }
+void putPixelByAddress(uint32_t offset, uint8_t colour) {
     *writeAt(offset) = colour;
 }
 
-uint8_t readPixel(uint32_t offset) {
-    mapBankFor(offset);
-    if (const uint8_t* b = windowBase(ReadCache, ReadWindow)) return b[offset & 0xFFFF];
-    return *readAt(offset);
-}
-
-uint8_t readPixelWrite(uint32_t offset) {
-    mapBankFor(offset);
-    if (const uint8_t* b = windowBase(WriteCache, WriteWindow)) return b[offset & 0xFFFF];
-    return *writeAt(offset);
-}
-
-// Splits [offset, offset + count) at bank edges.
-template <typename Fn> static void eachBankPiece(uint32_t offset, int count, Fn fn) {
-    int done = 0;
-    while (done < count) {
-        uint32_t o = offset + uint32_t(done);
-        int room = int(0x10000 - (o & 0xFFFF));
-        int n = count - done < room ? count - done : room;
-        mapBankFor(o);
-        fn(o, done, n);
-        done += n;
-    }
+uint8_t readPixelByAddress(uint32_t window, uint32_t offset) {
+    return *pcLinear(window + (offset & 0xFFFF));
 }
 
 void writeRun(uint32_t offset, const uint8_t* src, int count) {

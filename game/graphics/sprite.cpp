@@ -36,13 +36,20 @@ void drawSpriteBehind(const SpriteDesc& desc) {
     for (int r = 0; r < h; r++) {
         DisplaySpan s = clipToDisplay(x, y + r, w);
         const uint8_t* line = pixels + size_t(r) * size_t(w) + size_t(s.skip);
-        for (int i = 0; i < s.count; i++) {
-            uint8_t v = line[i];
-            if (!v) continue;
-            uint32_t o = s.offset + uint32_t(i);
-            uint8_t under = readPixelWrite(o);
-            if (under < 32 || under > 63) putPixel(o, v);
-        }
+        // Transparent ends are never read: the banks mapped follow the pixels drawn.
+        int first = 0, end = s.count;
+        while (first < end && !line[first]) first++;
+        while (end > first && !line[end - 1]) end--;
+        if (first == end) continue;
+        const uint8_t* src = line + first;
+        eachWindowPiece(s.offset + uint32_t(first), end - first, [&](int at, int n, auto p) {
+            for (int i = 0; i < n; i++) {
+                const uint8_t v = src[at + i];
+                if (!v) continue;
+                const uint8_t under = p.readWrite(i);
+                if (under < 32 || under > 63) p.put(i, v);
+            }
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/course/composite.h"
 #include "game/course/depth.h"
 #include "game/graphics/display.h"
+#include "game/graphics/display_span.h"
 
 uint8_t GolferFrames[GolferFramesBytes];
 uint8_t GolferShadowFrames[GolferShadowFramesBytes];
@@ -37,30 +38,46 @@ bool frameWipeMask(const FrameSet& set, int frame, size_t* offset, int* rows) {
     return true;
 }
 
-int walkFramePixels(const FrameSet& set, int frame, int32_t x, int32_t y,
-                    void (*visit)(void*, int32_t, int32_t, uint8_t), void* ctx) {
+int walkFrameRuns(const FrameSet& set, int frame, int32_t x, int32_t y,
+                  void (*visit)(void*, int32_t, int32_t, const uint8_t*, int), void* ctx) {
     size_t at;
     if (!framePixels(set, frame, &at)) return 0;
     const uint8_t* d = set.data;
     const size_t end = set.size;
     int32_t row = y + d[at++];
-    int visited = 0;
+    int runs = 0;
     for (;;) {
         if (at + 2 > end) return -1;
         const int start = d[at], count = d[at + 1];
         at += 2;
-        if (start == 0 && count == 0) return visited;
+        if (start == 0 && count == 0) return runs;
         if (at + size_t(count) > end) return -1;
-        for (int i = 0; i < count; i++) {
-            const uint8_t c = d[at + i];
-            if (c) {
-                visit(ctx, x + start + i, row, c);
-                visited++;
-            }
-        }
+        visit(ctx, x + start, row, d + at, count);
+        runs++;
         at += count;
         row++;
     }
+}
+
+struct PixelWalk {
+    void (*visit)(void*, int32_t, int32_t, uint8_t);
+    void* ctx;
+    int visited;
+};
+
+static void visitRunPixels(void* ctx, int32_t x, int32_t row, const uint8_t* colours, int count) {
+    PixelWalk* w = static_cast<PixelWalk*>(ctx);
+    for (int i = 0; i < count; i++) {
+        if (!colours[i]) continue;
+        w->visit(w->ctx, x + i, row, colours[i]);
+        w->visited++;
+    }
+}
+
+int walkFramePixels(const FrameSet& set, int frame, int32_t x, int32_t y,
+                    void (*visit)(void*, int32_t, int32_t, uint8_t), void* ctx) {
+    PixelWalk w = {visit, ctx, 0};
+    return walkFrameRuns(set, frame, x, y, visitRunPixels, &w) < 0 ? -1 : w.visited;
 }
 
 int walkWipeMask(const FrameSet& set, int frame, int32_t x, int32_t y, int maxRows,
@@ -104,31 +121,72 @@ static uint32_t offsetOf(int32_t px, int32_t py) {
     return uint32_t(py * ScreenWidth + px);
 }
 
+// The pixels [first, end) of a run at (x, py) to go through the display: left of column right,
+// above line bottom, from its first to its last pixel that `used` keeps (empty: none).
+struct RunPart {
+    int first, end;
+};
+template <typename Used>
+static RunPart runPart(int32_t x, int32_t py, int count, int32_t right, int32_t bottom, Used used) {
+    RunPart p = {0, 0};
+    if (py < 0 || py >= bottom) return p;
+    p.first = x < 0 ? int(-x) : 0;
+    p.end = x + count > right ? int(right - x) : count;
+    while (p.first < p.end && !used(p.first)) p.first++;
+    while (p.end > p.first && !used(p.end - 1)) p.end--;
+    return p;
+}
+
 struct DrawContext {
     int32_t distance;
 };
 
-static void drawGolferPixel(void* ctx, int32_t px, int32_t py, uint8_t colour) {
-    const DrawContext* c = static_cast<const DrawContext*>(ctx);
-    if (py >= 399 || px >= 639 || !onScreen(px, py)) return;
-    const uint32_t off = offsetOf(px, py);
-    const uint8_t shown = readPixel(off);
-    if (shown >= 32 && shown <= 63) return;
-    if (depthAt(px, py) <= c->distance - 300) return;
-    putPixel(off, colour < 32 ? colour : 30);
+// Golfer pixels go behind colours 32..63 and behind scenery nearer than the golfer.
+static void drawGolferRun(void* ctx, int32_t x, int32_t py, const uint8_t* colours, int count) {
+    const int32_t distance = static_cast<const DrawContext*>(ctx)->distance;
+    const RunPart r = runPart(x, py, count, ScreenWidth - 1, ScreenHeight - 1,
+                              [&](int i) { return colours[i] != 0; });
+    if (r.first >= r.end) return;
+    const DepthLine depth = depthLine(py);
+    const uint8_t* src = colours + r.first;
+    const int32_t left = x + r.first;
+    eachWindowPiece(offsetOf(left, py), r.end - r.first, [&](int at, int n, auto p) {
+        for (int i = 0; i < n; i++) {
+            const uint8_t colour = src[at + i];
+            if (!colour) continue;
+            const uint8_t shown = p.read(i);
+            if (shown >= 32 && shown <= 63) continue;
+            if (depthOnLine(depth, left + at + i) <= distance - 300) continue;
+            p.put(i, colour < 32 ? colour : 30);
+        }
+    });
 }
 
-static void drawShadowPixel(void*, int32_t px, int32_t py, uint8_t colour) {
-    if (py >= 399 || !onScreen(px, py) || ((px + py) & 1) == 0) return;
-    const uint32_t off = offsetOf(px, py);
-    if (readPixel(off) > 63) putPixel(off, colour);
+// Every other shadow pixel, over scenery colours only.
+static void drawShadowRun(void*, int32_t x, int32_t py, const uint8_t* colours, int count) {
+    const auto used = [&](int i) { return colours[i] != 0 && ((x + i + py) & 1) != 0; };
+    const RunPart r = runPart(x, py, count, ScreenWidth, ScreenHeight - 1, used);
+    if (r.first >= r.end) return;
+    eachWindowPiece(offsetOf(x + r.first, py), r.end - r.first, [&](int at, int n, auto p) {
+        for (int i = 0; i < n; i++) {
+            const int k = r.first + at + i;
+            if (used(k) && p.read(i) > 63) p.put(i, colours[k]);
+        }
+    });
 }
 
 // Golfer and shadow pixels still showing golfer colours go back to the clean view.
-static void restoreGolferPixel(void*, int32_t px, int32_t py, uint8_t) {
-    if (!onScreen(px, py) || !ScreenArray) return;
-    const uint32_t off = offsetOf(px, py);
-    if (readPixel(off) < 32) putPixel(off, ScreenArray[off]);
+static void restoreGolferRun(void*, int32_t x, int32_t py, const uint8_t* colours, int count) {
+    if (!ScreenArray) return;
+    const RunPart r =
+        runPart(x, py, count, ScreenWidth, ScreenHeight, [&](int i) { return colours[i] != 0; });
+    if (r.first >= r.end) return;
+    const uint32_t start = offsetOf(x + r.first, py);
+    eachWindowPiece(start, r.end - r.first, [&](int at, int n, auto p) {
+        const uint8_t* clean = ScreenArray + start + uint32_t(at);
+        for (int i = 0; i < n; i++)
+            if (colours[r.first + at + i] && p.read(i) < 32) p.put(i, clean[i]);
+    });
 }
 
 static void wipeShadowPixel(void*, int32_t px, int32_t py) {
@@ -163,9 +221,9 @@ void drawGolfer(const FrameSet& set, int frame, int32_t x, int32_t y, int32_t di
     if (!framePixels(set, frame, &at)) return;
     if (y + set.data[at] < ScreenHeight) {
         DrawContext c = {distance};
-        walkFramePixels(set, frame, x, y, drawGolferPixel, &c);
+        walkFrameRuns(set, frame, x, y, drawGolferRun, &c);
     }
-    walkFramePixels(GolferShadowSet, frame, shadowX(x), shadowY(y), drawShadowPixel, nullptr);
+    walkFrameRuns(GolferShadowSet, frame, shadowX(x), shadowY(y), drawShadowRun, nullptr);
     if (frame <= impactFrame()) {
         drawBallCell(SHEET_BALL, Scene.ballScreen.x, Scene.ballScreen.y, CELL_DRAW, Scene.ballSize);
         drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_DRAW,
@@ -175,14 +233,14 @@ void drawGolfer(const FrameSet& set, int frame, int32_t x, int32_t y, int32_t di
 
 void eraseGolfer(const FrameSet& set, int frame, int32_t x, int32_t y) {
     if (frame < 0 || frame >= frameCount(set)) return;
-    walkFramePixels(GolferShadowSet, frame, shadowX(x), shadowY(y), restoreGolferPixel, nullptr);
+    walkFrameRuns(GolferShadowSet, frame, shadowX(x), shadowY(y), restoreGolferRun, nullptr);
     if (frame < impactFrame()) {
         drawBallCell(SHEET_BALL, Scene.ballScreen.x, Scene.ballScreen.y, CELL_ERASE,
                      Scene.ballSize);
         drawBallCell(SHEET_SHADOW, Scene.shadowScreen.x, Scene.shadowScreen.y, CELL_ERASE,
                      Scene.ballSize);
     }
-    walkFramePixels(set, frame, x, y, restoreGolferPixel, nullptr);
+    walkFrameRuns(set, frame, x, y, restoreGolferRun, nullptr);
 }
 
 void wipeGolfer(const FrameSet& set, int frame, int32_t x, int32_t y) {

@@ -24,6 +24,11 @@ int frameCount(const FrameSet& set);
 bool framePixels(const FrameSet& set, int frame, size_t* offset);
 bool frameWipeMask(const FrameSet& set, int frame, size_t* offset, int* rows);
 
+// Calls visit(x, y, colours, count) for each of frame's runs, one a line, transparent pixels
+// (0) included. Returns the runs visited, or as walkFramePixels.
+int walkFrameRuns(const FrameSet& set, int frame, int32_t x, int32_t y,
+                  void (*visit)(void* ctx, int32_t x, int32_t y, const uint8_t* colours, int count),
+                  void* ctx);
 // Calls visit(x, y) for every pixel of frame's runs (non-transparent ones, with colour).
 // Stops at the end of the set; returns the pixels visited, -1 for a frame that ran past
 // the set's end.

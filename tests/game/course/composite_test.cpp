@@ -145,3 +145,68 @@ TEST_F(Composite, ABallAtTheSceneryDistanceAboveTheGroundTouchesIt) {
     setDepth(l.x, l.y, eyeDistance(low, cam.eye));
     EXPECT_EQ(showBallStep(low, cam), 0); // not clearly above the ground
 }
+
+namespace {
+
+// The cell rule pixel by pixel through the pixel calls.
+void ballCellByPixels(int sheet, int32_t x, int32_t y, int mode, int size) {
+    const bool ball = sheet == SHEET_BALL;
+    const uint8_t* cell =
+        ball ? BallSheet + size * 300 + Scene.ballSpinPhase % 3 * 10 : BallShadowSheet + size * 100;
+    uint8_t* save = ball ? Scene.ballSaveUnder : Scene.shadowSaveUnder;
+    const int pitch = ball ? 30 : 10;
+    for (int row = 0; row < 10; row++)
+        for (int col = 0; col < 10; col++) {
+            const int k = row * 10 + col;
+            const int32_t px = x - 4 + col, py = y - 4 + row;
+            if (px < 0 || px >= ScreenWidth || py < 0 || py >= ScreenHeight) continue;
+            const uint32_t offset = uint32_t(py * ScreenWidth + px);
+            const uint8_t shown = readPixel(offset);
+            if (mode == CELL_DRAW) {
+                save[k] = shown;
+                const uint8_t c = cell[row * pitch + col];
+                if (c && (shown > 63 || (shown < 32 && Scene.ballDistance < Scene.golferDistance)))
+                    putPixel(offset, c);
+            } else if (mode == CELL_ERASE) {
+                if (shown >= 32 && shown <= 63) putPixel(offset, save[k]);
+            } else if (mode == CELL_CAPTURE) {
+                if (shown >= 32) save[k] = shown;
+            }
+        }
+}
+
+} // namespace
+
+// Cells across the bank edges and the picture's edges, in every window placement: the same
+// pixels, saved pixels and bank calls as pixel calls give.
+TEST_F(Composite, CellsAcrossBankEdgesMatchPixelCalls) {
+    for (size_t i = 0; i < sizeof BallCells; i++) BallCells[i] = uint8_t(i % 7 == 0 ? 0 : i % 97);
+    for (size_t i = 0; i < sizeof ShadowCells; i++) ShadowCells[i] = uint8_t(i % 5 ? 66 : 0);
+    Scene.ballDistance = 10, Scene.golferDistance = 20;
+    const std::vector<uint8_t> picture = mixedPicture();
+    const struct {
+        int32_t x, y;
+    } places[] = {{258, 102}, {252, 102}, {260, 106}, {514, 204}, {130, 307},
+                  {0, 0},     {640, 400}, {3, 102},   {637, 398}, {256, 97}};
+    for (WindowPlacement w : WindowPlacements)
+        for (const auto& at : places)
+            for (int sheet : {SHEET_BALL, SHEET_SHADOW}) {
+                for (int mode : {CELL_DRAW, CELL_ERASE, CELL_CAPTURE}) {
+                    std::memset(Scene.ballSaveUnder, 200, sizeof Scene.ballSaveUnder);
+                    std::memset(Scene.shadowSaveUnder, 201, sizeof Scene.shadowSaveUnder);
+                    const Drawn want = drawnFrom(
+                        picture, w, [&] { ballCellByPixels(sheet, at.x, at.y, mode, 3); });
+                    CompositeState saved = Scene;
+                    std::memset(Scene.ballSaveUnder, 200, sizeof Scene.ballSaveUnder);
+                    std::memset(Scene.shadowSaveUnder, 201, sizeof Scene.shadowSaveUnder);
+                    const Drawn got =
+                        drawnFrom(picture, w, [&] { drawBallCell(sheet, at.x, at.y, mode, 3); });
+                    ASSERT_TRUE(got == want) << at.x << "," << at.y << " mode " << mode << " read "
+                                             << std::hex << w.read;
+                    EXPECT_EQ(0, std::memcmp(saved.ballSaveUnder, Scene.ballSaveUnder,
+                                             sizeof saved.ballSaveUnder));
+                    EXPECT_EQ(0, std::memcmp(saved.shadowSaveUnder, Scene.shadowSaveUnder,
+                                             sizeof saved.shadowSaveUnder));
+                }
+            }
+}

@@ -14,6 +14,9 @@
 #include "game/course/ground.h"
 #include "game/course/hole.h"
 #include "game/graphics/display.h"
+#include "pc/internal.h"
+#include "pc/memory.h"
+#include "pc/regs.h"
 
 namespace fixture {
 
@@ -98,6 +101,58 @@ inline void setDepth(int x, int y, int32_t d) {
     int at = (200 - (y >> 1)) * 320 + (x >> 1);
     ScreenArray[DepthPlaneHigh + at] = uint8_t(v >> 8);
     ScreenArray[DepthPlaneLow + at] = uint8_t(v);
+}
+
+// The window settings the video BIOS was asked for, in order (window << 16 | position).
+inline std::vector<uint32_t>& bankCalls() {
+    static std::vector<uint32_t> calls;
+    return calls;
+}
+inline void recordingVideoBios(PcRegs& r) {
+    if (r.ax == 0x4F05) bankCalls().push_back(uint32_t(r.bx) << 16 | r.dx);
+    pcVideoBiosInt(r);
+}
+
+// Window placements a drawing must give the same result in: both at the video segment, or
+// one of them in conventional memory (reached byte by byte).
+struct WindowPlacement {
+    uint32_t read, write;
+};
+constexpr WindowPlacement WindowPlacements[] = {
+    {0xA0000, 0xA0000}, {0x90000, 0xA0000}, {0xA0000, 0x90000}};
+constexpr uint32_t SpareWindow = 0x90000;
+
+// What a drawing changed: the display, the spare window's memory and the bank calls.
+struct Drawn {
+    std::vector<uint8_t> display, spare;
+    std::vector<uint32_t> banks;
+    bool operator==(const Drawn&) const = default;
+};
+// Runs draw() on a display showing `picture`, the spare window's memory filled from
+// `picture`'s last 64 KB and bank 2 mapped.
+template <typename Draw>
+inline Drawn drawnFrom(const std::vector<uint8_t>& picture, WindowPlacement w, Draw draw) {
+    ReadWindow = WriteWindow = 0xA0000;
+    showScreen(picture.data());
+    std::memcpy(pcLinear(SpareWindow), picture.data() + picture.size() - 65536, 65536);
+    setBank(2);
+    ReadWindow = w.read, WriteWindow = w.write;
+    bankCalls().clear();
+    pcSetVector(0x10, recordingVideoBios);
+    draw();
+    pcSetVector(0x10, nullptr);
+    Drawn d;
+    d.display.assign(pcVram(), pcVram() + ScreenBytes);
+    d.spare.assign(pcLinear(SpareWindow), pcLinear(SpareWindow) + 65536);
+    d.banks = bankCalls();
+    ReadWindow = WriteWindow = 0xA0000;
+    return d;
+}
+// A picture with colours of every class (golfer 0..31, markers 32..63, scenery above).
+inline std::vector<uint8_t> mixedPicture() {
+    std::vector<uint8_t> p(ScreenBytes);
+    for (size_t i = 0; i < p.size(); i++) p[i] = uint8_t((i * 37 + i / 640 * 11) % 256);
+    return p;
 }
 
 } // namespace fixture

@@ -125,3 +125,93 @@ TEST_F(Frames, TheWipeWalkVisitsTheMarkedPixelsAndStopsAtLine399) {
     EXPECT_EQ(shown(11, 20), 100);
     EXPECT_EQ(shown(12, 20), 40);
 }
+
+namespace {
+
+// One frame of runs given line by line: start column and colours (0 transparent).
+struct RunFrame {
+    std::vector<uint8_t> b = std::vector<uint8_t>(16, 0);
+    RunFrame() {
+        b[0] = 1;
+        b[12] = 16;
+        b.push_back(0); // first line
+    }
+    void run(uint8_t start, std::vector<uint8_t> colours) {
+        b.push_back(start);
+        b.push_back(uint8_t(colours.size()));
+        b.insert(b.end(), colours.begin(), colours.end());
+    }
+    void end() { b.insert(b.end(), {0, 0}); }
+    FrameSet set() const { return {b.data(), b.size()}; }
+};
+
+// The golfer's pixel rules through the pixel calls.
+int32_t GolferDistance = 0;
+void golferByPixel(void*, int32_t px, int32_t py, uint8_t colour) {
+    if (py >= 399 || px >= 639 || px < 0 || py < 0) return;
+    const uint32_t off = uint32_t(py * 640 + px);
+    const uint8_t shown = readPixel(off);
+    if (shown >= 32 && shown <= 63) return;
+    if (depthAt(px, py) <= GolferDistance - 300) return;
+    putPixel(off, colour < 32 ? colour : 30);
+}
+void shadowByPixel(void*, int32_t px, int32_t py, uint8_t colour) {
+    if (py >= 399 || px < 0 || px >= 640 || py < 0 || ((px + py) & 1) == 0) return;
+    const uint32_t off = uint32_t(py * 640 + px);
+    if (readPixel(off) > 63) putPixel(off, colour);
+}
+void restoreByPixel(void*, int32_t px, int32_t py, uint8_t) {
+    if (px < 0 || px >= 640 || py < 0 || py >= 400) return;
+    const uint32_t off = uint32_t(py * 640 + px);
+    if (readPixel(off) < 32) putPixel(off, ScreenArray[off]);
+}
+
+} // namespace
+
+// Runs across the bank edges, with transparent ends on either side of an edge, at the
+// picture's edges and in every window placement: the same pixels and bank calls as pixel
+// calls give, for the golfer, his shadow and their erasing.
+TEST_F(Frames, RunsAcrossBankEdgesMatchPixelCalls) {
+    RunFrame golfer, shadow;
+    const std::vector<uint8_t> ends = {0, 0, 7, 40, 0, 90, 3, 0, 0, 0, 0, 0};
+    for (int line = 0; line < 12; line++) {
+        std::vector<uint8_t> c(20);
+        for (size_t i = 0; i < c.size(); i++) c[i] = uint8_t((line * 7 + i * 13) % 120);
+        if (line == 0) c.assign(ends.rbegin(), ends.rend()); // drawn right of an edge only
+        if (line == 10) c.assign(20, 0);                     // nothing drawn
+        if (line == 11) c = ends;                            // drawn left of an edge only
+        golfer.run(uint8_t(line % 3), c);
+        shadow.run(uint8_t(2 - line % 3), c);
+    }
+    golfer.end();
+    shadow.end();
+    for (int x = 0; x < 640; x += 3) setDepth(x, 100 + x % 7, 4000 + x % 3 * 500);
+    const std::vector<uint8_t> picture = mixedPicture();
+    std::memcpy(ScreenArray, picture.data(), ScreenBytes);
+    const struct {
+        int32_t x, y;
+    } places[] = {{251, 102}, {247, 91},  {250, 100}, {506, 200}, {120, 303},
+                  {-5, 101},  {630, 101}, {630, 392}, {100, -3}};
+    for (WindowPlacement w : WindowPlacements)
+        for (const auto& at : places) {
+            GolferDistance = 4600;
+            const FrameSet g = golfer.set(), s = shadow.set();
+            const auto byPixels = [&] {
+                walkFramePixels(g, 0, at.x, at.y, golferByPixel, nullptr);
+                walkFramePixels(s, 0, at.x, at.y + 1, shadowByPixel, nullptr);
+                walkFramePixels(s, 0, at.x + 2, at.y + 1, restoreByPixel, nullptr);
+                walkFramePixels(g, 0, at.x + 2, at.y, restoreByPixel, nullptr);
+            };
+            const auto drawn = [&] {
+                GolferShown = {};
+                GolferShown.shadowDrop = 1;
+                GolferShadowSet = s;
+                drawGolfer(g, 0, at.x, at.y, GolferDistance);
+                eraseGolfer(g, 0, at.x + 2, at.y);
+            };
+            const Drawn want = drawnFrom(picture, w, byPixels);
+            const Drawn got = drawnFrom(picture, w, drawn);
+            ASSERT_TRUE(got == want) << at.x << "," << at.y << " read " << std::hex << w.read;
+        }
+    GolferShadowSet = {nullptr, 0};
+}
