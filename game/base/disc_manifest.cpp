@@ -32,7 +32,8 @@ struct DiscManifestState {
     char* text; // the manifest's text, each path ended in place
     ManifestEntry* entries;
     int count;
-    int* index; // IndexSlots slots: an entry for each name, by its hash; NoEntry when free
+    int* index;      // IndexSlots slots: an entry for each name, by its hash; NoEntry when free
+    uint32_t resets; // resetDiscManifest calls so far
 };
 static DiscManifestState Manifest;
 
@@ -40,6 +41,11 @@ void resetDiscManifest() {
     Manifest.read = false;
     Manifest.drive[0] = 0;
     Manifest.count = 0;
+    Manifest.resets++;
+}
+
+uint32_t discManifestResets() {
+    return Manifest.resets;
 }
 
 // The CRC register after `size` more bytes, eight at a time: table[k][n] is the register

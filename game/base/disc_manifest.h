@@ -22,6 +22,9 @@ enum DiscFileCheck {
 int takeDiscManifest(const char* drive, const char* text, size_t size);
 // Forgets the manifest read, as after a disc change: the next check reads it again.
 void resetDiscManifest();
+// How often the manifest was forgotten: what a loader keeps of the disc's files holds while
+// this stays the same.
+uint32_t discManifestResets();
 
 // Checks `path` ("D:\golf\...": a drive and a path below the disc's root) against the
 // manifest at that drive's root, reading the file through (once: a file found intact is not

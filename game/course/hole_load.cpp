@@ -2,6 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/base/buffers.h"
 #include "game/base/bytes.h"
 #include "game/base/config.h"
@@ -13,6 +17,7 @@
 #include "game/course/ground_index.h"
 #include "game/course/hole.h"
 #include "game/course/hole_intro.h"
+#include "game/course/view_cache.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
@@ -142,24 +147,79 @@ HoleLoad loadHole(int hole, int format) {
     return HOLE_LOADED;
 }
 
-void loadView(int view, int hole) {
-    char path[128];
-    ensureWorkBuffers();
-    discPath(path, sizeof path, ViewPicturePath, hole, view + 1);
-    if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
-    loadCmp(ScreenArray, ViewPictureBytes, withoutDrive(path));
+// The picture's colour 63 is shown as 255, which the view's palette keeps black; a frame of
+// 254 goes round it.
+constexpr uint8_t PictureBlackStandIn = 63;
+constexpr uint8_t ViewBlack = 255;
+constexpr uint8_t ViewFrameColour = 254;
+constexpr int ViewPaletteFirst = 64; // the view's palette part: colours 64..255
+constexpr int ViewPaletteColours = 192;
+
+static void recolourPicture(uint8_t* picture) {
     for (int i = 0; i < ScreenPaletteOffset; i++)
-        if (ScreenArray[i] == 63) ScreenArray[i] = 255;
-    discPath(path, sizeof path, ViewDepthPath, hole, view + 1);
-    if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
-    loadCmp(ScreenArray + DepthPlaneHigh, ViewDepthBytes, withoutDrive(path));
-    for (int x = 0; x < ScreenWidth; x++)
-        ScreenArray[x] = ScreenArray[(ScreenHeight - 1) * ScreenWidth + x] = 254;
-    for (int y = 0; y < ScreenHeight; y++)
-        ScreenArray[y * ScreenWidth] = ScreenArray[y * ScreenWidth + ScreenWidth - 1] = 254;
-    uint8_t* d = ScreenArray + DepthPlaneHigh;
-    for (int k = 1; k < ViewDepthBytes; k++) d[k] = uint8_t(d[k - 1] - d[k]);
-    std::memcpy(GamePalette + 64 * 3, ScreenArray + ScreenPaletteOffset, 192 * 3);
-    GamePalette[255 * 3] = GamePalette[255 * 3 + 1] = GamePalette[255 * 3 + 2] = 0;
+        picture[i] = picture[i] == PictureBlackStandIn ? ViewBlack : picture[i];
+}
+
+static void framePicture(uint8_t* picture) {
+    std::memset(picture, ViewFrameColour, ScreenWidth);
+    std::memset(picture + (ScreenHeight - 1) * ScreenWidth, ViewFrameColour, ScreenWidth);
+    for (int y = 1; y < ScreenHeight - 1; y++)
+        picture[y * ScreenWidth] = picture[y * ScreenWidth + ScreenWidth - 1] = ViewFrameColour;
+}
+
+// The depth file holds differences: from the second byte on, d[k] = d[k-1] - d[k].
+static void undoDepthDifferences(uint8_t* d, int size) {
+    int k = 1;
+#if defined(__SSE2__)
+    // Sixteen at a time: the negated bytes summed along the block (shifted by 1, 2, 4, 8
+    // lanes), plus the byte before the block in every lane.
+    constexpr int Lanes = 16;
+    constexpr int TopLane = 0xFF; // shuffle order taking the highest lane into every one
+    __m128i before = _mm_set1_epi8(char(d[0]));
+    for (; k + Lanes <= size; k += Lanes) {
+        __m128i* at = reinterpret_cast<__m128i*>(d + k);
+        __m128i v = _mm_sub_epi8(_mm_setzero_si128(), _mm_loadu_si128(at));
+        v = _mm_add_epi8(v, _mm_slli_si128(v, 1));
+        v = _mm_add_epi8(v, _mm_slli_si128(v, 2));
+        v = _mm_add_epi8(v, _mm_slli_si128(v, 4));
+        v = _mm_add_epi8(v, _mm_slli_si128(v, 8));
+        v = _mm_add_epi8(v, before);
+        _mm_storeu_si128(at, v);
+        before = _mm_shuffle_epi32(_mm_shufflehi_epi16(_mm_unpackhi_epi8(v, v), TopLane), TopLane);
+    }
+#endif
+    for (; k < size; k++) d[k] = uint8_t(d[k - 1] - d[k]);
+}
+
+// The view's two files decoded into ScreenArray; kept when they fill it whole (a shorter
+// picture or depth leaves bytes of whatever was there before, which a copy would not).
+static void decodeView(const char* picture, const char* depth) {
+    uint8_t* screen = ScreenArray;
+    const size_t pictureBytes = loadCmp(screen, ViewPictureBytes, withoutDrive(picture));
+    recolourPicture(screen);
+    if (dosFileSize(depth) < 0) fatalExit("Can not load file\n");
+    const size_t depthBytes = loadCmp(screen + DepthPlaneHigh, ViewDepthBytes, withoutDrive(depth));
+    framePicture(screen);
+    undoDepthDifferences(screen + DepthPlaneHigh, ViewDepthBytes);
+    if (pictureBytes == size_t(ViewPictureBytes) && depthBytes == size_t(ViewDepthBytes))
+        keepView(picture);
+}
+
+void loadView(int view, int hole) {
+    char picture[128], depth[128];
+    ensureWorkBuffers();
+    discPath(picture, sizeof picture, ViewPicturePath, hole, view + 1);
+    discPath(depth, sizeof depth, ViewDepthPath, hole, view + 1);
+    // A view kept still looks for its files: without them the game ends as it always did.
+    if (dosFileSize(picture) < 0) fatalExit("Can not load file\n");
+    if (takeCachedView(picture)) {
+        if (dosFileSize(depth) < 0) fatalExit("Can not load file\n");
+    } else {
+        decodeView(picture, depth);
+    }
+    uint8_t* viewPalette = GamePalette + ViewPaletteFirst * 3;
+    std::memcpy(viewPalette, ScreenArray + ScreenPaletteOffset, ViewPaletteColours * 3);
+    GamePalette[ViewBlack * 3] = GamePalette[ViewBlack * 3 + 1] = GamePalette[ViewBlack * 3 + 2] =
+        0;
     CurrentView = view;
 }

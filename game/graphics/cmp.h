@@ -30,8 +30,9 @@ CmpResult cmpDecode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t s
                     size_t maxOut, const uint8_t* map = nullptr);
 
 // The game's loaders (DriveString + path; a missing file ends the game). None writes more
-// than destSize bytes, whatever the file holds.
-int loadCmp(uint8_t* dest, size_t destSize, const char* path); // decodes up to the end code
+// than destSize bytes, whatever the file holds. loadCmp decodes up to the end code and
+// returns the bytes written.
+size_t loadCmp(uint8_t* dest, size_t destSize, const char* path);
 size_t loadRawFile(const char* path, uint8_t* dest, size_t maxBytes);
 int decodeCmp(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize, size_t maxOut);
 int decodeCmpMapped(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,

@@ -42,7 +42,7 @@ static void checkOverflow(const CmpResult& r) {
     if (r.status == CMP_OVERFLOW) fatalExit("overflow\n");
 }
 
-int loadCmp(uint8_t* dest, size_t destSize, const char* path) {
+size_t loadCmp(uint8_t* dest, size_t destSize, const char* path) {
     char full[160];
     fullPath(full, sizeof full, path);
     if (!CmpFileBuffer) CmpFileBuffer = new uint8_t[CmpFileLimit];
@@ -50,7 +50,7 @@ int loadCmp(uint8_t* dest, size_t destSize, const char* path) {
     if (n < 0) fatalExitf("Could not open file %s\n", full);
     CmpResult r = cmpDecode(dest, destSize, CmpFileBuffer, size_t(n), destSize);
     checkOverflow(r);
-    return 0;
+    return r.written;
 }
 
 size_t loadRawFile(const char* path, uint8_t* dest, size_t maxBytes) {

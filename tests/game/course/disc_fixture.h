@@ -81,6 +81,20 @@ inline void writeHole(const DiscFolder& disc, int hole) {
     writeFile(disc.data() / h / "zoom_map.cmp", cmpEncode(zoom.data(), zoom.size()));
 }
 
+// View `view` (0-based) of `hole`: the picture's and the depth's bytes as the files' streams,
+// below `root` ("" for the disc's, "en" for the English edition's).
+inline void writeViewFiles(const DiscFolder& disc, int hole, int view,
+                           const std::vector<uint8_t>& picture, const std::vector<uint8_t>& depth,
+                           const char* root = "") {
+    char name[24];
+    const std::filesystem::path screens =
+        disc.root / root / "golf" / "data" / ("hole" + std::to_string(hole)) / "screens";
+    std::snprintf(name, sizeof name, "p%04d.cmp", view + 1);
+    writeFile(screens / name, cmpEncode(picture.data(), picture.size()));
+    std::snprintf(name, sizeof name, "z%04d.cmp", view + 1);
+    writeFile(screens / name, cmpEncode(depth.data(), depth.size()));
+}
+
 // View 0 of `hole`: picture rows of colour 100 + (y & 63) with one pixel of 63, a
 // palette tail of colour index / 4, and a depth stream of differences.
 inline void writeView(const DiscFolder& disc, int hole, const std::vector<uint8_t>& depthStream) {
@@ -89,10 +103,7 @@ inline void writeView(const DiscFolder& disc, int hole, const std::vector<uint8_
         for (int x = 0; x < 640; x++) pic[y * 640 + x] = uint8_t(100 + (y & 63));
     pic[200 * 640 + 300] = 63;
     for (int i = 0; i < 576; i++) pic[256000 + i] = uint8_t(i / 12);
-    const std::string h = "hole" + std::to_string(hole);
-    writeFile(disc.data() / h / "screens" / "p0001.cmp", cmpEncode(pic.data(), pic.size()));
-    writeFile(disc.data() / h / "screens" / "z0001.cmp",
-              cmpEncode(depthStream.data(), depthStream.size()));
+    writeViewFiles(disc, hole, 0, pic, depthStream);
 }
 
 } // namespace fixture
