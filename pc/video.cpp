@@ -138,7 +138,14 @@ void pcVideoDacWrite(const uint8_t* data, int count) {
     while (count > 0) {
         const int run = count < DacBytes - DacWrite ? count : DacBytes - DacWrite;
         uint8_t* to = Dac + DacWrite;
-        for (int i = 0; i < run; i++) to[i] = data[i] & DacMask;
+        int i = 0;
+        for (; i + 8 <= run; i += 8) { // eight components a word
+            uint64_t word;
+            std::memcpy(&word, data + i, 8);
+            word &= DacMask * 0x0101010101010101ull;
+            std::memcpy(to + i, &word, 8);
+        }
+        for (; i < run; i++) to[i] = data[i] & DacMask;
         data += run;
         count -= run;
         DacWrite += run;
