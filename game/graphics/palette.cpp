@@ -59,9 +59,16 @@ void setPaletteRange(uint8_t* dest, const uint8_t* src, int first, int count) {
 
 void writePaletteScaled(const uint8_t* palette, int level) {
     uint8_t out[PaletteBytes];
-    for (int i = 0; i < PaletteBytes; i++) {
-        int v = palette[i] * level / FullLevel;
-        out[i] = uint8_t(v < 0 ? 0 : v);
+    if (level >= 0 && level <= FullLevel) {
+        // the fades' levels: each product fits sixteen bits
+        const uint16_t l = uint16_t(level);
+        for (int i = 0; i < PaletteBytes; i++)
+            out[i] = uint8_t(uint16_t(palette[i] * l) / FullLevel);
+    } else {
+        for (int i = 0; i < PaletteBytes; i++) {
+            int v = palette[i] * level / FullLevel;
+            out[i] = uint8_t(v < 0 ? 0 : v);
+        }
     }
     pcOut(DacIndexPort, 0);
     pcOutBlock(DacDataPort, out, PaletteBytes);
