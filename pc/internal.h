@@ -127,8 +127,9 @@ void pcStartBiosClockFromWallClock();
 void pcVideoBiosInt(PcRegs& regs);
 uint8_t pcVideoIn(uint16_t port);
 void pcVideoOut(uint16_t port, uint8_t value);
-uint8_t* pcVideoWindow(uint32_t offsetInWindow); // mapped bank of window A
-void pcVideoRetraceTick();                       // presents when a retrace began
+void pcVideoDacWrite(const uint8_t* data, int count); // bytes to 3C9h, index advancing
+uint8_t* pcVideoWindow(uint32_t offsetInWindow);      // mapped bank of window A
+void pcVideoRetraceTick();                            // presents when a retrace began
 void pcResetVideo();
 int pcVideoMode();
 uint8_t* pcVram();

@@ -38,3 +38,11 @@ void pcOut(uint16_t port, uint8_t value) {
         break;
     }
 }
+
+void pcOutBlock(uint16_t port, const uint8_t* data, int count) {
+    if (port == 0x3C9) {
+        pcVideoDacWrite(data, count);
+        return;
+    }
+    for (int i = 0; i < count; i++) pcOut(port, data[i]);
+}

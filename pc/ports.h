@@ -6,3 +6,5 @@
 
 uint8_t pcIn(uint16_t port);
 void pcOut(uint16_t port, uint8_t value);
+// The same as pcOut of each byte of `data` in turn (a palette upload to 3C9h).
+void pcOutBlock(uint16_t port, const uint8_t* data, int count);

@@ -13,7 +13,9 @@ constexpr uint32_t VramBytes = 1024 * 1024;
 static uint8_t Vram[VramBytes + 0x20000];
 static uint8_t WindowSink[0x20000];
 static uint16_t WindowPos[2];
-static uint8_t Dac[768];
+constexpr int DacBytes = 768;
+constexpr uint8_t DacMask = 63; // six bits a component
+static uint8_t Dac[DacBytes];
 static int DacWrite = 0, DacRead = 0;
 static int Mode = 3;
 static int LastGraphicsMode = 0; // the graphics mode before text mode came back
@@ -90,7 +92,7 @@ uint8_t pcVideoIn(uint16_t port) {
     switch (port) {
     case 0x3C9: {
         uint8_t v = Dac[DacRead];
-        DacRead = (DacRead + 1) % 768;
+        if (++DacRead == DacBytes) DacRead = 0;
         return v;
     }
     case 0x3DA: {
@@ -124,11 +126,30 @@ void pcVideoOut(uint16_t port, uint8_t value) {
         DacWrite = value * 3;
         break;
     case 0x3C9:
-        Dac[DacWrite] = value & 63;
-        DacWrite = (DacWrite + 1) % 768;
+        Dac[DacWrite] = value & DacMask;
+        if (++DacWrite == DacBytes) DacWrite = 0;
         break;
     default:
         break;
+    }
+}
+
+void pcVideoDacWrite(const uint8_t* data, int count) {
+    while (count > 0) {
+        const int run = count < DacBytes - DacWrite ? count : DacBytes - DacWrite;
+        uint8_t* to = Dac + DacWrite;
+        int i = 0;
+        for (; i + 8 <= run; i += 8) { // eight components a word
+            uint64_t word;
+            std::memcpy(&word, data + i, 8);
+            word &= DacMask * 0x0101010101010101ull;
+            std::memcpy(to + i, &word, 8);
+        }
+        for (; i < run; i++) to[i] = data[i] & DacMask;
+        data += run;
+        count -= run;
+        DacWrite += run;
+        if (DacWrite == DacBytes) DacWrite = 0;
     }
 }
 

@@ -14,7 +14,15 @@
 uint8_t GamePalette[PaletteBytes];
 uint8_t ClubPalette[PaletteBytes];
 uint8_t MenuPalette[PaletteBytes];
-int FadeLevel = 64;
+
+constexpr uint16_t DacIndexPort = 0x3C8, DacDataPort = 0x3C9, InputStatusPort = 0x3DA;
+constexpr uint8_t RetraceBit = 8;
+constexpr int FullLevel = 64;    // a fade level that shows the palette as it is
+constexpr int MenuDimFrom = 195; // the menu fades' first byte whose dim products go black
+constexpr int MenuDimBelow = 100;
+constexpr int FadeStep = 2; // levels a frame of fadeIn and fadeOut
+
+int FadeLevel = FullLevel;
 
 uint8_t* loadPalette(uint8_t* dest, const char* path, int first, int count) {
     char full[160];
@@ -34,8 +42,9 @@ uint8_t* loadPalette(uint8_t* dest, const char* path, int first, int count) {
 }
 
 void blackPalette() {
-    pcOut(0x3C8, 0);
-    for (int i = 0; i < PaletteBytes; i++) pcOut(0x3C9, 0);
+    static const uint8_t black[PaletteBytes] = {};
+    pcOut(DacIndexPort, 0);
+    pcOutBlock(DacDataPort, black, PaletteBytes);
 }
 
 void menuTakesViewColours() {
@@ -43,44 +52,55 @@ void menuTakesViewColours() {
 }
 
 void setPaletteRange(uint8_t* dest, const uint8_t* src, int first, int count) {
-    pcOut(0x3C8, uint8_t(first));
-    for (int i = 0; i < count * 3; i++) pcOut(0x3C9, src[i]);
+    pcOut(DacIndexPort, uint8_t(first));
+    pcOutBlock(DacDataPort, src, count * 3);
     if (dest != src) std::memmove(dest + first * 3, src, size_t(count) * 3);
 }
 
 void writePaletteScaled(const uint8_t* palette, int level) {
-    pcOut(0x3C8, 0);
-    for (int i = 0; i < PaletteBytes; i++) {
-        int v = palette[i] * level / 64;
-        pcOut(0x3C9, uint8_t(v < 0 ? 0 : v));
+    uint8_t out[PaletteBytes];
+    if (level >= 0 && level <= FullLevel) {
+        // the fades' levels: each product fits sixteen bits
+        const uint16_t l = uint16_t(level);
+        for (int i = 0; i < PaletteBytes; i++)
+            out[i] = uint8_t(uint16_t(palette[i] * l) / FullLevel);
+    } else {
+        for (int i = 0; i < PaletteBytes; i++) {
+            int v = palette[i] * level / FullLevel;
+            out[i] = uint8_t(v < 0 ? 0 : v);
+        }
     }
+    pcOut(DacIndexPort, 0);
+    pcOutBlock(DacDataPort, out, PaletteBytes);
 }
 
 void waitRetrace() {
-    while (!(pcIn(0x3DA) & 8)) {
+    while (!(pcIn(InputStatusPort) & RetraceBit)) {
     }
-    while (pcIn(0x3DA) & 8) {
+    while (pcIn(InputStatusPort) & RetraceBit) {
     }
 }
 
 void writeMenuPaletteScaled(const uint8_t* palette, int level) {
-    pcOut(0x3C8, 0);
+    uint8_t out[PaletteBytes];
     for (int i = 0; i < PaletteBytes; i++) {
         int product = palette[i] * level;
-        int v = i >= 195 && product < 100 ? 0 : product / 64;
-        pcOut(0x3C9, uint8_t(v));
+        int v = i >= MenuDimFrom && product < MenuDimBelow ? 0 : product / FullLevel;
+        out[i] = uint8_t(v);
     }
+    pcOut(DacIndexPort, 0);
+    pcOutBlock(DacDataPort, out, PaletteBytes);
 }
 
 void fadeIn(const uint8_t* palette) {
-    for (int level = 0; level <= 64; level += 2) {
+    for (int level = 0; level <= FullLevel; level += FadeStep) {
         waitRetrace();
         writePaletteScaled(palette, level);
     }
 }
 
 void fadeOut(const uint8_t* palette) {
-    for (int level = 64; level >= 0; level -= 2) {
+    for (int level = FullLevel; level >= 0; level -= FadeStep) {
         waitRetrace();
         writePaletteScaled(palette, level);
     }
@@ -95,14 +115,14 @@ void fadeOutStep(const uint8_t* palette) {
 }
 
 void fadeInMenu(const uint8_t* palette) {
-    for (int level = 0; level <= 64; level += 2) {
+    for (int level = 0; level <= FullLevel; level += FadeStep) {
         waitRetrace();
         writeMenuPaletteScaled(palette, level);
     }
 }
 
 void fadeOutMenu(const uint8_t* palette) {
-    for (int level = 64; level >= 0; level -= 2) {
+    for (int level = FullLevel; level >= 0; level -= FadeStep) {
         waitRetrace();
         writeMenuPaletteScaled(palette, level);
     }

@@ -6,6 +6,8 @@
 #include "pc/regs.h"
 #include "tests/support/machine_fixture.h"
 
+#include <vector>
+
 namespace {
 
 using HardwareTest = MachineTest;
@@ -52,6 +54,57 @@ TEST_F(HardwareTest, DacIndexAndDataPorts) {
     EXPECT_EQ(pcIn(0x3C9), 2);
     EXPECT_EQ(pcIn(0x3C9), 63);
     EXPECT_EQ(pcIn(0x3C9), 5); // six bits kept
+}
+
+// The whole DAC and where its write index stands: the next byte written shows it.
+std::vector<uint8_t> dacAndNextWrite() {
+    std::vector<uint8_t> d(768);
+    pcOut(0x3C9, 0x2A);
+    pcOut(0x3C7, 0);
+    for (auto& c : d) c = pcIn(0x3C9);
+    return d;
+}
+
+TEST_F(HardwareTest, DacBlockWriteDoesWhatItsBytesOneByOneDo) {
+    struct Case {
+        int first, count;
+    } cases[] = {
+        {0, 768},  // the whole table
+        {5, 7},    // ends part-way through a colour
+        {250, 40}, // past colour 255 to colour 0
+        {0, 2000}, // round the table more than twice
+        {100, 0},  // nothing
+    };
+    std::vector<uint8_t> bytes(2000);
+    for (size_t i = 0; i < bytes.size(); i++) bytes[i] = uint8_t(i * 37 + 11); // high bits too
+    for (const Case& c : cases) {
+        std::vector<uint8_t> seen[2];
+        for (int block = 0; block < 2; block++) {
+            pcOut(0x3C8, 0);
+            for (int i = 0; i < 768; i++) pcOut(0x3C9, uint8_t(i % 61));
+            pcOut(0x3C8, uint8_t(c.first));
+            if (block)
+                pcOutBlock(0x3C9, bytes.data(), c.count);
+            else
+                for (int i = 0; i < c.count; i++) pcOut(0x3C9, bytes[i]);
+            seen[block] = dacAndNextWrite();
+        }
+        EXPECT_EQ(seen[1], seen[0]) << c.first << "+" << c.count;
+    }
+}
+
+TEST_F(HardwareTest, DacReadsBetweenBlockWritesKeepTheirOwnIndex) {
+    const uint8_t a[4] = {1, 2, 3, 4}, b[2] = {5, 6};
+    pcOut(0x3C8, 255);
+    pcOut(0x3C7, 255);
+    pcOutBlock(0x3C9, a, 4); // colour 255, then colour 0's red
+    EXPECT_EQ(pcIn(0x3C9), 1);
+    EXPECT_EQ(pcIn(0x3C9), 2);
+    pcOutBlock(0x3C9, b, 2); // on from colour 0's green
+    EXPECT_EQ(pcIn(0x3C9), 3);
+    EXPECT_EQ(pcIn(0x3C9), 4); // colour 0 now
+    EXPECT_EQ(pcIn(0x3C9), 5);
+    EXPECT_EQ(pcIn(0x3C9), 6);
 }
 
 uint8_t Seen[8];

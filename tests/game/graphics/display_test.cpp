@@ -136,6 +136,19 @@ TEST_F(DisplayTest, FadesTakeOneFramePerStep) {
     EXPECT_EQ(dac(), std::vector<uint8_t>(768, 0));
 }
 
+TEST_F(DisplayTest, ScaledPaletteIsTheProductOver64AtAnyLevel) {
+    uint8_t pal[768];
+    for (int i = 0; i < 768; i++) pal[i] = uint8_t(255 - i % 256); // bytes above 63 as well
+    for (int level : {0, 1, 33, 63, 64, 65, 200, -3}) {
+        writePaletteScaled(pal, level);
+        std::vector<uint8_t> d = dac();
+        for (int i = 0; i < 768; i++) {
+            const int v = pal[i] * level / 64;
+            ASSERT_EQ(d[i], uint8_t(v < 0 ? 0 : v) & 63) << "level " << level << " byte " << i;
+        }
+    }
+}
+
 TEST_F(DisplayTest, FadeOutClearsTheBottomStripIn640x480) {
     VideoMode = 257;
     setVideoMode(VideoMode);
