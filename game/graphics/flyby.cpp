@@ -73,61 +73,49 @@ static void pushSkips(uint8_t* skip, size_t& n, size_t limit, const uint8_t* src
                       size_t count) {
     const size_t room = n < limit ? limit - n : 0;
     const size_t k = count < room ? count : room;
-    for (size_t i = 0; i < k; i++) skip[n + i] = src ? src[i] : v;
+    if (src)
+        std::memcpy(skip + n, src, k);
+    else
+        std::memset(skip + n, v, k);
     n += k;
 }
 
-// The pixel stream is expanded into a chunk first, then laid out in groups of four bytes,
-// each group placed 4 * skip bytes on from the last.
-constexpr size_t StreamChunk = 4096, StreamBlock = 16, LongestCode = 127;
-static uint8_t Stream[StreamChunk + LongestCode + StreamBlock];
-
+// Lays the pixel stream out in groups of four bytes, each group placed 4 * skip bytes on from
+// the last (past the skip list's end, on the last). Groups after a skip of 1 lie side by
+// side, so a run of them is one stretch of the frame; bytes past the frame's end are dropped.
 struct GroupWriter {
     uint8_t* frame;
     size_t frameSize;
-    const uint8_t* skip;
-    size_t skips, next, pos, held;
+    const uint8_t* skip; // ends in a 0 after its `skips` entries
+    size_t skips, next;
+    size_t pos, left; // where the next byte goes; bytes left in the stretch open there
 
-    void startGroup() {
+    void openStretch() {
         const uint8_t s = next < skips ? skip[next++] : 0;
-        pos += 4 * size_t(s);
+        pos = pos - 4 + 4 * size_t(s);
+        left = 4;
+        if (s == 1)
+            for (; skip[next] == 1; next++) left += 4;
     }
-    void group(const uint8_t* g, size_t bytes) {
-        startGroup();
-        if (pos + 4 <= frameSize && bytes == 4) {
-            std::memcpy(frame + pos, g, 4);
-            return;
+    // The next up to `count` bytes that lie side by side: how many, and how many of them
+    // fall inside the frame (at frame + pos).
+    size_t stretch(size_t count, size_t& inside) {
+        if (left == 0) openStretch();
+        const size_t m = count < left ? count : left;
+        inside = pos >= frameSize ? 0 : frameSize - pos < m ? frameSize - pos : m;
+        return m;
+    }
+    void literal(const uint8_t* src, size_t count) {
+        for (size_t m, inside; count > 0; src += m, count -= m, pos += m, left -= m) {
+            m = stretch(count, inside);
+            if (inside) std::memcpy(frame + pos, src, inside);
         }
-        for (size_t j = 0; j < bytes; j++)
-            if (pos + j < frameSize) frame[pos + j] = g[j];
-    }
-    // Lays out the whole groups held; the last, partial one too at the stream's end.
-    void flush(bool last) {
-        size_t k = 0;
-        for (; k + 4 <= held; k += 4) group(Stream + k, 4);
-        const size_t rest = held - k;
-        if (last) {
-            if (rest) group(Stream + k, rest);
-            held = 0;
-            return;
-        }
-        std::memmove(Stream, Stream + k, rest);
-        held = rest;
-    }
-    void literal(const uint8_t* src, size_t count, bool roomToRead) {
-        if (roomToRead)
-            for (size_t j = 0; j < count; j += StreamBlock)
-                std::memcpy(Stream + held + j, src + j, StreamBlock);
-        else
-            std::memcpy(Stream + held, src, count);
-        held += count;
-        if (held >= StreamChunk) flush(false);
     }
     void repeat(uint8_t v, size_t count) {
-        for (size_t j = 0; j < count; j += StreamBlock)
-            std::memset(Stream + held + j, v, StreamBlock);
-        held += count;
-        if (held >= StreamChunk) flush(false);
+        for (size_t m, inside; count > 0; count -= m, pos += m, left -= m) {
+            m = stretch(count, inside);
+            if (inside) std::memset(frame + pos, v, inside);
+        }
     }
 };
 
@@ -152,32 +140,22 @@ int decodeFlyoverRecord(const uint8_t* rec, size_t size, uint8_t* frame, size_t 
         }
     }
     skip[n] = 0;
-    GroupWriter w = {frame, frameSize, skip, n, 0, 0, 0};
+    // The first group goes 4 * skip bytes on from 0, as if one had just ended at 4.
+    GroupWriter w = {frame, frameSize, skip, n, 0, 4, 0};
     for (;;) {
-        if (at >= size) {
-            w.flush(true);
-            return -1;
-        }
+        if (at >= size) return -1;
         const uint8_t code = rec[at++];
         if (code == 0) break;
         if (code < 0x80) {
             const size_t avail = size - at < code ? size - at : code;
-            w.literal(rec + at, avail, size - at >= LongestCode + StreamBlock);
+            w.literal(rec + at, avail);
             at += avail;
-            if (avail < code) {
-                w.flush(true);
-                return -1;
-            }
+            if (avail < code) return -1;
         } else {
-            if (at >= size) {
-                w.flush(true);
-                return -1;
-            }
-            const uint8_t v = rec[at++];
-            w.repeat(v, code & 0x7F);
+            if (at >= size) return -1;
+            w.repeat(rec[at++], code & 0x7F);
         }
     }
-    w.flush(true);
     return int(at);
 }
 
