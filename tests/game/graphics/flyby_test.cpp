@@ -192,7 +192,7 @@ std::vector<uint8_t> makeRecord(const RecordShape& s, std::mt19937& rng) {
 // Generated records, well-formed and not, decode as the plain reading does: the same frame,
 // the same skip list, the same bytes used.
 TEST(FlyoverRecord, MatchesThePlainReading) {
-    constexpr size_t Frame = FlybyFrameW * FlybyFrameH, Groups = Frame / 4;
+    constexpr size_t Frame = FlybyFrameW * FlybyFrameH, Groups = Frame / 4, Guard = 8;
     const RecordShape shapes[] = {
         {"whole frame of ones", Frame, 40000, Skips::Ones, int(Groups), 1.0, false},
         {"mixed skips", Frame, 40000, Skips::Mixed, int(Groups) / 2, 1.0, false},
@@ -208,12 +208,13 @@ TEST(FlyoverRecord, MatchesThePlainReading) {
         SCOPED_TRACE(s.name);
         for (int k = 0; k < 20; k++) {
             const std::vector<uint8_t> rec = makeRecord(s, rng);
-            std::vector<uint8_t> frame(s.frameSize), skip(s.cap, 0xEE);
+            // The frame's buffer runs on past it: nothing may be written there.
+            std::vector<uint8_t> frame(s.frameSize + Guard), skip(s.cap, 0xEE);
             for (uint8_t& v : frame) v = uint8_t(rng());
             std::vector<uint8_t> wantFrame = frame, wantSkip = skip;
-            const int want = referenceDecode(rec.data(), rec.size(), wantFrame.data(),
-                                             wantFrame.size(), wantSkip.data(), wantSkip.size());
-            EXPECT_EQ(decodeFlyoverRecord(rec.data(), rec.size(), frame.data(), frame.size(),
+            const int want = referenceDecode(rec.data(), rec.size(), wantFrame.data(), s.frameSize,
+                                             wantSkip.data(), wantSkip.size());
+            EXPECT_EQ(decodeFlyoverRecord(rec.data(), rec.size(), frame.data(), s.frameSize,
                                           skip.data(), skip.size()),
                       want);
             EXPECT_EQ(frame, wantFrame);
