@@ -68,66 +68,84 @@ void openFlyover(int hole) {
 }
 
 // Appends up to `count` bytes (all `v`, or `src` when given) to the skip list, as far as
-// `limit` lets it grow.
-static void pushSkips(uint8_t* skip, size_t& n, size_t limit, const uint8_t* src, uint8_t v,
-                      size_t count) {
+// `limit` lets it grow; returns the list's new length.
+static size_t pushSkips(uint8_t* skip, size_t n, size_t limit, const uint8_t* src, uint8_t v,
+                        size_t count) {
     const size_t room = n < limit ? limit - n : 0;
+    uint8_t* const to = skip + n;
     const size_t k = count < room ? count : room;
-    for (size_t i = 0; i < k; i++) skip[n + i] = src ? src[i] : v;
-    n += k;
+    if (src)
+        for (size_t i = 0; i < k; i++) to[i] = src[i];
+    else
+        for (size_t i = 0; i < k; i++) to[i] = v;
+    return n + k;
 }
 
 // The pixel stream is expanded into a chunk first, then laid out in groups of four bytes,
-// each group placed 4 * skip bytes on from the last.
+// each group placed 4 * skip bytes on from the last (past the skip list's end, on the last);
+// bytes past the frame's end are dropped.
 constexpr size_t StreamChunk = 4096, StreamBlock = 16, LongestCode = 127;
 static uint8_t Stream[StreamChunk + LongestCode + StreamBlock];
+
+// A group of `bytes` at `pos`, as far as it lies inside the frame.
+static void putClipped(uint8_t* frame, size_t frameSize, size_t pos, const uint8_t* g,
+                       size_t bytes) {
+    for (size_t j = 0; j < bytes; j++)
+        if (pos + j < frameSize) frame[pos + j] = g[j];
+}
+
+// Appends a literal or a repeat to the `held` bytes in Stream in whole blocks, at least one
+// (the literal's source must have room to read that far); returns the bytes held after it.
+static size_t appendLiteral(size_t held, const uint8_t* src, size_t count) {
+    size_t j = 0;
+    do std::memcpy(Stream + held + j, src + j, StreamBlock);
+    while ((j += StreamBlock) < count);
+    return held + count;
+}
+static size_t appendRepeat(size_t held, uint8_t v, size_t count) {
+    const uint64_t eight = v * 0x0101010101010101u;
+    size_t j = 0;
+    do {
+        std::memcpy(Stream + held + j, &eight, 8);
+        std::memcpy(Stream + held + j + 8, &eight, 8);
+    } while ((j += StreamBlock) < count);
+    return held + count;
+}
 
 struct GroupWriter {
     uint8_t* frame;
     size_t frameSize;
     const uint8_t* skip;
-    size_t skips, next, pos, held;
+    size_t skips, next, pos;
 
-    void startGroup() {
-        const uint8_t s = next < skips ? skip[next++] : 0;
-        pos += 4 * size_t(s);
-    }
-    void group(const uint8_t* g, size_t bytes) {
-        startGroup();
-        if (pos + 4 <= frameSize && bytes == 4) {
-            std::memcpy(frame + pos, g, 4);
-            return;
+    // Lays out the whole groups of the `held` bytes in Stream, and the last, partial one too
+    // at the stream's end; returns the bytes left over, moved to Stream's start.
+    size_t flush(size_t held, bool last) {
+        // Kept in locals: a byte written to the frame could alias any field.
+        uint8_t* const f = frame;
+        const size_t size = frameSize;
+        size_t at = pos, entry = next;
+        const size_t groups = held / 4, rest = held % 4;
+        const size_t listed = skips - entry < groups ? skips - entry : groups;
+        const uint8_t* g = Stream;
+        for (const uint8_t* s = skip + entry; g < Stream + 4 * listed; g += 4) {
+            at += 4 * size_t(*s++);
+            if (at + 4 <= size) [[likely]]
+                std::memcpy(f + at, g, 4);
+            else
+                putClipped(f, size, at, g, 4);
         }
-        for (size_t j = 0; j < bytes; j++)
-            if (pos + j < frameSize) frame[pos + j] = g[j];
-    }
-    // Lays out the whole groups held; the last, partial one too at the stream's end.
-    void flush(bool last) {
-        size_t k = 0;
-        for (; k + 4 <= held; k += 4) group(Stream + k, 4);
-        const size_t rest = held - k;
-        if (last) {
-            if (rest) group(Stream + k, rest);
-            held = 0;
-            return;
+        entry += listed;
+        for (; g < Stream + 4 * groups; g += 4) putClipped(f, size, at, g, 4);
+        size_t left = rest;
+        if (last && rest) {
+            if (entry < skips) at += 4 * size_t(skip[entry++]);
+            putClipped(f, size, at, g, rest);
+            left = 0;
         }
-        std::memmove(Stream, Stream + k, rest);
-        held = rest;
-    }
-    void literal(const uint8_t* src, size_t count, bool roomToRead) {
-        if (roomToRead)
-            for (size_t j = 0; j < count; j += StreamBlock)
-                std::memcpy(Stream + held + j, src + j, StreamBlock);
-        else
-            std::memcpy(Stream + held, src, count);
-        held += count;
-        if (held >= StreamChunk) flush(false);
-    }
-    void repeat(uint8_t v, size_t count) {
-        for (size_t j = 0; j < count; j += StreamBlock)
-            std::memset(Stream + held + j, v, StreamBlock);
-        held += count;
-        if (held >= StreamChunk) flush(false);
+        pos = at, next = entry;
+        std::memmove(Stream, g, left);
+        return left;
     }
 };
 
@@ -141,44 +159,60 @@ int decodeFlyoverRecord(const uint8_t* rec, size_t size, uint8_t* frame, size_t 
         if (code == 0) break;
         if (code < 0x80) {
             const size_t avail = size - at < code ? size - at : code;
-            pushSkips(skip, n, limit, rec + at, 0, avail);
+            n = pushSkips(skip, n, limit, rec + at, 0, avail);
             at += avail;
             if (avail < code) return -1;
         } else if (code < 0xC0) {
             if (at >= size) return -1;
-            pushSkips(skip, n, limit, nullptr, rec[at++], code & 0x3F);
+            n = pushSkips(skip, n, limit, nullptr, rec[at++], code & 0x3F);
         } else {
-            pushSkips(skip, n, limit, nullptr, 1, code & 0x3F);
+            n = pushSkips(skip, n, limit, nullptr, 1, code & 0x3F);
         }
     }
     skip[n] = 0;
-    GroupWriter w = {frame, frameSize, skip, n, 0, 0, 0};
-    for (;;) {
-        if (at >= size) {
-            w.flush(true);
-            return -1;
-        }
-        const uint8_t code = rec[at++];
+    GroupWriter w = {frame, frameSize, skip, n, 0, 0};
+    size_t held = 0;
+    // Codes that start this far from the record's end lie inside it whole, with room to read
+    // whole blocks: those need no checks of its end.
+    constexpr size_t Margin = 2 + LongestCode + StreamBlock;
+    const size_t unchecked = size > Margin ? size - Margin : 0;
+    while (at < unchecked) {
+        const uint8_t code = rec[at];
         if (code == 0) break;
+        at++;
+        if (code < 0x80) {
+            held = appendLiteral(held, rec + at, code);
+            at += code;
+        } else {
+            held = appendRepeat(held, rec[at++], code & 0x7F);
+        }
+        if (held >= StreamChunk) held = w.flush(held, false);
+    }
+    int used = -1;
+    while (at < size) {
+        const uint8_t code = rec[at++];
+        if (code == 0) {
+            used = int(at);
+            break;
+        }
         if (code < 0x80) {
             const size_t avail = size - at < code ? size - at : code;
-            w.literal(rec + at, avail, size - at >= LongestCode + StreamBlock);
+            if (size - at >= LongestCode + StreamBlock) {
+                held = appendLiteral(held, rec + at, avail);
+            } else {
+                std::memcpy(Stream + held, rec + at, avail);
+                held += avail;
+            }
             at += avail;
-            if (avail < code) {
-                w.flush(true);
-                return -1;
-            }
+            if (avail < code) break;
         } else {
-            if (at >= size) {
-                w.flush(true);
-                return -1;
-            }
-            const uint8_t v = rec[at++];
-            w.repeat(v, code & 0x7F);
+            if (at >= size) break;
+            held = appendRepeat(held, rec[at++], code & 0x7F);
         }
+        if (held >= StreamChunk) held = w.flush(held, false);
     }
-    w.flush(true);
-    return int(at);
+    w.flush(held, true);
+    return used;
 }
 
 static void syncDisplay() {

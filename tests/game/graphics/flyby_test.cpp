@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 #include "game/graphics/flyby.h"
@@ -86,6 +87,140 @@ TEST(FlyoverRecord, LongStreamsOfShortCodes) {
                                   skip.size()),
               int(rec.size()));
     EXPECT_EQ(frame, want);
+}
+
+// The plain reading of a record, one skip entry and one pixel at a time.
+int referenceDecode(const uint8_t* rec, size_t size, uint8_t* frame, size_t frameSize,
+                    uint8_t* skip, size_t cap) {
+    size_t at = 0, n = 0;
+    const auto push = [&](uint8_t v) {
+        if (n < cap - 1) skip[n++] = v;
+    };
+    for (;;) {
+        if (at >= size) return -1;
+        const uint8_t code = rec[at++];
+        if (code == 0) break;
+        if (code < 0x80) {
+            for (int i = 0; i < code; i++) {
+                if (at >= size) return -1;
+                push(rec[at++]);
+            }
+        } else {
+            if (code < 0xC0 && at >= size) return -1;
+            const uint8_t v = code < 0xC0 ? rec[at++] : 1;
+            for (int i = 0; i < (code & 0x3F); i++) push(v);
+        }
+    }
+    skip[n] = 0;
+    size_t b = 0, pos = 0;
+    const auto put = [&](uint8_t v) {
+        if (b % 4 == 0) pos += 4 * size_t(b / 4 < n ? skip[b / 4] : 0);
+        if (pos + b % 4 < frameSize) frame[pos + b % 4] = v;
+        b++;
+    };
+    for (;;) {
+        if (at >= size) return -1;
+        const uint8_t code = rec[at++];
+        if (code == 0) break;
+        if (code < 0x80) {
+            for (int i = 0; i < code; i++) {
+                if (at >= size) return -1;
+                put(rec[at++]);
+            }
+        } else {
+            if (at >= size) return -1;
+            const uint8_t v = rec[at++];
+            for (int i = 0; i < (code & 0x7F); i++) put(v);
+        }
+    }
+    return int(at);
+}
+
+// How a generated record is made: its skip entries, its pixels against the frame, its end.
+enum class Skips { Ones, Mixed, Wild };
+struct RecordShape {
+    const char* name;
+    size_t frameSize, cap;
+    Skips skips;
+    int groups;    // skip entries written
+    double pixels; // pixel bytes, as a share of 4 * groups
+    bool cut;      // the record stops at a random byte
+};
+
+std::vector<uint8_t> makeRecord(const RecordShape& s, std::mt19937& rng) {
+    const auto below = [&](int n) { return int(rng() % uint32_t(n)); };
+    std::vector<uint8_t> rec;
+    for (int g = 0; g < s.groups;) {
+        const int kind = below(10);
+        if (s.skips != Skips::Wild && kind < (s.skips == Skips::Ones ? 8 : 5)) {
+            const int k = std::min(1 + below(63), s.groups - g); // a run of ones
+            rec.push_back(uint8_t(0xC0 | k));
+            g += k;
+        } else if (kind < 8) {
+            const int k = std::min(1 + below(127), s.groups - g); // literal entries
+            rec.push_back(uint8_t(k));
+            for (int i = 0; i < k; i++)
+                rec.push_back(uint8_t(s.skips == Skips::Wild ? below(256)
+                                      : below(4)             ? 1
+                                                             : below(9)));
+            g += k;
+        } else {
+            const int k = std::min(below(64), s.groups - g); // one value k times, k may be 0
+            rec.push_back(uint8_t(0x80 | k));
+            rec.push_back(uint8_t(below(s.skips == Skips::Wild ? 256 : 6)));
+            g += std::max(k, 1);
+        }
+    }
+    rec.push_back(0x00);
+    const int pixels = int(s.pixels * 4 * s.groups) + below(4);
+    for (int p = 0; p < pixels;) {
+        const int k = std::min(below(128), pixels - p);
+        if (below(2)) {
+            rec.push_back(uint8_t(0x80 | k));
+            rec.push_back(uint8_t(below(256)));
+        } else {
+            rec.push_back(uint8_t(k));
+            for (int i = 0; i < k; i++) rec.push_back(uint8_t(below(256)));
+        }
+        p += std::max(k, 1);
+    }
+    rec.push_back(0x00);
+    if (s.cut) rec.resize(size_t(below(int(rec.size()))));
+    return rec;
+}
+
+// Generated records, well-formed and not, decode as the plain reading does: the same frame,
+// the same skip list, the same bytes used.
+TEST(FlyoverRecord, MatchesThePlainReading) {
+    constexpr size_t Frame = FlybyFrameW * FlybyFrameH, Groups = Frame / 4, Guard = 8;
+    const RecordShape shapes[] = {
+        {"whole frame of ones", Frame, 40000, Skips::Ones, int(Groups), 1.0, false},
+        {"mixed skips", Frame, 40000, Skips::Mixed, int(Groups) / 2, 1.0, false},
+        {"pixels short of the groups", Frame, 40000, Skips::Mixed, 3000, 0.4, false},
+        {"pixels past the skip list", Frame, 40000, Skips::Ones, 2000, 3.0, false},
+        {"groups past the frame's end", 4000, 40000, Skips::Wild, 600, 1.0, false},
+        {"skip list past its cap", 2000, 50, Skips::Mixed, 400, 1.0, false},
+        {"cut short", Frame, 40000, Skips::Mixed, 2000, 1.0, true},
+        {"cut short, wild", 3000, 300, Skips::Wild, 500, 1.5, true},
+    };
+    std::mt19937 rng(1234);
+    for (const RecordShape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        for (int k = 0; k < 20; k++) {
+            const std::vector<uint8_t> rec = makeRecord(s, rng);
+            // The frame's buffer runs on past it: nothing may be written there.
+            std::vector<uint8_t> frame(s.frameSize + Guard), skip(s.cap, 0xEE);
+            for (uint8_t& v : frame) v = uint8_t(rng());
+            std::vector<uint8_t> wantFrame = frame, wantSkip = skip;
+            const int want = referenceDecode(rec.data(), rec.size(), wantFrame.data(), s.frameSize,
+                                             wantSkip.data(), wantSkip.size());
+            EXPECT_EQ(decodeFlyoverRecord(rec.data(), rec.size(), frame.data(), s.frameSize,
+                                          skip.data(), skip.size()),
+                      want);
+            EXPECT_EQ(frame, wantFrame);
+            EXPECT_EQ(skip, wantSkip);
+        }
+    }
 }
 
 } // namespace
