@@ -16,11 +16,16 @@
 uint8_t FlybyFrame[FlybyFrameBytes];
 static uint8_t FlybyBorder[FlybyBorderW * FlybyBorderH];
 
-// The film being shown: its file, the length of its next record, the pixel under the dot.
+// The film being shown: its file, the length of its next record, the pixel under the dot;
+// the frames shown in turn from its start, and whether the file is behind them (frames taken
+// from the film memo).
 struct FlybyState {
     DosFile* file = nullptr;
     int recordLength = 0;
     uint8_t dotUnder = 0;
+    int shown = 0;
+    bool fileBehind = false;
+    bool memoised = false; // the memo holds frames of this film
 };
 static FlybyState Flyby;
 
@@ -36,6 +41,73 @@ bool flyoverOpen() {
 
 static uint8_t* recordBuffer() {
     return FlybyBuffer ? FlybyBuffer : OwnRecord;
+}
+
+// The frames of the last film decoded, each as it followed from the one before: a hole's
+// film is shown again for every tee shot. Every frame shown takes the film's next record,
+// so the n-th frame since the film opened is always the same. Kept while the disc's manifest
+// holds.
+constexpr int FilmFrames = 125;
+constexpr size_t FilmFrameBytes = size_t(FlybyFrameW) * FlybyFrameH;
+constexpr int FilmPathChars = 80;
+struct FilmMemo {
+    uint8_t* frames; // FilmFrames frames, allocated on first use
+    char path[FilmPathChars];
+    uint32_t discResets;
+    int kept; // frames 0..kept-1
+    long offsetAfter[FilmFrames];
+    int recordLengthAfter[FilmFrames];
+};
+static FilmMemo Film;
+
+// Starts showing the film at `path` from its first frame.
+static void startFilm(const char* path) {
+    Flyby.shown = 0;
+    Flyby.fileBehind = false;
+    Flyby.memoised = Film.kept > 0 && Film.discResets == discManifestResets() &&
+                     std::strcmp(Film.path, path) == 0;
+    if (Flyby.memoised || std::strlen(path) >= sizeof Film.path) return;
+    if (!Film.frames) Film.frames = new uint8_t[FilmFrames * FilmFrameBytes];
+    std::snprintf(Film.path, sizeof Film.path, "%s", path);
+    Film.discResets = discManifestResets();
+    Film.kept = 0;
+    Flyby.memoised = true;
+}
+
+// The next frame into FlybyFrame from the memo, when it holds it.
+static bool frameFromMemo() {
+    const int n = Flyby.shown;
+    if (!Flyby.memoised || n >= Film.kept) return false;
+    std::memcpy(FlybyFrame, Film.frames + size_t(n) * FilmFrameBytes, FilmFrameBytes);
+    Flyby.recordLength = Film.recordLengthAfter[n];
+    Flyby.fileBehind = true;
+    Flyby.shown++;
+    return true;
+}
+
+// The next frame read and decoded from the film, and kept when it follows the memo's last.
+static void frameFromFilm() {
+    const int n = Flyby.shown;
+    // After frames from the memo the file still stands where the last record read ended.
+    if (Flyby.fileBehind) dosSeek(Flyby.file, Film.offsetAfter[n - 1], 0);
+    Flyby.fileBehind = false;
+    uint8_t* rec = recordBuffer();
+    const int len = Flyby.recordLength > 0 && Flyby.recordLength <= 32767 ? Flyby.recordLength : 0;
+    const size_t got = len ? dosRead(rec, 1, size_t(len), Flyby.file) : 0;
+    ensureWorkBuffers();
+    decodeFlyoverRecord(rec, got, FlybyFrame, FilmFrameBytes, workRegion(FlyoverDecodeRegion),
+                        size_t(FlyoverDecodeRegion.size));
+    if (got >= 2) Flyby.recordLength = int16_t(uint16_t(rec[got - 2] | rec[got - 1] << 8));
+    const bool whole = len > 0 && got == size_t(len);
+    if (Flyby.memoised && whole && n == Film.kept && n < FilmFrames) {
+        std::memcpy(Film.frames + size_t(n) * FilmFrameBytes, FlybyFrame, FilmFrameBytes);
+        Film.offsetAfter[n] = dosTell(Flyby.file);
+        Film.recordLengthAfter[n] = Flyby.recordLength;
+        Film.kept++;
+    } else {
+        Flyby.memoised = false; // the frames after a short record are not kept
+    }
+    Flyby.shown++;
 }
 
 void openFlyover(int hole) {
@@ -61,6 +133,7 @@ void openFlyover(int hole) {
         return;
     }
     requireIntactDiscFile(path);
+    startFilm(path);
     uint8_t len[2] = {0, 0};
     dosRead(len, 1, 2, Flyby.file);
     std::memcpy(recordBuffer(), len, 2);
@@ -232,18 +305,11 @@ void showFlyoverFrame(int k, const int32_t* trail) {
     if (k >= 0 && k <= 124) {
         if (k == 0)
             drawPicture(FlybyBorder, FlybyBorderX, FlybyBorderY, FlybyBorderW, FlybyBorderH, 0);
-        uint8_t* rec = recordBuffer();
-        const int len =
-            Flyby.recordLength > 0 && Flyby.recordLength <= 32767 ? Flyby.recordLength : 0;
-        const size_t got = len ? dosRead(rec, 1, size_t(len), Flyby.file) : 0;
-        ensureWorkBuffers();
-        decodeFlyoverRecord(rec, got, FlybyFrame, FlybyFrameW * FlybyFrameH,
-                            workRegion(FlyoverDecodeRegion), size_t(FlyoverDecodeRegion.size));
+        if (!frameFromMemo()) frameFromFilm();
         syncDisplay();
         for (int r = 0; r < FlybyFrameH; r++)
             writeRun(uint32_t((FlybyFrameY + r) * ScreenWidth + FlybyFrameX),
                      FlybyFrame + r * FlybyFrameW, FlybyFrameW);
-        if (got >= 2) Flyby.recordLength = int16_t(uint16_t(rec[got - 2] | rec[got - 1] << 8));
         dotAt(trail[k]);
     } else if (k >= 125 && k <= 399) {
         syncDisplay();

@@ -5,7 +5,13 @@
 #include <random>
 #include <vector>
 
+#include "game/base/config.h"
+#include "game/base/disc_manifest.h"
+#include "game/graphics/cmp_encode.h"
+#include "game/graphics/display.h"
 #include "game/graphics/flyby.h"
+#include "pc/dosfile.h"
+#include "tests/support/machine_fixture.h"
 
 namespace {
 
@@ -221,6 +227,102 @@ TEST(FlyoverRecord, MatchesThePlainReading) {
             EXPECT_EQ(skip, wantSkip);
         }
     }
+}
+
+// A hole's film shown again and again (each tee shot shows it): every showing, whole or broken
+// off, puts the same frames on the screen as decoding the film's records in turn, and a disc
+// change reads the film anew.
+class FlyoverFilm : public MachineTest {
+  protected:
+    static constexpr int Hole = 3, Frames = 12;
+    std::vector<std::vector<uint8_t>> records;
+    std::vector<uint8_t> firstFrame;
+
+    void SetUp() override {
+        MachineTest::SetUp();
+        dosMapDrive(2, root.c_str());
+        dosSetDrive(2);
+        DriveString[0] = 0;
+        WriteWindow = ReadWindow = 0xA0000;
+        BankFactor = 1;
+        VideoMode = 256;
+        setVideoMode(VideoMode);
+        FlybyAvailable = true;
+        resetDiscManifest();
+        std::vector<uint8_t> border(FlybyBorderW * FlybyBorderH, 77);
+        writeBytes("golf/data/graphics/flybor.cmp", cmpEncode(border.data(), border.size()));
+    }
+    void writeBytes(const std::string& rel, const std::vector<uint8_t>& b) {
+        write(rel, std::string(b.begin(), b.end()));
+    }
+    // A film of Frames records (each ending in the next one's length) from `seed`.
+    void writeFilm(uint32_t seed) {
+        std::mt19937 rng(seed);
+        firstFrame.assign(FlybyFrameBytes, 0);
+        for (uint8_t& v : firstFrame) v = uint8_t(rng());
+        const RecordShape shape = {
+            "film", FlybyFrameW * FlybyFrameH, 40000, Skips::Mixed, 3000, 1.0, false};
+        records.clear();
+        for (int k = 0; k < Frames; k++) records.push_back(makeRecord(shape, rng));
+        std::vector<uint8_t> film;
+        for (size_t k = 0; k <= records.size(); k++) {
+            const size_t next = k < records.size() ? records[k].size() + 2 : 0;
+            film.push_back(uint8_t(next)), film.push_back(uint8_t(next >> 8));
+            if (k < records.size()) film.insert(film.end(), records[k].begin(), records[k].end());
+        }
+        char name[64];
+        std::snprintf(name, sizeof name, "golf/data/flybys/flyby%02d.bpp", Hole);
+        writeBytes(name, firstFrame);
+        std::snprintf(name, sizeof name, "golf/data/flybys/flyby%02d.out", Hole);
+        writeBytes(name, film);
+    }
+    // The frames the film's records give, decoded in turn from its first frame.
+    std::vector<std::vector<uint8_t>> decodedFrames() const {
+        std::vector<uint8_t> frame = firstFrame, skip(40000);
+        std::vector<std::vector<uint8_t>> out;
+        for (const std::vector<uint8_t>& r : records) {
+            decodeFlyoverRecord(r.data(), r.size(), frame.data(), FlybyFrameW * FlybyFrameH,
+                                skip.data(), skip.size());
+            out.emplace_back(frame.begin(), frame.begin() + FlybyFrameW * FlybyFrameH);
+        }
+        return out;
+    }
+    std::vector<uint8_t> window() const {
+        std::vector<uint8_t> w;
+        for (int y = 0; y < FlybyFrameH; y++)
+            for (int x = 0; x < FlybyFrameW; x++)
+                w.push_back(readPixel(uint32_t((FlybyFrameY + y) * ScreenWidth + FlybyFrameX + x)));
+        return w;
+    }
+    // Shows the film's first `count` frames; each is on screen as decoded (the dot aside).
+    void showAndCheck(int count, const std::vector<std::vector<uint8_t>>& want) {
+        static const int32_t trail[400] = {}; // the dot at the window's corner
+        FlybyAvailable = true;
+        openFlyover(Hole);
+        for (int k = 0; k < count; k++) {
+            showFlyoverFrame(k, trail);
+            std::vector<uint8_t> shown = window(), expected = want[size_t(k)];
+            shown[0] = expected[0] = 0;
+            ASSERT_EQ(shown, expected) << "frame " << k;
+        }
+        closeFlyover();
+    }
+};
+
+TEST_F(FlyoverFilm, EveryShowingShowsTheFramesInTurn) {
+    writeFilm(5);
+    const auto want = decodedFrames();
+    for (int count : {Frames, Frames, 5, Frames, 1, 8, Frames}) {
+        SCOPED_TRACE(count);
+        showAndCheck(count, want);
+    }
+    // Another film on a changed disc: read anew.
+    writeFilm(6);
+    resetDiscManifest();
+    const auto other = decodedFrames();
+    ASSERT_NE(other, want);
+    showAndCheck(7, other);
+    showAndCheck(Frames, other);
 }
 
 } // namespace
