@@ -288,6 +288,13 @@ std::vector<uint8_t> typed(std::initializer_list<HostKey> keys) {
     for (const HostKey& k : keys)
         EXPECT_TRUE(pcSdlPushKey(pcSdlScancodeByName(k.name), k.down, k.repeat, k.alt));
     pcDelayMs(200); // taps: each release waits until its key has been down long enough
+    // On a loaded machine a release can come later (after a fullscreen switch, say): wait until
+    // no byte has come for a while.
+    for (int waited = 0; waited < 3000; waited += 150) {
+        const size_t seen = KeyBytes.size();
+        pcDelayMs(150);
+        if (KeyBytes.size() == seen) break;
+    }
     return KeyBytes;
 }
 
@@ -695,8 +702,9 @@ TEST_F(SdlWindow, TitleIconAndVolumeKeys) {
 // A machine.cfg that is no regular file of the working folder is never written (the
 // installer passes /dev/null).
 TEST_F(SdlWindow, VolumeKeysLeaveOtherMachineFilesAlone) {
-    ASSERT_EQ(startMachineWith("/dev/null", pcSdlBackend()), PC_OK);
-    if (pcIsHeadless()) GTEST_SKIP() << "no X server for a window";
+    const int started = startMachineWith("/dev/null", pcSdlBackend());
+    if (started == PC_NO_DISPLAY || pcIsHeadless()) GTEST_SKIP() << "no X server for a window";
+    ASSERT_EQ(started, PC_OK);
     EXPECT_EQ(pcSaveWindowSettings(), -1);
     struct stat st;
     ASSERT_EQ(stat("/dev/null", &st), 0);
