@@ -33,6 +33,10 @@ CmpResult cmpDecode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t s
 // than destSize bytes, whatever the file holds. loadCmp decodes up to the end code and
 // returns the bytes written.
 size_t loadCmp(uint8_t* dest, size_t destSize, const char* path);
+// loadCmp for pictures loaded again and again (at most KeptPictureBytes decoded): the last
+// few are kept decoded, and loading one again copies it.
+constexpr size_t KeptPictureBytes = 220000;
+size_t loadCmpKept(uint8_t* dest, size_t destSize, const char* path);
 size_t loadRawFile(const char* path, uint8_t* dest, size_t maxBytes);
 int decodeCmp(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize, size_t maxOut);
 int decodeCmpMapped(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,

@@ -12,6 +12,7 @@
 #include "pc/dosfile.h"
 
 #include <cstdio>
+#include <cstring>
 
 static uint8_t* CmpFileBuffer = nullptr; // one compressed file at a time
 static uint8_t* ScreenDecodeBuffer = nullptr;
@@ -51,6 +52,74 @@ size_t loadCmp(uint8_t* dest, size_t destSize, const char* path) {
     CmpResult r = cmpDecode(dest, destSize, CmpFileBuffer, size_t(n), destSize);
     checkOverflow(r);
     return r.written;
+}
+
+// Pictures loadCmpKept decoded, the last few: the golfer's frame sets are loaded again for
+// every stroke. Kept by the file the edition chose and the room given, while the disc's
+// manifest holds.
+constexpr int KeptPictureSlots = 8;
+constexpr int KeptPathChars = 160;
+struct KeptPicture {
+    bool kept;
+    char path[KeptPathChars];
+    size_t destSize, written;
+    uint32_t discResets;
+    uint32_t lastUse;
+};
+struct KeptPicturesState {
+    uint8_t* bytes; // KeptPictureSlots pictures of KeptPictureBytes, allocated on first use
+    KeptPicture slots[KeptPictureSlots];
+    uint32_t clock;
+};
+static KeptPicturesState KeptPictures;
+
+static uint8_t* keptBytes(int slot) {
+    return KeptPictures.bytes + size_t(slot) * KeptPictureBytes;
+}
+
+static int keptSlotFor(const char* full, size_t destSize) {
+    for (int i = 0; i < KeptPictureSlots; i++) {
+        const KeptPicture& k = KeptPictures.slots[i];
+        if (k.kept && k.destSize == destSize && k.discResets == discManifestResets() &&
+            std::strcmp(k.path, full) == 0)
+            return i;
+    }
+    return -1;
+}
+
+static void keepPicture(const char* full, size_t destSize, const uint8_t* dest, size_t written) {
+    if (written > KeptPictureBytes || std::strlen(full) >= KeptPathChars) return;
+    if (!KeptPictures.bytes) KeptPictures.bytes = new uint8_t[KeptPictureSlots * KeptPictureBytes];
+    int slot = 0;
+    for (int i = 0; i < KeptPictureSlots; i++) {
+        const KeptPicture& k = KeptPictures.slots[i];
+        if (!k.kept || k.discResets != discManifestResets()) {
+            slot = i;
+            break;
+        }
+        if (k.lastUse < KeptPictures.slots[slot].lastUse) slot = i;
+    }
+    KeptPicture& k = KeptPictures.slots[slot];
+    std::memcpy(keptBytes(slot), dest, written);
+    k = {true, {}, destSize, written, discManifestResets(), ++KeptPictures.clock};
+    std::snprintf(k.path, sizeof k.path, "%s", full);
+}
+
+size_t loadCmpKept(uint8_t* dest, size_t destSize, const char* path) {
+    char full[160];
+    fullPath(full, sizeof full, path);
+    const int slot = keptSlotFor(full, destSize);
+    if (slot < 0) {
+        const size_t written = loadCmp(dest, destSize, path);
+        keepPicture(full, destSize, dest, written);
+        return written;
+    }
+    // A kept picture still needs its file: without it the game ends as it always did.
+    if (dosFileSize(full) < 0) fatalExitf("Could not open file %s\n", full);
+    KeptPicture& k = KeptPictures.slots[slot];
+    std::memcpy(dest, keptBytes(slot), k.written);
+    k.lastUse = ++KeptPictures.clock;
+    return k.written;
 }
 
 size_t loadRawFile(const char* path, uint8_t* dest, size_t maxBytes) {

@@ -68,6 +68,9 @@ int golferFacing() {
     return direction;
 }
 
+static_assert(GolferFramesBytes <= KeptPictureBytes && GolferShadowFramesBytes <= KeptPictureBytes,
+              "a golfer's frame sets are kept decoded");
+
 void loadGolfer(int32_t distance) {
     const int direction = golferFacing();
     const bool female = golferFemale(), left = golferLeftHanded();
@@ -93,11 +96,11 @@ void loadGolfer(int32_t distance) {
     char name[32], path[64];
     golferFileName(name, sizeof name, fileDirection, swing, female, left, size, false);
     std::snprintf(path, sizeof path, "\\golf\\data\\golfer\\%s", name);
-    loadCmp(GolferFrames, GolferFramesBytes, path);
+    loadCmpKept(GolferFrames, GolferFramesBytes, path);
     GolferSet = {GolferFrames, GolferFramesBytes};
     golferFileName(name, sizeof name, fileDirection, swing, female, left, size, true);
     std::snprintf(path, sizeof path, "\\golf\\data\\golfer\\%s", name);
-    loadCmp(GolferShadowFrames, GolferShadowFramesBytes, path);
+    loadCmpKept(GolferShadowFrames, GolferShadowFramesBytes, path);
     GolferShadowSet = {GolferShadowFrames, GolferShadowFramesBytes};
     Golfer.swingType = swing;
     Golfer.loaded = 1;

@@ -1,5 +1,6 @@
 #include "game/base/buffers.h"
 #include "game/base/config.h"
+#include "game/base/disc_manifest.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/cmp_encode.h"
 #include "game/graphics/display.h"
@@ -14,8 +15,10 @@
 #include "tests/support/machine_fixture.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -116,6 +119,52 @@ TEST_F(DisplayTest, LoadPaletteReadsOnlyItsRangeAndBlacksColourZero) {
         else
             EXPECT_EQ(dest[i], 99) << i;
     }
+}
+
+// Kept pictures load as loadCmp does: the same bytes (the rest of the room as it was) whether
+// decoded or copied, more than the slots hold in turn, another room a picture of its own; a disc
+// change reads the file again, and a file gone still ends the game.
+TEST_F(DisplayTest, KeptPicturesLoadAsTheFiles) {
+    auto picture = [](int n, size_t bytes) {
+        std::vector<uint8_t> p(bytes);
+        for (size_t i = 0; i < p.size(); i++) p[i] = uint8_t(i * (7 + n) / 300 + n);
+        return p;
+    };
+    constexpr int Files = 11;
+    constexpr size_t Room = 60000;
+    auto name = [](int n) { return "golf/data/golfer/pic" + std::to_string(n) + ".cmp"; };
+    auto dosName = [&](int n) {
+        std::string d = "\\" + name(n);
+        for (char& c : d)
+            if (c == '/') c = '\\';
+        return d;
+    };
+    auto writePicture = [&](int n, int version) {
+        const std::vector<uint8_t> p = picture(n + version, 20000 + size_t(n) * 3000);
+        const std::vector<uint8_t> packed = cmpEncode(p.data(), p.size());
+        write(name(n), std::string(packed.begin(), packed.end()));
+    };
+    auto fresh = [&](int n, size_t room) {
+        std::vector<uint8_t> d(room, 0xA5);
+        loadCmp(d.data(), d.size(), dosName(n).c_str());
+        return d;
+    };
+    auto kept = [&](int n, size_t room) {
+        std::vector<uint8_t> d(room, 0xA5);
+        loadCmpKept(d.data(), d.size(), dosName(n).c_str());
+        return d;
+    };
+    for (int n = 0; n < Files; n++) writePicture(n, 0);
+    for (int round = 0; round < 3; round++)
+        for (int n : {0, 1, 2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 0, 2})
+            ASSERT_EQ(kept(n, Room), fresh(n, Room)) << n;
+    ASSERT_EQ(kept(3, 25000), fresh(3, 25000)); // less room: cut where loadCmp cuts
+    ASSERT_EQ(kept(3, Room), fresh(3, Room));
+    writePicture(0, 5);
+    resetDiscManifest(); // another disc: its files are read
+    ASSERT_EQ(kept(0, Room), fresh(0, Room));
+    std::filesystem::remove(root / name(0));
+    EXPECT_EXIT(kept(0, Room), ::testing::ExitedWithCode(1), "");
 }
 
 TEST_F(DisplayTest, MissingPaletteEndsTheGame) {
