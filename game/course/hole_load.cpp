@@ -17,7 +17,6 @@
 #include "game/course/ground_index.h"
 #include "game/course/hole.h"
 #include "game/course/hole_intro.h"
-#include "game/course/view_cache.h"
 #include "game/graphics/cmp.h"
 #include "game/graphics/display.h"
 #include "game/graphics/palette.h"
@@ -191,34 +190,24 @@ static void undoDepthDifferences(uint8_t* d, int size) {
     for (; k < size; k++) d[k] = uint8_t(d[k - 1] - d[k]);
 }
 
-// The view's two files decoded into ScreenArray; kept when they fill it whole (a shorter
-// picture or depth leaves bytes of whatever was there before, which a copy would not).
-static void decodeView(const char* picture, const char* depth) {
-    uint8_t* screen = ScreenArray;
-    const size_t pictureBytes = loadCmp(screen, ViewPictureBytes, withoutDrive(picture));
-    recolourPicture(screen);
-    if (dosFileSize(depth) < 0) fatalExit("Can not load file\n");
-    const size_t depthBytes = loadCmp(screen + DepthPlaneHigh, ViewDepthBytes, withoutDrive(depth));
-    framePicture(screen);
-    undoDepthDifferences(screen + DepthPlaneHigh, ViewDepthBytes);
-    if (pictureBytes == size_t(ViewPictureBytes) && depthBytes == size_t(ViewDepthBytes))
-        keepView(picture);
-}
+static_assert(ViewPictureBytes <= KeptPictureBytes && ViewDepthBytes <= KeptPictureBytes,
+              "a view's files are kept decoded");
 
 void loadView(int view, int hole) {
-    char picture[128], depth[128];
+    char path[128];
     ensureWorkBuffers();
-    discPath(picture, sizeof picture, ViewPicturePath, hole, view + 1);
-    discPath(depth, sizeof depth, ViewDepthPath, hole, view + 1);
-    // A view kept still looks for its files: without them the game ends as it always did.
-    if (dosFileSize(picture) < 0) fatalExit("Can not load file\n");
-    if (takeCachedView(picture)) {
-        if (dosFileSize(depth) < 0) fatalExit("Can not load file\n");
-    } else {
-        decodeView(picture, depth);
-    }
+    uint8_t* screen = ScreenArray;
+    discPath(path, sizeof path, ViewPicturePath, hole, view + 1);
+    if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
+    loadCmpKept(screen, ViewPictureBytes, withoutDrive(path));
+    recolourPicture(screen);
+    discPath(path, sizeof path, ViewDepthPath, hole, view + 1);
+    if (dosFileSize(path) < 0) fatalExit("Can not load file\n");
+    loadCmpKept(screen + DepthPlaneHigh, ViewDepthBytes, withoutDrive(path));
+    framePicture(screen);
+    undoDepthDifferences(screen + DepthPlaneHigh, ViewDepthBytes);
     uint8_t* viewPalette = GamePalette + ViewPaletteFirst * 3;
-    std::memcpy(viewPalette, ScreenArray + ScreenPaletteOffset, ViewPaletteColours * 3);
+    std::memcpy(viewPalette, screen + ScreenPaletteOffset, ViewPaletteColours * 3);
     GamePalette[ViewBlack * 3] = GamePalette[ViewBlack * 3 + 1] = GamePalette[ViewBlack * 3 + 2] =
         0;
     CurrentView = view;

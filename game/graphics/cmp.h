@@ -33,10 +33,14 @@ CmpResult cmpDecode(uint8_t* dest, size_t destSize, const uint8_t* src, size_t s
 // than destSize bytes, whatever the file holds. loadCmp decodes up to the end code and
 // returns the bytes written.
 size_t loadCmp(uint8_t* dest, size_t destSize, const char* path);
-// loadCmp for pictures loaded again and again (at most KeptPictureBytes decoded): the last
-// few are kept decoded, and loading one again copies it.
-constexpr size_t KeptPictureBytes = 220000;
+// loadCmp for pictures loaded again and again (views, golfer frame sets; at most
+// KeptPictureBytes decoded): the last KeptPictureSlots are kept decoded, by the file the
+// edition chose and the room given, while the disc's manifest holds, and loading one again
+// copies it. A kept picture still needs its file: without it the game ends as loadCmp does.
+constexpr size_t KeptPictureBytes = 256832; // a view's picture, the largest kept
+constexpr int KeptPictureSlots = 16;        // four golfers' views and frame sets
 size_t loadCmpKept(uint8_t* dest, size_t destSize, const char* path);
+void resetKeptPictures(); // forgets every picture kept (the room stays allocated)
 size_t loadRawFile(const char* path, uint8_t* dest, size_t maxBytes);
 int decodeCmp(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize, size_t maxOut);
 int decodeCmpMapped(uint8_t* dest, size_t destSize, const uint8_t* src, size_t srcSize,

@@ -54,10 +54,8 @@ size_t loadCmp(uint8_t* dest, size_t destSize, const char* path) {
     return r.written;
 }
 
-// Pictures loadCmpKept decoded, the last few: the golfer's frame sets are loaded again for
-// every stroke. Kept by the file the edition chose and the room given, while the disc's
-// manifest holds.
-constexpr int KeptPictureSlots = 8;
+// Pictures loadCmpKept decoded, the last few: a stroke loads its view and the golfer's frame
+// sets, most often ones a stroke before loaded too.
 constexpr int KeptPathChars = 160;
 struct KeptPicture {
     bool kept;
@@ -72,6 +70,11 @@ struct KeptPicturesState {
     uint32_t clock;
 };
 static KeptPicturesState KeptPictures;
+
+void resetKeptPictures() {
+    for (KeptPicture& k : KeptPictures.slots) k.kept = false;
+    KeptPictures.clock = 0;
+}
 
 static uint8_t* keptBytes(int slot) {
     return KeptPictures.bytes + size_t(slot) * KeptPictureBytes;
@@ -114,7 +117,6 @@ size_t loadCmpKept(uint8_t* dest, size_t destSize, const char* path) {
         keepPicture(full, destSize, dest, written);
         return written;
     }
-    // A kept picture still needs its file: without it the game ends as it always did.
     if (dosFileSize(full) < 0) fatalExitf("Could not open file %s\n", full);
     KeptPicture& k = KeptPictures.slots[slot];
     std::memcpy(dest, keptBytes(slot), k.written);

@@ -130,7 +130,8 @@ TEST_F(DisplayTest, KeptPicturesLoadAsTheFiles) {
         for (size_t i = 0; i < p.size(); i++) p[i] = uint8_t(i * (7 + n) / 300 + n);
         return p;
     };
-    constexpr int Files = 11;
+    resetKeptPictures();
+    constexpr int Files = KeptPictureSlots + 3;
     constexpr size_t Room = 60000;
     auto name = [](int n) { return "golf/data/golfer/pic" + std::to_string(n) + ".cmp"; };
     auto dosName = [&](int n) {
@@ -156,8 +157,8 @@ TEST_F(DisplayTest, KeptPicturesLoadAsTheFiles) {
     };
     for (int n = 0; n < Files; n++) writePicture(n, 0);
     for (int round = 0; round < 3; round++)
-        for (int n : {0, 1, 2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 0, 2})
-            ASSERT_EQ(kept(n, Room), fresh(n, Room)) << n;
+        for (int n = -2; n < Files; n++) // 0 and 1 twice, then every file: more than the slots
+            ASSERT_EQ(kept(n < 0 ? n + 2 : n, Room), fresh(n < 0 ? n + 2 : n, Room)) << n;
     ASSERT_EQ(kept(3, 25000), fresh(3, 25000)); // less room: cut where loadCmp cuts
     ASSERT_EQ(kept(3, Room), fresh(3, Room));
     writePicture(0, 5);

@@ -7,7 +7,7 @@
 
 #include "disc_fixture.h"
 #include "game/base/disc_manifest.h"
-#include "game/course/view_cache.h"
+#include "game/graphics/cmp.h"
 #include "game/graphics/palette.h"
 #include "game/sound/disc.h"
 
@@ -18,6 +18,7 @@ namespace {
 constexpr int Hole3 = 3;
 constexpr int PictureBytes = ViewPictureBytes;
 constexpr int PaletteFirstByte = 64 * 3;
+constexpr int ViewBytes = DepthPlaneHigh + ViewDepthBytes; // ScreenArray as loadView fills it
 
 struct ViewFiles {
     std::vector<uint8_t> picture, depth;
@@ -72,16 +73,16 @@ ViewImage expectedView(const ViewFiles& f, uint8_t before = 0) {
     return ::testing::AssertionSuccess();
 }
 
-struct ViewCache : ::testing::Test {
+struct KeptViews : ::testing::Test {
     void SetUp() override {
         resetCourse();
-        resetViewCache();
+        resetKeptPictures();
     }
 };
 
 } // namespace
 
-TEST_F(ViewCache, ViewsReadAsAPlainReadingOfTheirFiles) {
+TEST_F(KeptViews, ViewsReadAsAPlainReadingOfTheirFiles) {
     // Depth streams whose differences carry across every lane and block boundary.
     std::vector<uint8_t> ones(ViewDepthBytes, 1), edges(ViewDepthBytes, 0);
     for (int k : {1, 15, 16, 17, 32, 63999, 64000, ViewDepthBytes - 16, ViewDepthBytes - 1})
@@ -98,9 +99,9 @@ TEST_F(ViewCache, ViewsReadAsAPlainReadingOfTheirFiles) {
     }
 }
 
-TEST_F(ViewCache, AViewLoadedAgainIsTheSameAsReadFresh) {
+TEST_F(KeptViews, AViewLoadedAgainIsTheSameAsReadFresh) {
     // More views than are kept, in an order that reuses and pushes out.
-    constexpr int Views = ViewCacheSlots + 2;
+    constexpr int Views = KeptPictureSlots + 2;
     DiscFolder disc("view_again");
     std::vector<ViewImage> want;
     for (int v = 0; v < Views; v++) {
@@ -115,7 +116,7 @@ TEST_F(ViewCache, AViewLoadedAgainIsTheSameAsReadFresh) {
     for (int v : order) EXPECT_TRUE(loadsAs(v, want[size_t(v)]));
 }
 
-TEST_F(ViewCache, ADiscChangeReadsTheFilesAgain) {
+TEST_F(KeptViews, ADiscChangeReadsTheFilesAgain) {
     DiscFolder disc("view_disc");
     const ViewFiles first = randomView(20), second = randomView(21);
     writeViewFiles(disc, Hole3, 0, first.picture, first.depth);
@@ -134,7 +135,7 @@ TEST_F(ViewCache, ADiscChangeReadsTheFilesAgain) {
     CurrentDisc = discBefore;
 }
 
-TEST_F(ViewCache, EachEditionReadsItsOwnView) {
+TEST_F(KeptViews, EachEditionReadsItsOwnView) {
     DiscFolder disc("view_edition");
     const ViewFiles german = randomView(30), english = randomView(31);
     writeViewFiles(disc, Hole3, 0, german.picture, german.depth);
@@ -149,7 +150,7 @@ TEST_F(ViewCache, EachEditionReadsItsOwnView) {
     Language = language;
 }
 
-TEST_F(ViewCache, FilesThatFillTheViewOnlyInPartKeepWhatWasThere) {
+TEST_F(KeptViews, FilesThatFillTheViewOnlyInPartKeepWhatWasThere) {
     struct Case {
         size_t pictureBytes, depthBytes;
     } cases[] = {{1000, ViewDepthBytes}, {PictureBytes, 1000}, {PictureBytes - 1, 0}};
@@ -165,7 +166,7 @@ TEST_F(ViewCache, FilesThatFillTheViewOnlyInPartKeepWhatWasThere) {
     }
 }
 
-TEST_F(ViewCache, AViewWhoseFileIsGoneEndsTheGame) {
+TEST_F(KeptViews, AViewWhoseFileIsGoneEndsTheGame) {
     for (const char* name : {"p0001.cmp", "z0001.cmp"}) {
         DiscFolder disc("view_gone");
         const ViewFiles f = randomView(50);
