@@ -43,15 +43,20 @@ static void checkOverflow(const CmpResult& r) {
     if (r.status == CMP_OVERFLOW) fatalExit("overflow\n");
 }
 
-size_t loadCmp(uint8_t* dest, size_t destSize, const char* path) {
-    char full[160];
-    fullPath(full, sizeof full, path);
+// loadCmp of the file at `full`, the edition's path on the disc.
+static size_t loadCmpAt(uint8_t* dest, size_t destSize, const char* full) {
     if (!CmpFileBuffer) CmpFileBuffer = new uint8_t[CmpFileLimit];
     long n = readFile(full, CmpFileBuffer, CmpFileLimit);
     if (n < 0) fatalExitf("Could not open file %s\n", full);
     CmpResult r = cmpDecode(dest, destSize, CmpFileBuffer, size_t(n), destSize);
     checkOverflow(r);
     return r.written;
+}
+
+size_t loadCmp(uint8_t* dest, size_t destSize, const char* path) {
+    char full[160];
+    fullPath(full, sizeof full, path);
+    return loadCmpAt(dest, destSize, full);
 }
 
 // Pictures loadCmpKept decoded, the last few: a stroke loads its view and the golfer's frame
@@ -113,7 +118,7 @@ size_t loadCmpKept(uint8_t* dest, size_t destSize, const char* path) {
     fullPath(full, sizeof full, path);
     const int slot = keptSlotFor(full, destSize);
     if (slot < 0) {
-        const size_t written = loadCmp(dest, destSize, path);
+        const size_t written = loadCmpAt(dest, destSize, full);
         keepPicture(full, destSize, dest, written);
         return written;
     }
