@@ -169,8 +169,17 @@ struct DirListing {
     std::vector<DirEntry> entries; // by host name
 };
 constexpr size_t DirCacheSize = 64;
+// The host folder a DOS folder path (drive and components as written) was found at, kept
+// until the program renames, removes or makes a folder or maps a drive: a file is then looked
+// up in its folder alone. A folder gone from the host is walked to again.
+struct FolderFound {
+    int drive;
+    std::string dos;
+    std::string host;
+};
 struct DirCacheRec {
     std::vector<DirListing> listings;
+    std::vector<FolderFound> folders;
     int listed = 0; // folders read from the host since the reset
 };
 static DirCacheRec DirCache;
@@ -271,14 +280,19 @@ static const DirListing* listFolder(const std::string& folder) {
 // the component, else the entry whose DOS name (its 8.3 name or its alias) is the component,
 // else the one whose DOS name is the component cut to 8.3 ("mapvrough.cmp" opens
 // MAPVROUG.CMP). A long host name never answers for its cut.
-static bool findEntry(const std::string& folder, const std::string& name, std::string* found) {
-    struct stat st;
-    if (!name.empty() && stat((folder + "/" + name).c_str(), &st) == 0) {
+// `st`, when given, receives the entry's status if the exact name answered (`statted`).
+static bool findEntry(const std::string& folder, const std::string& name, std::string* found,
+                      struct stat* st = nullptr, bool* statted = nullptr, bool* listed = nullptr) {
+    struct stat own;
+    if (!st) st = &own;
+    if (!name.empty() && stat((folder + "/" + name).c_str(), st) == 0) {
         *found = name;
+        if (statted) *statted = true;
         return true;
     }
     const DirListing* listing = listFolder(folder);
     if (!listing) return false;
+    if (listed) *listed = true;
     const std::string full = upper(name), cut = upper(dosName(name));
     const DirEntry* best = nullptr;
     int rank = 0; // 3 the host name, 2 the DOS name, 1 the cut name's DOS name
@@ -294,24 +308,100 @@ static bool findEntry(const std::string& folder, const std::string& name, std::s
     return true;
 }
 
-static bool resolve(const char* path, std::string* host, int* driveOut) {
+// What resolve learnt of the file it found: its status when a stat answered for it, or that
+// its folder's listing has no such entry.
+enum HostKnown { HOST_UNKNOWN, HOST_STATTED, HOST_ABSENT };
+struct HostFound {
+    HostKnown known = HOST_UNKNOWN;
+    struct stat st;
+};
+
+static std::string folderKey(const std::vector<std::string>& parts) {
+    std::string key;
+    for (size_t k = 0; k + 1 < parts.size(); k++) key += "\\" + parts[k];
+    return key;
+}
+
+static const FolderFound* foundFolder(int drive, const std::string& key) {
+    for (const FolderFound& f : DirCache.folders)
+        if (f.drive == drive && f.dos == key) return &f;
+    return nullptr;
+}
+
+static void forgetFolder(int drive, const std::string& key) {
+    auto& v = DirCache.folders;
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](const FolderFound& f) { return f.drive == drive && f.dos == key; }),
+            v.end());
+}
+
+static void forgetFolders() {
+    DirCache.folders.clear();
+}
+
+// The host folder of all but the last component, walked from the drive's root.
+static bool walkFolder(int drive, const std::vector<std::string>& parts, std::string* folder) {
+    std::string h = driveRoot(drive);
+    for (size_t k = 0; k + 1 < parts.size(); k++) {
+        std::string entry;
+        if (!findEntry(h, parts[k], &entry)) return false;
+        h += "/" + entry;
+    }
+    *folder = h;
+    return true;
+}
+
+static bool resolve(const char* path, std::string* host, int* driveOut, HostFound* what = nullptr) {
     int drive;
     std::vector<std::string> parts;
     if (!splitPath(path, &drive, &parts)) return false;
     if (!dosDriveMapped(drive)) return false;
     if (driveOut) *driveOut = drive;
-    std::string h = driveRoot(drive);
-    for (size_t k = 0; k < parts.size(); k++) {
-        std::string entry;
-        if (findEntry(h, parts[k], &entry)) {
-            h += "/" + entry;
-        } else if (k + 1 == parts.size()) {
-            h += "/" + dosName(parts[k]); // a new file keeps the name as given, cut to 8.3
-        } else {
-            return false;
-        }
+    if (parts.empty()) {
+        *host = driveRoot(drive);
+        return true;
     }
-    *host = h;
+    HostFound own;
+    if (!what) what = &own;
+    const std::string key = folderKey(parts);
+    const std::string& name = parts.back();
+    std::string entry;
+    bool statted = false, listed = false;
+    if (const FolderFound* f = foundFolder(drive, key)) {
+        const std::string folder = f->host;
+        if (findEntry(folder, name, &entry, &what->st, &statted, &listed)) {
+            if (statted) what->known = HOST_STATTED;
+            *host = folder + "/" + entry;
+            return true;
+        }
+        if (listed) {
+            what->known = HOST_ABSENT;
+            *host = folder + "/" + dosName(name); // a new file keeps the name as given, cut to 8.3
+            return true;
+        }
+        forgetFolder(drive, key); // gone from the host
+    }
+    std::string folder;
+    if (!walkFolder(drive, parts, &folder)) return false;
+    if (DirCache.folders.size() >= DirCacheSize) forgetFolders();
+    DirCache.folders.push_back({drive, key, folder});
+    statted = listed = false;
+    if (findEntry(folder, name, &entry, &what->st, &statted, &listed)) {
+        if (statted) what->known = HOST_STATTED;
+        *host = folder + "/" + entry;
+    } else {
+        if (listed) what->known = HOST_ABSENT;
+        *host = folder + "/" + dosName(name);
+    }
+    return true;
+}
+
+// The status of a file resolve found; false when there is none.
+static bool hostStatus(const std::string& host, HostFound& what) {
+    if (what.known == HOST_ABSENT) return false;
+    if (what.known == HOST_STATTED) return true;
+    if (stat(host.c_str(), &what.st) != 0) return false;
+    what.known = HOST_STATTED;
     return true;
 }
 
@@ -367,7 +457,8 @@ static bool driveReady(int drive) {
 DosFile* dosOpen(const char* path, const char* mode) {
     std::string host;
     int drive = -1;
-    bool resolved = resolve(path, &host, &drive);
+    HostFound what;
+    bool resolved = resolve(path, &host, &drive, &what);
     if (drive >= 0) pcCdDriveRead(drive);
     if (!resolved || !driveReady(drive)) {
         errno = ENOENT;
@@ -389,8 +480,7 @@ DosFile* dosOpen(const char* path, const char* mode) {
     m[k++] = mode[0];
     if (std::strchr(mode, '+')) m[k++] = '+';
     m[k++] = 'b';
-    struct stat st;
-    if (stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (hostStatus(host, what) && S_ISDIR(what.st.st_mode)) {
         errno = EACCES;
         return nullptr;
     }
@@ -523,6 +613,7 @@ int dosRemove(const char* path) {
     std::string h;
     if (!resolve(path, &h, nullptr)) return -1;
     folderChanged(h);
+    forgetFolders();
     int rc = std::remove(h.c_str());
     filesChanged();
     return rc;
@@ -535,6 +626,7 @@ int dosRename(const char* from, const char* to) {
     if (stat(b.c_str(), &st) == 0) return -1;
     folderChanged(a);
     folderChanged(b);
+    forgetFolders();
     int rc = std::rename(a.c_str(), b.c_str());
     filesChanged();
     return rc;
@@ -545,6 +637,7 @@ int dosReplace(const char* from, const char* to) {
     if (!resolve(from, &a, nullptr) || !resolve(to, &b, nullptr)) return -1;
     folderChanged(a);
     folderChanged(b);
+    forgetFolders();
     if (std::rename(a.c_str(), b.c_str()) != 0) return -1;
     // make the new name durable
     std::string dir = b.substr(0, b.find_last_of('/'));
@@ -559,14 +652,16 @@ int dosMkdir(const char* path) {
     std::string h;
     if (!resolve(path, &h, nullptr)) return -1;
     folderChanged(h);
+    forgetFolders();
     return mkdir(h.c_str(), 0777);
 }
 
 long dosFileSize(const char* path) {
     std::string h;
-    struct stat st;
-    if (!resolve(path, &h, nullptr) || stat(h.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
-    return long(st.st_size);
+    HostFound what;
+    if (!resolve(path, &h, nullptr, &what) || !hostStatus(h, what) || S_ISDIR(what.st.st_mode))
+        return -1;
+    return long(what.st.st_size);
 }
 
 static bool wildMatch(const char* p, const char* s) {

@@ -110,6 +110,34 @@ TEST_F(DosFileTest, FoldersAreListedOnceUntilTheyChange) {
     EXPECT_EQ(readAll("OUTSIDE.TXT", "rb"), "beside");
 }
 
+// A folder once found is looked in directly; folders moved, removed or made again, by the
+// program or beside it, are found where they are now.
+TEST_F(DosFileTest, FoldersFoundBeforeFollowTheirChanges) {
+    const char* map = "GOLF\\DATA\\MAPFILES\\MAPVROUG.CMP";
+    EXPECT_EQ(readAll(map, "rb"), "map");
+    EXPECT_EQ(dosFileSize("golf\\data\\mapfiles\\none.cmp"), -1);
+    write("golf/DATA/mapfiles/none.cmp", "later");
+    EXPECT_EQ(dosFileSize("GOLF\\DATA\\MAPFILES\\NONE.CMP"), 5);
+
+    ASSERT_EQ(dosRename("golf\\data\\mapfiles", "golf\\data\\maps"), 0);
+    EXPECT_EQ(readAll(map, "rb"), "<missing>");
+    EXPECT_EQ(readAll("GOLF\\DATA\\MAPS\\MAPVROUG.CMP", "rb"), "map");
+
+    std::filesystem::rename(root / "golf/DATA", root / "golf/old");
+    EXPECT_EQ(readAll("GOLF\\DATA\\MAPS\\MAPVROUG.CMP", "rb"), "<missing>");
+    EXPECT_EQ(dosFileSize("GOLF\\DATA\\MAPS\\MAPVROUG.CMP"), -1);
+    write("golf/Data/MAPS/mapvroug.cmp", "other disc");
+    EXPECT_EQ(readAll("GOLF\\DATA\\MAPS\\MAPVROUG.CMP", "rb"), "other disc");
+    EXPECT_EQ(dosFileSize("GOLF\\DATA\\MAPS\\MAPVROUG.CMP"), 10);
+
+    ASSERT_EQ(dosMkdir("golf\\new"), 0);
+    DosFile* f = dosOpen("GOLF\\NEW\\A.TXT", "wb");
+    ASSERT_TRUE(f);
+    dosClose(f);
+    EXPECT_TRUE(std::filesystem::exists(root / "golf/new/A.TXT"));
+    EXPECT_EQ(dosFileSize("golf\\new"), -1); // a folder is not a file
+}
+
 TEST_F(DosFileTest, TextModeTranslatesLineEndsAndStopsAtCtrlZ) {
     EXPECT_EQ(readAll("golf.cfg", "r"), "mode256\nend\n");
     EXPECT_EQ(readAll("golf.cfg", "rb"), "mode256\r\nend\r\n\x1Atrailing");
