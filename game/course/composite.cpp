@@ -26,6 +26,62 @@ static bool inFlybyWindow(int32_t x, int32_t y) {
            y <= FlybyWindowBottom;
 }
 
+// One row piece of a cell: what the mode does to n pixels against the kept bytes k.
+template <typename Piece>
+static inline void cellRow(int mode, const Piece& p, uint8_t* k, const uint8_t* c, int n,
+                           bool inFront) {
+    if (mode == CELL_DRAW) {
+        for (int i = 0; i < n; i++) {
+            const uint8_t shown = p.read(i);
+            k[i] = shown;
+            if (c[i] && (shown > 63 || (shown < 32 && inFront))) p.put(i, c[i]);
+        }
+    } else if (mode == CELL_ERASE) {
+        for (int i = 0; i < n; i++) {
+            const uint8_t shown = p.read(i);
+            if (shown >= 32 && shown <= 63) p.put(i, k[i]);
+        }
+    } else {
+        for (int i = 0; i < n; i++) {
+            const uint8_t shown = p.read(i);
+            if (mode == CELL_CAPTURE && shown >= 32) k[i] = shown;
+        }
+    }
+}
+
+constexpr int CellSide = 10, CellReach = 4; // a cell's pixels, from its point less the reach
+
+// A cell wholly on the picture and in one bank, both windows host bytes: its rows are
+// worked on in place, the one bank mapped as the row by row way would.
+static bool drawCellInOneBank(int32_t x, int32_t y, int mode, const uint8_t* cell, int pitch,
+                              uint8_t* save, bool inFront) {
+    const int32_t left = x - CellReach, top = y - CellReach;
+    if (left < 0 || left + CellSide > ScreenWidth || top < 0 || top + CellSide > ScreenHeight)
+        return false;
+    const uint32_t first = uint32_t(top) * ScreenWidth + uint32_t(left);
+    const uint32_t last = first + (CellSide - 1) * ScreenWidth + CellSide - 1;
+    if (first >> 16 != last >> 16) return false;
+    mapBankFor(first);
+    const uint8_t* r = windowBase(ReadCache, ReadWindow);
+    uint8_t* w = windowBase(WriteCache, WriteWindow);
+    if (!r || !w) return false;
+    const auto rows = [&](auto m) {
+        for (int row = 0; row < CellSide; row++) {
+            const uint32_t at = (first & 0xFFFF) + uint32_t(row * ScreenWidth);
+            cellRow(m(), HostPiece{r + at, w + at}, save + row * CellSide, cell + row * pitch,
+                    CellSide, inFront);
+        }
+    };
+    // Each mode's rows apart, so that the loops know the mode and the width.
+    if (mode == CELL_DRAW)
+        rows([] { return CELL_DRAW; });
+    else if (mode == CELL_ERASE)
+        rows([] { return CELL_ERASE; });
+    else
+        rows([mode] { return mode; });
+    return true;
+}
+
 void drawBallCell(int sheet, int32_t x, int32_t y, int mode, int size) {
     if (x < 0 || x > ScreenWidth || y < 0 || y > ScreenHeight) return;
     if (FlybyAvailable && inFlybyWindow(x, y)) return;
@@ -40,32 +96,15 @@ void drawBallCell(int sheet, int32_t x, int32_t y, int mode, int size) {
         ball ? cells + size * 300 + Scene.ballSpinPhase % 3 * 10 : cells + size * 100;
     const int pitch = ball ? 30 : 10;
     const bool inFront = Scene.ballDistance < Scene.golferDistance;
-    for (int row = 0; row < 10; row++) {
+    if (drawCellInOneBank(x, y, mode, cell, pitch, save, inFront)) return;
+    for (int row = 0; row < CellSide; row++) {
         // Cells at the picture's edge are cut there.
-        const DisplaySpan s = clipToDisplay(x - 4, y - 4 + row, 10);
+        const DisplaySpan s = clipToDisplay(x - CellReach, y - CellReach + row, CellSide);
         if (!s.count) continue;
         const uint8_t* src = cell + row * pitch + s.skip;
-        uint8_t* kept = save + row * 10 + s.skip;
+        uint8_t* kept = save + row * CellSide + s.skip;
         eachWindowPiece(s.offset, s.count, [&](int at, int n, auto p) {
-            uint8_t* k = kept + at;
-            if (mode == CELL_DRAW) {
-                const uint8_t* c = src + at;
-                for (int i = 0; i < n; i++) {
-                    const uint8_t shown = p.read(i);
-                    k[i] = shown;
-                    if (c[i] && (shown > 63 || (shown < 32 && inFront))) p.put(i, c[i]);
-                }
-            } else if (mode == CELL_ERASE) {
-                for (int i = 0; i < n; i++) {
-                    const uint8_t shown = p.read(i);
-                    if (shown >= 32 && shown <= 63) p.put(i, k[i]);
-                }
-            } else {
-                for (int i = 0; i < n; i++) {
-                    const uint8_t shown = p.read(i);
-                    if (mode == CELL_CAPTURE && shown >= 32) k[i] = shown;
-                }
-            }
+            cellRow(mode, p, kept + at, src + at, n, inFront);
         });
     }
 }

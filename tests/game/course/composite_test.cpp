@@ -186,8 +186,8 @@ TEST_F(Composite, CellsAcrossBankEdgesMatchPixelCalls) {
     const std::vector<uint8_t> picture = mixedPicture();
     const struct {
         int32_t x, y;
-    } places[] = {{258, 102}, {252, 102}, {260, 106}, {514, 204}, {130, 307},
-                  {0, 0},     {640, 400}, {3, 102},   {637, 398}, {256, 97}};
+    } places[] = {{258, 102}, {252, 102}, {260, 106}, {514, 204}, {130, 307}, {0, 0},
+                  {640, 400}, {3, 102},   {637, 398}, {256, 97},  {320, 50}};
     for (WindowPlacement w : WindowPlacements)
         for (const auto& at : places)
             for (int sheet : {SHEET_BALL, SHEET_SHADOW}) {
