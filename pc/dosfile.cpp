@@ -275,24 +275,32 @@ static const DirListing* listFolder(const std::string& folder) {
     return &DirCache.listings.back();
 }
 
+// What resolve learnt of the file it found: its status when a stat answered for it, or that
+// its folder's listing has no such entry.
+enum HostKnown { HOST_UNKNOWN, HOST_STATTED, HOST_ABSENT };
+struct HostFound {
+    HostKnown known = HOST_UNKNOWN;
+    struct stat st;
+};
+
 // The entry of a host folder that a path component names, without regard to case: the
 // entry of that exact name (tried first, without a listing), else one whose host name is
 // the component, else the entry whose DOS name (its 8.3 name or its alias) is the component,
 // else the one whose DOS name is the component cut to 8.3 ("mapvrough.cmp" opens
 // MAPVROUG.CMP). A long host name never answers for its cut.
-// `st`, when given, receives the entry's status if the exact name answered (`statted`).
+// `what`, when given, learns the entry's status or that the listing lacks it.
 static bool findEntry(const std::string& folder, const std::string& name, std::string* found,
-                      struct stat* st = nullptr, bool* statted = nullptr, bool* listed = nullptr) {
-    struct stat own;
-    if (!st) st = &own;
-    if (!name.empty() && stat((folder + "/" + name).c_str(), st) == 0) {
+                      HostFound* what = nullptr) {
+    HostFound own;
+    if (!what) what = &own;
+    if (!name.empty() && stat((folder + "/" + name).c_str(), &what->st) == 0) {
         *found = name;
-        if (statted) *statted = true;
+        what->known = HOST_STATTED;
         return true;
     }
     const DirListing* listing = listFolder(folder);
     if (!listing) return false;
-    if (listed) *listed = true;
+    what->known = HOST_ABSENT;
     const std::string full = upper(name), cut = upper(dosName(name));
     const DirEntry* best = nullptr;
     int rank = 0; // 3 the host name, 2 the DOS name, 1 the cut name's DOS name
@@ -305,16 +313,9 @@ static bool findEntry(const std::string& folder, const std::string& name, std::s
     }
     if (!best) return false;
     *found = best->host;
+    what->known = HOST_UNKNOWN;
     return true;
 }
-
-// What resolve learnt of the file it found: its status when a stat answered for it, or that
-// its folder's listing has no such entry.
-enum HostKnown { HOST_UNKNOWN, HOST_STATTED, HOST_ABSENT };
-struct HostFound {
-    HostKnown known = HOST_UNKNOWN;
-    struct stat st;
-};
 
 static std::string folderKey(const std::vector<std::string>& parts) {
     std::string key;
@@ -351,6 +352,19 @@ static bool walkFolder(int drive, const std::vector<std::string>& parts, std::st
     return true;
 }
 
+// The file `name` in a host folder: false when the folder cannot be read. A new file keeps the
+// name as given, cut to 8.3.
+static bool fileIn(const std::string& folder, const std::string& name, std::string* host,
+                   HostFound* what) {
+    std::string entry;
+    if (findEntry(folder, name, &entry, what)) {
+        *host = folder + "/" + entry;
+        return true;
+    }
+    *host = folder + "/" + dosName(name);
+    return what->known == HOST_ABSENT;
+}
+
 static bool resolve(const char* path, std::string* host, int* driveOut, HostFound* what = nullptr) {
     int drive;
     std::vector<std::string> parts;
@@ -364,35 +378,16 @@ static bool resolve(const char* path, std::string* host, int* driveOut, HostFoun
     HostFound own;
     if (!what) what = &own;
     const std::string key = folderKey(parts);
-    const std::string& name = parts.back();
-    std::string entry;
-    bool statted = false, listed = false;
     if (const FolderFound* f = foundFolder(drive, key)) {
         const std::string folder = f->host;
-        if (findEntry(folder, name, &entry, &what->st, &statted, &listed)) {
-            if (statted) what->known = HOST_STATTED;
-            *host = folder + "/" + entry;
-            return true;
-        }
-        if (listed) {
-            what->known = HOST_ABSENT;
-            *host = folder + "/" + dosName(name); // a new file keeps the name as given, cut to 8.3
-            return true;
-        }
+        if (fileIn(folder, parts.back(), host, what)) return true;
         forgetFolder(drive, key); // gone from the host
     }
     std::string folder;
     if (!walkFolder(drive, parts, &folder)) return false;
     if (DirCache.folders.size() >= DirCacheSize) forgetFolders();
     DirCache.folders.push_back({drive, key, folder});
-    statted = listed = false;
-    if (findEntry(folder, name, &entry, &what->st, &statted, &listed)) {
-        if (statted) what->known = HOST_STATTED;
-        *host = folder + "/" + entry;
-    } else {
-        if (listed) what->known = HOST_ABSENT;
-        *host = folder + "/" + dosName(name);
-    }
+    fileIn(folder, parts.back(), host, what);
     return true;
 }
 
