@@ -106,13 +106,13 @@ BENCHMARK(BM_EncodeView)->Unit(benchmark::kMillisecond);
 void BM_FlyoverFrame(benchmark::State& state) {
     Fixture& f = fixture();
     RenderOptions o;
-    o.width = FlybyWidth, o.height = FlybyHeight, o.scale = 7.0 / 20.0, o.samples = 1;
+    o.width = FlybyFrameW, o.height = FlybyFrameH, o.scale = 7.0 / 20.0, o.samples = 1;
     const Palette game = gamePalette();
-    std::vector<uint8_t> frame(FlybyFrameBytes);
+    std::vector<uint8_t> frame(FlybyFilmFrameBytes);
     for (auto _ : state) {
         RenderOutput r;
         renderView(f.hole.terrain, f.camera(0), o, &r);
-        mapToFixed(r.rgb.data(), FlybyWidth, FlybyHeight, game.data(), 33, 63, frame.data());
+        mapToFixed(r.rgb.data(), FlybyFrameW, FlybyFrameH, game.data(), 33, 63, frame.data());
     }
     state.SetItemsProcessed(int64_t(state.iterations()));
 }

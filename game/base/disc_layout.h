@@ -53,4 +53,6 @@ constexpr int PuttingMeterW = 71, PuttingMeterH = 142;  // putting.cmp
 constexpr int FlybyBorderW = 234, FlybyBorderH = 150;   // flybor.cmp
 // The fly-over film's frames (flyby*.bpp, flyby*.out), FlybyFilmInset inside the border.
 constexpr int FlybyFrameW = 224, FlybyFrameH = 140;
+constexpr int FlybyFilmFrames = 125;
+constexpr int FlybyFilmFrameBytes = FlybyFrameW * FlybyFrameH;
 constexpr int FlybyFilmInset = 3;

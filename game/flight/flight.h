@@ -5,9 +5,10 @@
 
 #include "game/course/camera.h"
 #include "game/course/world.h"
+#include "game/graphics/flyby.h"
 
 constexpr int MaxFlightSteps = 1500;
-constexpr int FlybyTrailEntries = 400;
+constexpr int FlybyTrailEntries = FlybyDotSteps; // the fly-over's dot, step by step
 
 // Playing conditions chosen on the conditions screen.
 struct FlightConditions {

@@ -47,16 +47,15 @@ static uint8_t* recordBuffer() {
 // film is shown again for every tee shot. Every frame shown takes the film's next record,
 // so the n-th frame since the film opened is always the same. Kept while the disc's manifest
 // holds.
-constexpr int FilmFrames = 125;
-constexpr size_t FilmFrameBytes = size_t(FlybyFrameW) * FlybyFrameH;
+constexpr size_t FilmFrameBytes = FlybyFilmFrameBytes;
 constexpr int FilmPathChars = 80;
 struct FilmMemo {
-    uint8_t* frames; // FilmFrames frames, allocated on first use
+    uint8_t* frames; // FlybyFilmFrames frames, allocated on first use
     char path[FilmPathChars];
     uint32_t discResets;
     int kept; // frames 0..kept-1
-    long offsetAfter[FilmFrames];
-    int recordLengthAfter[FilmFrames];
+    long offsetAfter[FlybyFilmFrames];
+    int recordLengthAfter[FlybyFilmFrames];
 };
 static FilmMemo Film;
 
@@ -67,7 +66,7 @@ static void startFilm(const char* path) {
     Flyby.memoised = Film.kept > 0 && Film.discResets == discManifestResets() &&
                      std::strcmp(Film.path, path) == 0;
     if (Flyby.memoised || std::strlen(path) >= sizeof Film.path) return;
-    if (!Film.frames) Film.frames = new uint8_t[FilmFrames * FilmFrameBytes];
+    if (!Film.frames) Film.frames = new uint8_t[FlybyFilmFrames * FilmFrameBytes];
     std::snprintf(Film.path, sizeof Film.path, "%s", path);
     Film.discResets = discManifestResets();
     Film.kept = 0;
@@ -99,7 +98,7 @@ static void frameFromFilm() {
                         size_t(FlyoverDecodeRegion.size));
     if (got >= 2) Flyby.recordLength = int16_t(uint16_t(rec[got - 2] | rec[got - 1] << 8));
     const bool whole = len > 0 && got == size_t(len);
-    if (Flyby.memoised && whole && n == Film.kept && n < FilmFrames) {
+    if (Flyby.memoised && whole && n == Film.kept && n < FlybyFilmFrames) {
         std::memcpy(Film.frames + size_t(n) * FilmFrameBytes, FlybyFrame, FilmFrameBytes);
         Film.offsetAfter[n] = dosTell(Flyby.file);
         Film.recordLengthAfter[n] = Flyby.recordLength;
@@ -302,7 +301,7 @@ static void dotAt(int32_t v) {
 
 void showFlyoverFrame(int k, const int32_t* trail) {
     if (!FlybyAvailable || !Flyby.file) return;
-    if (k >= 0 && k <= 124) {
+    if (k >= 0 && k < FlybyFilmFrames) {
         if (k == 0)
             drawPicture(FlybyBorder, FlybyBorderX, FlybyBorderY, FlybyBorderW, FlybyBorderH, 0);
         if (!frameFromMemo()) frameFromFilm();
@@ -311,7 +310,7 @@ void showFlyoverFrame(int k, const int32_t* trail) {
             writeRun(uint32_t((FlybyFrameY + r) * ScreenWidth + FlybyFrameX),
                      FlybyFrame + r * FlybyFrameW, FlybyFrameW);
         dotAt(trail[k]);
-    } else if (k >= 125 && k <= 399) {
+    } else if (k >= FlybyFilmFrames && k < FlybyDotSteps) {
         syncDisplay();
         const int32_t v = trail[k - 1];
         const uint32_t x = FlybyFrameX + uint32_t(v & 255),

@@ -14,7 +14,10 @@ constexpr size_t FlybyFrameBytes = 40000;
 extern uint8_t FlybyFrame[FlybyFrameBytes];
 
 void openFlyover(int hole);
-// k 0..124: frame k and the dot at trail[k]; 125..399: the dot only; others nothing.
+// The film's frames are shown first; the dot goes on alone to the trail's last entries.
+constexpr int FlybyDotSteps = 400;
+// k below FlybyFilmFrames: frame k and the dot at trail[k]; below FlybyDotSteps: the dot only;
+// others nothing.
 void showFlyoverFrame(int k, const int32_t* trail);
 void closeFlyover();
 bool flyoverOpen();

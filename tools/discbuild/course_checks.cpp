@@ -364,13 +364,13 @@ int checkHoleFiles(const HoleBuild& b, const std::string& disc, bool quick) {
     std::snprintf(name, sizeof name, "%s%s", disc.c_str(),
                   hostPath(FlybyFilmPath, b.number).c_str());
     const std::vector<uint8_t> out = readFile(name);
-    if (frame.size() != size_t(FlybyFrameBytes) || out.size() < 2) {
+    if (frame.size() != size_t(FlybyFilmFrameBytes) || out.size() < 2) {
         std::fprintf(stderr, "discbuild: hole %d: fly-over files of the wrong size\n", b.number);
         return 1;
     }
     size_t at = 2;
     int length = out[0] | out[1] << 8;
-    for (int k = 0; k < FlybyFrames; k++) {
+    for (int k = 0; k < FlybyFilmFrames; k++) {
         if (length < 3 || length > 32767 || at + size_t(length) > out.size() ||
             applyFlybyRecord(out.data() + at, length - 2, frame.data()) < 0 ||
             frame != b.flyFrames[size_t(k)]) {

@@ -305,12 +305,12 @@ struct Runner {
         auto t0 = Clock::now();
         const Palette game = gamePalette();
         RenderOptions o;
-        o.width = FlybyWidth, o.height = FlybyHeight, o.scale = 7.0 / 20.0, o.samples = 1;
+        o.width = FlybyFrameW, o.height = FlybyFrameH, o.scale = 7.0 / 20.0, o.samples = 1;
         for (int k = first; k < first + count; k++) {
             RenderOutput r;
             renderView(b.terrain, b.flyCams[size_t(k)], o, &r);
-            b.flyFrames[size_t(k)].resize(FlybyFrameBytes);
-            mapToFixed(r.rgb.data(), FlybyWidth, FlybyHeight, game.data(), 33, 63,
+            b.flyFrames[size_t(k)].resize(FlybyFilmFrameBytes);
+            mapToFixed(r.rgb.data(), FlybyFrameW, FlybyFrameH, game.data(), 33, 63,
                        b.flyFrames[size_t(k)].data());
         }
         addTime(3, since(t0));
@@ -536,8 +536,8 @@ int buildCourseData(const BuildContext& ctx) {
         const int views = int(b.cams.eyes.size());
         b.probes.assign(size_t(views), {});
         b.thumbs.assign(size_t(views), {});
-        b.flyFrames.assign(FlybyFrames, {});
-        for (int k = 0; k < FlybyFrames; k += 25) run.jobs.push_back({1, &b, k, 25});
+        b.flyFrames.assign(FlybyFilmFrames, {});
+        for (int k = 0; k < FlybyFilmFrames; k += 25) run.jobs.push_back({1, &b, k, 25});
         for (int v = 0; v < views; v++) run.jobs.push_back({0, &b, v, 1});
     }
     backdropCameras(run);

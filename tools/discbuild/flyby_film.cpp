@@ -93,7 +93,7 @@ void pixelStream(const std::vector<uint8_t>& px, std::vector<uint8_t>* out) {
 
 std::vector<uint8_t> flybyRecord(const uint8_t* prev, const uint8_t* next) {
     std::vector<uint8_t> entries, pixels;
-    const int groups = FlybyFrameBytes / 4;
+    const int groups = FlybyFilmFrameBytes / 4;
     int last = -1; // the group P points at (-1: before the first, P at 0 with g = 0)
     int at = 0;    // P in groups
     for (int gIndex = 0; gIndex < groups; gIndex++) {
@@ -157,7 +157,7 @@ int applyFlybyRecord(const uint8_t* rec, int size, uint8_t* frame) {
     int p = 0, g = 0;
     auto put = [&](uint8_t v) {
         if (g == 0) p += 4 * (next < skips.size() ? skips[next++] : 0);
-        if (p + g >= 0 && p + g < FlybyFrameBytes) frame[p + g] = v;
+        if (p + g >= 0 && p + g < FlybyFilmFrameBytes) frame[p + g] = v;
         g = (g + 1) & 3;
     };
     for (;;) {

@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/base/disc_layout.h"
 #include "game/course/world.h"
 #include "tools/discbuild/terrain_model.h"
-
-constexpr int FlybyWidth = 224, FlybyHeight = 140, FlybyFrames = 125;
-constexpr int FlybyFrameBytes = FlybyWidth * FlybyHeight;
 
 // Eye and target of the 128 entries.
 void flyoverPath(const HoleTerrain& t, WorldPoint* eyes, WorldPoint* targets);

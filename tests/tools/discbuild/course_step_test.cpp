@@ -151,12 +151,12 @@ TEST_F(QuickCourse, HolesLoadAndEveryViewShowsItsGround) {
 TEST_F(QuickCourse, FlyoverFilesReplayFrameByFrame) {
     const std::vector<uint8_t> bpp = read(root / "discs/disc2/golf/data/flybys/flyby08.bpp");
     const std::vector<uint8_t> out = read(root / "discs/disc2/golf/data/flybys/flyby08.out");
-    ASSERT_EQ(bpp.size(), size_t(FlybyFrameBytes));
+    ASSERT_EQ(bpp.size(), size_t(FlybyFilmFrameBytes));
     std::vector<uint8_t> frame = bpp;
     size_t at = 2;
     int length = out[0] | out[1] << 8;
     int changed = 0;
-    for (int k = 0; k < FlybyFrames; k++) {
+    for (int k = 0; k < FlybyFilmFrames; k++) {
         ASSERT_GT(length, 2);
         ASSERT_LE(length, 32767);
         ASSERT_LE(at + size_t(length), out.size());

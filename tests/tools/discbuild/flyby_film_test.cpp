@@ -8,7 +8,7 @@
 namespace {
 
 std::vector<uint8_t> frameOf(int seed) {
-    std::vector<uint8_t> f(FlybyFrameBytes);
+    std::vector<uint8_t> f(FlybyFilmFrameBytes);
     for (size_t i = 0; i < f.size(); i++) f[i] = uint8_t(33 + (i * 7 + size_t(seed) * 13) % 31);
     return f;
 }
