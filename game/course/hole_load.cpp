@@ -208,7 +208,6 @@ void loadView(int view, int hole) {
     undoDepthDifferences(screen + DepthPlaneHigh, ViewDepthBytes);
     uint8_t* viewPalette = GamePalette + ViewPaletteFirst * 3;
     std::memcpy(viewPalette, screen + ScreenPaletteOffset, ViewPaletteColours * 3);
-    GamePalette[ViewBlack * 3] = GamePalette[ViewBlack * 3 + 1] = GamePalette[ViewBlack * 3 + 2] =
-        0;
+    std::memset(GamePalette + ViewBlack * 3, 0, 3);
     CurrentView = view;
 }

@@ -19,10 +19,11 @@ WorldPoint FlightPath[MaxFlightSteps];
 int32_t FlybyTrail[FlybyTrailEntries + 1];
 int FlybyTrailCount = 0;
 
-// The downhill direction of the last slope rolled on: a ball rolls on one triangle for many
-// steps, and the direction depends on the normal alone.
+// Squared inches to the pin: holing within 3 inches (a root under 16), pulled in from 2 (from 4).
 constexpr uint32_t InchesSquaredNear = 16, InchesSquaredPulled = 4;
 
+// The downhill direction of the last slope rolled on: a ball rolls on one triangle for many
+// steps, and the direction depends on the normal alone.
 struct SlopeMemo {
     FixedVec normal;
     FixedVec downhill; // x and y level, unit; height the slope's fall
@@ -290,7 +291,6 @@ FlightOutcome flyBall(FixedVec* v, int maxSteps, const ViewCamera* cam, WorldPoi
         int32_t gh = 0;
         out.unplayable = stepBall(ball, v, safe, &gh);
         if (onStep) onStep();
-        // Within 3 inches of the pin (a root under 16), pulled from 2 (a root from 4).
         const uint32_t inches2 = inchesSquared(pin, *ball);
         if (inches2 < InchesSquaredNear && ball->height / 65536 < (gh + 100) / 64) {
             if (inches2 >= InchesSquaredPulled) {

@@ -44,37 +44,37 @@ void setBank(int bank) {
     dropWindowCaches();
 }
 
-static uint8_t* writeAt(uint32_t offset) {
-    return pcLinear(WriteWindow + (offset & 0xFFFF));
-}
-static uint8_t* readAt(uint32_t offset) {
-    return pcLinear(ReadWindow + (offset & 0xFFFF));
+// The byte of display offset in a window, its bank mapped.
+static uint8_t* windowAt(uint32_t window, uint32_t offset) {
+    return pcLinear(window + (offset & 0xFFFF));
 }
 
 void putPixelByAddress(uint32_t offset, uint8_t colour) {
-    *writeAt(offset) = colour;
+    *windowAt(WriteWindow, offset) = colour;
 }
 
 uint8_t readPixelByAddress(uint32_t window, uint32_t offset) {
-    return *pcLinear(window + (offset & 0xFFFF));
+    return *windowAt(window, offset);
 }
 
 void writeRun(uint32_t offset, const uint8_t* src, int count) {
-    eachBankPiece(offset, count,
-                  [&](uint32_t o, int at, int n) { std::memcpy(writeAt(o), src + at, size_t(n)); });
+    eachBankPiece(offset, count, [&](uint32_t o, int at, int n) {
+        std::memcpy(windowAt(WriteWindow, o), src + at, size_t(n));
+    });
 }
 
 void writeRunMasked(uint32_t offset, const uint8_t* src, int count) {
     eachBankPiece(offset, count, [&](uint32_t o, int at, int n) {
-        uint8_t* d = writeAt(o);
+        uint8_t* d = windowAt(WriteWindow, o);
         for (int i = 0; i < n; i++)
             if (src[at + i]) d[i] = src[at + i];
     });
 }
 
 void readRun(uint32_t offset, uint8_t* dest, int count) {
-    eachBankPiece(offset, count,
-                  [&](uint32_t o, int at, int n) { std::memcpy(dest + at, readAt(o), size_t(n)); });
+    eachBankPiece(offset, count, [&](uint32_t o, int at, int n) {
+        std::memcpy(dest + at, windowAt(ReadWindow, o), size_t(n));
+    });
 }
 
 void showScreen(const uint8_t* buffer) {
